@@ -1,0 +1,10 @@
+# One place for the language level, the warnings and Qt's strictness defines.
+add_library(vardex_common INTERFACE)
+target_compile_features(vardex_common INTERFACE cxx_std_20)
+target_compile_options(vardex_common INTERFACE
+  -Wall -Wextra -pedantic -Wold-style-cast -Wnon-virtual-dtor -Woverloaded-virtual
+  -Wshadow -Wconversion -Wno-sign-conversion
+  $<$<BOOL:${VARDEX_WERROR}>:-Werror>)
+target_compile_definitions(vardex_common INTERFACE
+  QT_NO_CAST_FROM_ASCII QT_NO_CONTEXTLESS_CONNECT QT_NO_KEYWORDS)
+set(CMAKE_CXX_EXTENSIONS OFF)

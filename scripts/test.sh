@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything with warnings as errors and runs every check:
+# formatting, the test suites, the same suites under the address+undefined sanitizers.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+
+echo "== clang-format"
+bash scripts/check-format.sh
+
+echo "== build and test (default preset)"
+cmake --preset default >/dev/null
+cmake --build --preset default
+QT_QPA_PLATFORM=offscreen ctest --preset default -j2
+
+echo "== build and test (address+undefined sanitizers)"
+cmake --preset asan >/dev/null
+cmake --build --preset asan
+QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  ctest --preset asan -j2

@@ -1,0 +1,111 @@
+#include "cli/commands.hpp"
+
+#include "core/geo/locator.hpp"
+#include "core/log/entry_rules.hpp"
+#include "core/text/cp1250.hpp"
+
+#include <istream>
+#include <ostream>
+#include <string_view>
+
+namespace vardex::cli {
+
+namespace {
+
+struct QrbLine {
+    bool ok = true;
+    std::string distance;
+    std::string points;
+    std::string azimuth;
+};
+
+// The two texts of the log panel under the rule "...", and the bearing from own to received.
+QrbLine qrb_line(const std::string& own, const std::string& received, const std::string& multiplier) {
+    QrbLine line;
+    const double distance = qrb_distance(received, own);
+    const QrbTexts texts = qrb_texts(0, "", "", distance, multiplier);
+    line.ok = texts.status == QrbTexts::Status::ok;
+    line.distance = line.ok ? texts.distance : "-";
+    line.points = line.ok ? texts.points : "-";
+    const auto o = convertalas(own);
+    const auto r = convertalas(received);
+    line.azimuth = (o && r) ? std::to_string(bearing_degrees(*o, *r)) : "-";
+    return line;
+}
+
+std::vector<std::string> split_tabs(std::string_view text) {
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t tab = text.find('\t', start);
+        parts.emplace_back(text.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start));
+        if (tab == std::string_view::npos) {
+            return parts;
+        }
+        start = tab + 1;
+    }
+}
+
+int run_batch(std::istream& in, std::ostream& out, std::ostream& err) {
+    int status = 0;
+    std::string text;
+    long number = 0;
+    while (std::getline(in, text)) {
+        ++number;
+        if (!text.empty() && text.back() == '\r') {
+            text.pop_back();
+        }
+        const auto parts = split_tabs(utf8_to_cp1250(text));
+        if (parts.size() < 2 || parts.size() > 3) {
+            err << "line " << number << ": expected OWN<TAB>RECEIVED or OWN<TAB>RECEIVED<TAB>M\n";
+            out << "-\t-\t-\n";
+            status = 1;
+            continue;
+        }
+        const QrbLine line = qrb_line(parts[0], parts[1], parts.size() == 3 ? parts[2] : "1");
+        if (!line.ok) {
+            err << "line " << number << ": " << cp1250_to_utf8(kMultiplierError) << "\n";
+            status = 1;
+        }
+        out << line.distance << '\t' << line.points << '\t' << line.azimuth << '\n';
+    }
+    return status;
+}
+
+} // namespace
+
+int run_qrb(const Args& args, std::istream& in, std::ostream& out, std::ostream& err) {
+    const std::string_view usage = "usage: vardex-cli qrb [--multiplier M] OWN RECEIVED | vardex-cli qrb --batch\n";
+    if (args.size() == 1 && args[0] == "--batch") {
+        return run_batch(in, out, err);
+    }
+    std::string multiplier = "1";
+    std::vector<std::string> locators;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--multiplier") {
+            if (i + 1 >= args.size()) {
+                err << usage;
+                return 1;
+            }
+            multiplier = utf8_to_cp1250(args[++i]);
+        } else if (args[i].rfind("--", 0) == 0 && args[i].size() > 2) {
+            err << usage;
+            return 1;
+        } else {
+            locators.push_back(utf8_to_cp1250(args[i]));
+        }
+    }
+    if (locators.size() != 2) {
+        err << usage;
+        return 1;
+    }
+    const QrbLine line = qrb_line(locators[0], locators[1], multiplier);
+    if (!line.ok) {
+        err << cp1250_to_utf8(kMultiplierError) << "\n";
+        return 1;
+    }
+    out << line.distance << ' ' << line.points << ' ' << line.azimuth << '\n';
+    return 0;
+}
+
+} // namespace vardex::cli

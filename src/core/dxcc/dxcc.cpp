@@ -1,0 +1,201 @@
+#include "core/dxcc/dxcc.hpp"
+
+#include "core/text/file_io.hpp"
+#include "core/text/text.hpp"
+
+#include <system_error>
+
+namespace vardex {
+
+namespace {
+
+constexpr std::size_t kFieldsPerRecord = 7;
+
+// Splits the list into fields. A quoted field runs to its closing quote (a comma inside it
+// belongs to it); whatever follows up to the next separator is dropped. An unquoted field
+// starts at its first non-blank and ends before the next comma or line end, trailing blanks
+// trimmed.
+struct Field {
+    std::string text;
+    bool ends_line = false;
+};
+
+std::vector<Field> split_fields(std::string_view bytes) {
+    std::vector<Field> fields;
+    std::size_t i = 0;
+    const std::size_t n = bytes.size();
+    auto at_line_end = [&](std::size_t k) { return k < n && (bytes[k] == '\n' || bytes[k] == '\r'); };
+    auto skip_line_end = [&](std::size_t& k) {
+        if (k < n && bytes[k] == '\r') {
+            ++k;
+        }
+        if (k < n && bytes[k] == '\n') {
+            ++k;
+        }
+    };
+    while (i < n) {
+        // Blank lines (only blanks and tabs) at the start of a field carry no field.
+        std::size_t k = i;
+        while (k < n && (bytes[k] == ' ' || bytes[k] == '\t')) {
+            ++k;
+        }
+        if (k >= n) {
+            break;
+        }
+        if (at_line_end(k) && (fields.empty() || fields.back().ends_line)) {
+            skip_line_end(k);
+            i = k;
+            continue;
+        }
+        Field f;
+        if (bytes[k] == '"') {
+            const std::size_t close = bytes.find('"', k + 1);
+            const std::size_t end = close == std::string_view::npos ? n : close;
+            f.text = std::string(bytes.substr(k + 1, end - k - 1));
+            k = close == std::string_view::npos ? n : close + 1;
+            while (k < n && bytes[k] != ',' && !at_line_end(k)) {
+                ++k;
+            }
+        } else {
+            const std::size_t start = k;
+            while (k < n && bytes[k] != ',' && !at_line_end(k)) {
+                ++k;
+            }
+            std::string_view text = bytes.substr(start, k - start);
+            while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) {
+                text.remove_suffix(1);
+            }
+            f.text = std::string(text);
+        }
+        if (k < n && bytes[k] == ',') {
+            ++k;
+        } else {
+            skip_line_end(k);
+            f.ends_line = true;
+        }
+        fields.push_back(std::move(f));
+        i = k;
+    }
+    return fields;
+}
+
+std::string first_digit_of_length(std::size_t length) { return std::string(1, std::to_string(length).front()); }
+
+} // namespace
+
+DxccParse parse_dxcc_list(std::string_view bytes) {
+    DxccParse parse;
+    const std::vector<Field> fields = split_fields(bytes);
+    for (std::size_t r = 0; r < fields.size(); r += kFieldsPerRecord) {
+        auto get = [&](std::size_t k) -> const std::string& {
+            static const std::string empty;
+            return r + k < fields.size() ? fields[r + k].text : empty;
+        };
+        DxccEntry entry;
+        entry.code = fit(get(0), 3);
+        entry.prefix = fit(get(1), 7);
+        entry.prefix_length = first_digit_of_length(get(1).size());
+        entry.name = get(2);
+        entry.tag = fit(get(3), 2);
+        entry.info_long = get(4);
+        entry.info_end = get(5);
+        entry.info_short = get(6);
+        if (get(0) == "300") {
+            ++parse.beeps;
+        }
+        parse.table.push_back(std::move(entry));
+    }
+    return parse;
+}
+
+DxccLoad dxcc_beolvasas(const std::filesystem::path& path) {
+    DxccLoad load;
+    std::error_code error;
+    if (!std::filesystem::exists(path, error)) {
+        load.status = "DXCC (" + path.string() + ") nem tal\xE1lhat\xF3!";
+        return load;
+    }
+    load.found = true;
+    const ReadResult read = read_file(path);
+    if (!read.status.ok) {
+        load.read_ok = false;
+        load.status = read.status.message;
+        return load;
+    }
+    load.parse = parse_dxcc_list(read.bytes);
+    load.status = "DXCC beolvasva!";
+    return load;
+}
+
+std::string dxcc_lookup_line(const DxccEntry& entry) {
+    std::string line;
+    line.reserve(120 + entry.info_end.size());
+    line += fit(entry.prefix_length, 1);
+    line += "  ";
+    line += fit(entry.code, 3);
+    line += "  ";
+    line += fit(entry.prefix, 7);
+    line += fit(std::string_view(entry.name).substr(0, 31), 32);
+    line += fit(std::string_view(entry.info_short).substr(0, 10), 12);
+    line += fit(entry.info_long, 48);
+    line += entry.info_end;
+    line += "  ";
+    return line;
+}
+
+std::vector<std::string> edi_dxcc_lista_toltes(const DxccTable& table) {
+    std::vector<std::string> lines;
+    lines.reserve(table.size());
+    for (const auto& entry : table) {
+        if (entry.name.empty()) {
+            break;
+        }
+        lines.push_back(dxcc_lookup_line(entry));
+    }
+    return lines;
+}
+
+namespace {
+
+std::string_view line_prefix(std::string_view line) { return trim_blanks(columns(line, 9, 7)); }
+
+std::string line_answer(std::string_view line) { return std::string(columns(line, 4, 12)); }
+
+} // namespace
+
+DxccLookup::DxccLookup(std::vector<std::string> lines) : m_lines(std::move(lines)) {
+    m_by_prefix.reserve(m_lines.size());
+    for (std::size_t j = 0; j < m_lines.size(); ++j) {
+        const std::string_view prefix = line_prefix(m_lines[j]);
+        m_by_prefix[std::string(prefix)] = j; // later lines win
+        if (prefix.size() > m_longest_prefix) {
+            m_longest_prefix = prefix.size();
+        }
+    }
+}
+
+std::string DxccLookup::dxcc_kereses(std::string_view callsign) const {
+    bool found = false;
+    std::size_t best = 0;
+    const std::size_t longest = std::min(m_longest_prefix, callsign.size());
+    for (std::size_t length = 0; length <= longest; ++length) {
+        const auto it = m_by_prefix.find(std::string(callsign.substr(0, length)));
+        if (it != m_by_prefix.end() && (!found || it->second > best)) {
+            found = true;
+            best = it->second;
+        }
+    }
+    return found ? line_answer(m_lines[best]) : std::string("000");
+}
+
+std::string dxcc_kereses_scan(const std::vector<std::string>& lines, std::string_view callsign) {
+    for (std::size_t j = lines.size(); j-- > 0;) {
+        const std::string_view prefix = line_prefix(lines[j]);
+        if (callsign.substr(0, prefix.size()) == prefix) {
+            return line_answer(lines[j]);
+        }
+    }
+    return "000";
+}
+
+} // namespace vardex

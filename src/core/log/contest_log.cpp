@@ -1,0 +1,139 @@
+#include "core/log/contest_log.hpp"
+
+#include "core/log/log_line.hpp"
+#include "core/text/text.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_set>
+
+namespace vardex {
+
+namespace {
+
+bool less_ignoring_case(const std::string& a, const std::string& b) { return compare_ignoring_case(a, b) < 0; }
+
+} // namespace
+
+ContestLog::ContestLog(std::vector<std::string> lines) : m_lines(std::move(lines)) {
+    std::stable_sort(m_lines.begin(), m_lines.end(), less_ignoring_case);
+    m_counts_valid = false;
+}
+
+std::size_t ContestLog::add(std::string line) {
+    const auto place = std::upper_bound(m_lines.begin(), m_lines.end(), line, less_ignoring_case);
+    if (m_counts_valid) {
+        m_total += line_points(line);
+        if (const auto serial = line_serial(line); serial && *serial > m_highest) {
+            m_highest = *serial;
+        }
+    }
+    const auto position = static_cast<std::size_t>(place - m_lines.begin());
+    m_lines.insert(place, std::move(line));
+    return position;
+}
+
+void ContestLog::remove(std::size_t position) {
+    if (position >= m_lines.size()) {
+        return;
+    }
+    m_lines.erase(m_lines.begin() + static_cast<std::ptrdiff_t>(position));
+    m_counts_valid = false;
+}
+
+void ContestLog::clear() {
+    m_lines.clear();
+    m_total = 0;
+    m_highest = 0;
+    m_counts_valid = true;
+}
+
+std::optional<std::size_t> ContestLog::find_serial(std::string_view serial) const {
+    for (std::size_t i = 0; i < m_lines.size(); ++i) {
+        if (field(m_lines[i], log_columns::log_serial) == serial) {
+            return i;
+        }
+    }
+    return std::nullopt;
+}
+
+void ContestLog::recount() const {
+    m_total = 0;
+    m_highest = 0;
+    for (const auto& line : m_lines) {
+        m_total += line_points(line);
+        if (const auto serial = line_serial(line); serial && *serial > m_highest) {
+            m_highest = *serial;
+        }
+    }
+    m_counts_valid = true;
+}
+
+long long ContestLog::highest_serial() const {
+    if (!m_counts_valid) {
+        recount();
+    }
+    return m_highest;
+}
+
+long long ContestLog::total_points() const {
+    if (!m_counts_valid) {
+        recount();
+    }
+    return m_total;
+}
+
+long long line_points(std::string_view line) {
+    const auto value = parse_number(field(line, log_columns::points));
+    return value ? round_half_even(*value) : 0;
+}
+
+std::optional<long long> line_serial(std::string_view line) {
+    const auto value = parse_number(field(line, log_columns::log_serial));
+    if (!value) {
+        return std::nullopt;
+    }
+    return static_cast<long long>(std::trunc(*value));
+}
+
+NextSerial kovetkezo_sorszam_rutin(const ContestLog& log) {
+    const long long next = log.highest_serial() + 1;
+    return {zero_padded(next, 5), plain_number(next)};
+}
+
+std::string ossz_pontszam_szamolas(const ContestLog& log) {
+    // The total is a 32-bit sum; five-digit points on a list of any length stay far below 2^63.
+    return zero_padded(log.total_points(), 6);
+}
+
+DupeCheck dupla_ellenorzes(const std::vector<std::string>& lines) {
+    DupeCheck check;
+    std::unordered_set<std::string_view> met;
+    met.reserve(lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string_view line = lines[i];
+        if (has_dupe_mark(line)) {
+            continue;
+        }
+        const std::string_view call = trim_blanks(field(line, log_columns::callsign));
+        if (call.empty()) {
+            continue;
+        }
+        if (!met.insert(call).second) {
+            check.found = true;
+            check.position = i;
+            check.serial = std::string(field(line, log_columns::log_serial));
+            return check;
+        }
+    }
+    return check;
+}
+
+std::string dupe_message(const DupeCheck& check) {
+    if (check.found) {
+        return "Dupla h\xEDv\xF3jelet tal\xE1ltam " + check.serial + " !";
+    }
+    return "Dupla h\xEDv\xF3jel nem tal\xE1lhat\xF3!";
+}
+
+} // namespace vardex

@@ -1,0 +1,77 @@
+#pragma once
+
+// The contest log: LogLines kept in ascending text order with letter case ignored (so in QSO
+// time order); lines with equal keys stay in the order they were added. No size limit.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vardex {
+
+class ContestLog {
+public:
+    ContestLog() = default;
+    explicit ContestLog(std::vector<std::string> lines);
+
+    const std::vector<std::string>& lines() const { return m_lines; }
+    std::size_t size() const { return m_lines.size(); }
+    bool empty() const { return m_lines.empty(); }
+    const std::string& at(std::size_t position) const { return m_lines.at(position); }
+
+    // Inserts at the line's sorted place and returns that position.
+    std::size_t add(std::string line);
+    void remove(std::size_t position);
+    void clear();
+
+    // The first line whose log serial (positions 87-91) equals `serial` exactly.
+    std::optional<std::size_t> find_serial(std::string_view serial) const;
+
+    // The highest log serial that reads as a number, 0 for none.
+    long long highest_serial() const;
+
+    // The sum of the points (positions 81-85) of every line, duplicates included.
+    long long total_points() const;
+
+private:
+    void recount() const;
+
+    std::vector<std::string> m_lines;
+    // Sums kept up to date on add; recounted lazily after a removal.
+    mutable long long m_total = 0;
+    mutable long long m_highest = 0;
+    mutable bool m_counts_valid = true;
+};
+
+// Log serial and sent serial for the next QSO: highest + 1, as five digits and as a plain number.
+struct NextSerial {
+    std::string log_serial;  // "00001"
+    std::string sent_serial; // "1"
+};
+NextSerial kovetkezo_sorszam_rutin(const ContestLog& log);
+
+// The total score text: the sum with at least six digits.
+std::string ossz_pontszam_szamolas(const ContestLog& log);
+
+// The points of one line as the total counts them (a field that is not a number counts 0).
+long long line_points(std::string_view line);
+
+// The log serial of one line as a number, if it is one.
+std::optional<long long> line_serial(std::string_view line);
+
+struct DupeCheck {
+    bool found = false;
+    std::size_t position = 0; // the later line of the pair
+    std::string serial;       // its positions 87-91
+};
+
+// The first callsign (positions 21-40, blanks trimmed, exact) that occurs twice among the lines
+// without the duplicate mark; empty callsigns never match.
+DupeCheck dupla_ellenorzes(const std::vector<std::string>& lines);
+
+// "Dupla hívójelet találtam NNNNN !" or "Dupla hívójel nem található!".
+std::string dupe_message(const DupeCheck& check);
+
+} // namespace vardex

@@ -1,0 +1,51 @@
+#pragma once
+
+// The rules of the QSO entry fields that need no window.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/log/contest_log.hpp"
+
+namespace vardex {
+
+// List entries of the log panel, in list order (Windows-1250 texts).
+extern const std::vector<std::string> kModes;     // "...", "SSB", "CW", "FM"
+extern const std::vector<std::string> kRules;     // "...", "IARU", "YL-OM", "CQ-BP"
+extern const std::vector<std::string> kSexes;     // ".....", "Nő", "Férfi"
+extern const std::vector<std::string> kMultipliers; // "1" .. "9"
+
+// The multiplier the rule and the picked mode choose (positions, -1 for a typed text), or
+// nothing when the multiplier stays as it was.
+std::optional<int> multiplier_for(int rule_index, int mode_index);
+
+// The received-sex label and list are shown only under the YL-OM rule.
+bool received_sex_visible(int rule_index);
+
+// The values `log_inic_rutin` puts into the entry fields.
+struct NextQsoFields {
+    std::string log_serial;
+    std::string sent_serial;
+    std::string received_report;
+    std::string sent_report;
+    std::string distance;
+    std::string points;
+};
+NextQsoFields log_inic_rutin(const ContestLog& log, int mode_index);
+
+// The own-station check: the failed items' lines ("Hívójel hiba", "QRA hiba", "Kezelő név",
+// "Sex hiba") in this order; complete when there are none.
+struct OwnStationCheck {
+    std::vector<std::string> failures;
+    bool complete() const { return failures.empty(); }
+    // The message: each line followed by CR LF.
+    std::string message() const;
+};
+OwnStationCheck sajat_adat_vizsgalat(const std::string& callsign, const std::string& locator,
+                                     const std::string& operator_name, int sex_index);
+
+// The message for a multiplier that is not a whole number 1..9.
+inline constexpr std::string_view kMultiplierError = "Szorz\xF3 hiba";
+
+} // namespace vardex

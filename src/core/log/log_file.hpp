@@ -1,0 +1,43 @@
+#pragma once
+
+// The log file: "Log records:", the own-station line, the LogLines, "End"; CR LF after each.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vardex {
+
+// The own-station values of the top strip (Windows-1250 texts).
+struct OwnStation {
+    std::string hivojel_text; // own callsign
+    std::string QRA_text;     // own locator
+    std::string kezelo_text;  // operator name
+    int sex_index = 0;        // position in ".....", "Nő", "Férfi"; -1 for none
+    std::string tx_PBand = "145 MHZ";
+
+    bool operator==(const OwnStation&) const = default;
+};
+
+// The own-station line (61 characters). A sex index outside 0..2 is written as "0".
+std::string own_station_line(const OwnStation& station);
+
+// The whole file text.
+std::string compose_log_file(const OwnStation& station, const std::vector<std::string>& lines);
+
+struct LogFileRead {
+    enum class Outcome {
+        ok,           // "End" found
+        not_log_file, // first line not exactly "Log records:" ("Nem LOG file!"); nothing read
+        no_end,       // the file ended before "End" ("File vég hiba!"); what was read is kept
+    };
+    Outcome outcome = Outcome::ok;
+    bool has_station = false; // false when the file ended before its own-station line
+    OwnStation station;
+    std::vector<std::string> lines; // in file order
+};
+
+// Checks and splits a log file text; changes nothing anywhere.
+LogFileRead parse_log_file(std::string_view bytes);
+
+} // namespace vardex

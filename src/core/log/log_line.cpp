@@ -1,0 +1,107 @@
+#include "core/log/log_line.hpp"
+
+#include "core/text/text.hpp"
+
+namespace vardex {
+
+std::string_view field(std::string_view line, Column column) { return columns(line, column.first, column.width); }
+
+bool has_dupe_mark(std::string_view line) { return field(line, log_columns::dupe_mark) == "D"; }
+
+std::string log_heading() {
+    // Words start at 1, 22, 42, 60, 75, 81 and 87; the text is Windows-1250.
+    std::string heading(kLogLineLength, ' ');
+    auto put = [&](std::size_t position, std::string_view word) { heading.replace(position - 1, word.size(), word); };
+    put(1, "Id\xF5pont");
+    put(22, "H\xEDv\xF3jel");
+    put(42, "Kapott");
+    put(60, "K\xFCld\xF6tt");
+    put(75, "T\xE1v");
+    put(81, "Pont");
+    put(87, "Sorsz.");
+    return heading;
+}
+
+std::string numeric_rule(std::string_view text, int digits, std::size_t width) {
+    const std::string_view trimmed = trim_blanks(text);
+    if (const auto value = parse_number(trimmed)) {
+        return fit(zero_padded(round_half_even(*value), digits), width);
+    }
+    return fit(trimmed, width);
+}
+
+namespace {
+
+// Distance and points: the text read as a whole number, "00000" form.
+std::string five_digits(std::string_view text, long long& value) {
+    value = round_half_even(leading_value(text));
+    return zero_padded(value, 5);
+}
+
+} // namespace
+
+ComposedLine log_sor_osszeallitas(const QsoEntry& entry) {
+    ComposedLine result;
+    long long distance = 0;
+    long long points = 0;
+    const std::string distance_text = five_digits(entry.tavolsag_text, distance);
+    const std::string points_text = five_digits(entry.pontszam_text, points);
+    if (distance < 0 || distance > static_cast<long long>(kFiveDigitLimit)) {
+        result.status = ComposedLine::Status::distance_too_large;
+        return result;
+    }
+    if (points < 0 || points > static_cast<long long>(kFiveDigitLimit)) {
+        result.status = ComposedLine::Status::points_too_large;
+        return result;
+    }
+    if (entry.log_sorszam_text.size() != log_columns::log_serial.width) {
+        result.status = ComposedLine::Status::bad_log_serial;
+        return result;
+    }
+    const std::string sex = fit(std::string_view(entry.kapott_sex_combo).substr(0, 1), 1);
+    std::string& line = result.line;
+    line.reserve(kLogLineLength);
+    line += fit(entry.log_ido, log_columns::time.width);
+    line += '=';
+    line += fit(entry.kapott_hivojel_text, log_columns::callsign.width);
+    line += '=';
+    line += numeric_rule(entry.kapott_riport_text, 3, log_columns::received_report.width);
+    line += '/';
+    line += numeric_rule(entry.kapott_sorszam_text, 4, log_columns::received_serial.width);
+    line += '/';
+    line += fit(entry.kapott_QRA_text, log_columns::received_locator.width);
+    line += '/';
+    line += sex;
+    line += '=';
+    line += numeric_rule(entry.kuldott_riport_text, 3, log_columns::sent_report.width);
+    line += '/';
+    line += numeric_rule(entry.kuldott_sorszam_text, 4, log_columns::sent_serial.width);
+    line += '=';
+    line += fit(entry.mod_combo, log_columns::mode.width);
+    line += '=';
+    line += sex;
+    line += '=';
+    line += distance_text;
+    line += '/';
+    line += points_text;
+    line += '=';
+    line += entry.log_sorszam_text;
+    line += '=';
+    return result;
+}
+
+std::string_view compose_error_message(ComposedLine::Status status) {
+    switch (status) {
+    case ComposedLine::Status::ok:
+        return {};
+    case ComposedLine::Status::distance_too_large:
+        return "A t\xE1vols\xE1g nem f\xE9r el az \xF6t jegyen, a QSO nincs r\xF6gz\xEDtve!";
+    case ComposedLine::Status::points_too_large:
+        return "A pontsz\xE1m nem f\xE9r el az \xF6t jegyen, a QSO nincs r\xF6gz\xEDtve!";
+    case ComposedLine::Status::bad_log_serial:
+        return "A LOG sorsz\xE1m nem \xF6t jegy\xFB, a QSO nincs r\xF6gz\xEDtve!";
+    }
+    return {};
+}
+
+} // namespace vardex

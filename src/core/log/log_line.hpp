@@ -1,0 +1,86 @@
+#pragma once
+
+// The LogLine: one QSO as a 92-character line of fixed columns. The columns are described once
+// here; composing a line and every reader of a field use this one description.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace vardex {
+
+struct Column {
+    std::size_t first; // 1-based position
+    std::size_t width;
+};
+
+namespace log_columns {
+inline constexpr Column time{1, 19};
+inline constexpr Column callsign{21, 20};
+inline constexpr Column received_report{42, 3};
+inline constexpr Column received_serial{46, 4};
+inline constexpr Column received_locator{51, 6};
+inline constexpr Column received_sex{58, 1};
+inline constexpr Column sent_report{60, 3};
+inline constexpr Column sent_serial{64, 4};
+inline constexpr Column mode{69, 3};
+inline constexpr Column received_sex_again{73, 1};
+inline constexpr Column distance{75, 5};
+inline constexpr Column points{81, 5};
+inline constexpr Column log_serial{87, 5};
+inline constexpr Column dupe_mark{93, 1};
+// Parts of the time stamp.
+inline constexpr Column year_short{3, 2};
+inline constexpr Column month{6, 2};
+inline constexpr Column day{9, 2};
+inline constexpr Column hour{12, 2};
+inline constexpr Column minute{15, 2};
+} // namespace log_columns
+
+inline constexpr std::size_t kLogLineLength = 92;
+inline constexpr std::size_t kFiveDigitLimit = 99999;
+
+// The characters of a column, fewer (or none) when the line is shorter.
+std::string_view field(std::string_view line, Column column);
+
+// True when position 93 holds the duplicate mark "D".
+bool has_dupe_mark(std::string_view line);
+
+// The column heading shown above the log list (92 characters).
+std::string log_heading();
+
+// The values of the entry fields, as their texts stand (Windows-1250 bytes).
+struct QsoEntry {
+    std::string log_ido;              // "yyyy-mm-dd/hh:mm:ss", untyped places as "_"
+    std::string kapott_hivojel_text;  // received callsign
+    std::string kapott_riport_text;   // received report
+    std::string kapott_sorszam_text;  // received serial
+    std::string kapott_QRA_text;      // received locator
+    std::string kapott_sex_combo;     // received sex list text
+    std::string kuldott_riport_text;  // sent report
+    std::string kuldott_sorszam_text; // sent serial
+    std::string mod_combo;            // mode list text
+    std::string tavolsag_text;        // distance
+    std::string pontszam_text;        // points
+    std::string log_sorszam_text;     // log serial, five digits
+};
+
+struct ComposedLine {
+    enum class Status { ok, distance_too_large, points_too_large, bad_log_serial };
+    Status status = Status::ok;
+    std::string line;
+};
+
+// Composes the LogLine of the entry. A distance or points value above 99999, which its
+// five-digit column cannot hold, and a log serial that is not five characters are refused;
+// the line is then empty.
+ComposedLine log_sor_osszeallitas(const QsoEntry& entry);
+
+// The message for a refused line, for the operator.
+std::string_view compose_error_message(ComposedLine::Status status);
+
+// The numeric rule of reports and serials: a number is rounded (halves to even) and written
+// with at least `digits` digits; anything else stays as trimmed; then fitted to `width`.
+std::string numeric_rule(std::string_view text, int digits, std::size_t width);
+
+} // namespace vardex

@@ -1,0 +1,69 @@
+#pragma once
+
+// EDI QSO records and the claimed-result calculation.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/dxcc/dxcc.hpp"
+#include "core/log/contest_log.hpp"
+#include "core/results/result_sheet.hpp"
+
+namespace vardex {
+
+struct QsoFlags {
+    bool new_exchange = false;
+    bool new_wwl = false;
+    bool new_dxcc = false;
+    bool dupe = false;
+    bool operator==(const QsoFlags&) const = default;
+};
+
+// The EDI mode code digit of a LogLine's mode field (trimmed, exact): SSB 1, CW 2, AM 5, FM 6,
+// RTT 7, SST 8, ATV 9, anything else 0.
+char edi_mode_code(std::string_view mode);
+
+// The received exchange of a line (six characters). Lines the program composes carry none, so this
+// is six blanks; the duplicate mark at position 93 is never taken for an exchange.
+std::string received_exchange(std::string_view line);
+
+// One 81-character EDI QSO record.
+std::string edi_qso_record(std::string_view line, const QsoFlags& flags);
+
+// `qso_lista_toltes`: one record per line, in log order. `flags` has one entry per line.
+std::vector<std::string> qso_lista_toltes(const std::vector<std::string>& lines, const std::vector<QsoFlags>& flags);
+
+struct BestDx {
+    std::size_t position = 0;
+    std::string callsign; // trimmed
+    std::string locator;  // six characters as they stand
+    long long distance = 0;
+};
+
+struct ClaimedResults {
+    DupeCheck dupe_check;       // when found, nothing else below is set
+    long long qso_count = 0;
+    std::vector<std::string> wwl_list;      // sorted ascending
+    std::vector<std::string> dxcc_list;     // sorted ascending; entries trimmed
+    std::vector<std::string> exchange_list; // sorted ascending; six characters
+    std::vector<QsoFlags> flags;            // one per line
+    std::optional<BestDx> best_dx;
+    long long claimed_points = 0;
+    std::vector<std::string> unknown_dxcc; // callsigns without a DXCC entry, in log order
+    std::vector<std::string> qso_lista;    // the EDI QSO records
+};
+
+// The whole calculation on the log lines. `total_score_text` is the total score field's text.
+ClaimedResults calculate_claimed_results(const std::vector<std::string>& lines, const DxccLookup& lookup,
+                                         std::string_view total_score_text);
+
+// Writes the calculated values into the result fields; the operator's fields, and the best-DX
+// fields when there is no best DX, keep what they hold.
+void apply_claimed_results(const ClaimedResults& results, ResultSheet& sheet);
+
+// "Unknown DXCC: " and the callsign, one per line (CR LF after each).
+std::string unknown_dxcc_message(const std::vector<std::string>& callsigns);
+
+} // namespace vardex

@@ -1,0 +1,153 @@
+#include "core/text/file_io.hpp"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace vardex {
+
+IoStatus IoStatus::failure(const std::filesystem::path& file, std::string_view reason) {
+    IoStatus status;
+    status.ok = false;
+    status.message = file.string() + ": " + std::string(reason);
+    return status;
+}
+
+namespace {
+
+std::string errno_text(int error) { return std::strerror(error); }
+
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : m_fd(fd) {}
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    ~FileDescriptor() {
+        if (m_fd >= 0) {
+            ::close(m_fd);
+        }
+    }
+    int get() const { return m_fd; }
+    int release() {
+        const int fd = m_fd;
+        m_fd = -1;
+        return fd;
+    }
+
+private:
+    int m_fd;
+};
+
+} // namespace
+
+ReadResult read_file(const std::filesystem::path& file) {
+    ReadResult result;
+    FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    if (fd.get() < 0) {
+        result.status = IoStatus::failure(file, errno_text(errno));
+        return result;
+    }
+    struct stat info {};
+    if (::fstat(fd.get(), &info) == 0) {
+        if (S_ISDIR(info.st_mode)) {
+            result.status = IoStatus::failure(file, "is a folder, not a file");
+            return result;
+        }
+        if (info.st_size > 0) {
+            result.bytes.reserve(static_cast<std::size_t>(info.st_size));
+        }
+    }
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            result.status = IoStatus::failure(file, errno_text(errno));
+            result.bytes.clear();
+            return result;
+        }
+        if (n == 0) {
+            break;
+        }
+        result.bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+    return result;
+}
+
+IoStatus save_file_atomic(const std::filesystem::path& file, std::string_view bytes) {
+    if (file.filename().empty()) {
+        return IoStatus::failure(file, "no file name");
+    }
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    std::string temp = (folder / ("." + file.filename().string() + ".vardex-XXXXXX")).string();
+    FileDescriptor fd(::mkstemp(temp.data()));
+    if (fd.get() < 0) {
+        return IoStatus::failure(file, errno_text(errno));
+    }
+    auto fail = [&](int error) {
+        ::close(fd.release());
+        ::unlink(temp.c_str());
+        return IoStatus::failure(file, errno_text(error));
+    };
+    // Keep the mode an ordinary new file would get.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::fchmod(fd.get(), 0666 & ~mask);
+
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd.get(), bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return fail(errno);
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    if (::fsync(fd.get()) != 0) {
+        return fail(errno);
+    }
+    if (::close(fd.release()) != 0) {
+        const int error = errno;
+        ::unlink(temp.c_str());
+        return IoStatus::failure(file, errno_text(error));
+    }
+    if (::rename(temp.c_str(), file.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(temp.c_str());
+        return IoStatus::failure(file, errno_text(error));
+    }
+    // Make the rename itself durable.
+    FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.get() >= 0) {
+        ::fsync(dir.get());
+    }
+    return IoStatus::success();
+}
+
+SplitLines split_lines(std::string_view bytes) {
+    SplitLines out;
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        const std::size_t lf = bytes.find('\n', start);
+        if (lf == std::string_view::npos) {
+            out.lines.push_back(bytes.substr(start));
+            break;
+        }
+        std::size_t end = lf;
+        if (end > start && bytes[end - 1] == '\r') {
+            --end;
+        }
+        out.lines.push_back(bytes.substr(start, end - start));
+        start = lf + 1;
+    }
+    return out;
+}
+
+} // namespace vardex

@@ -1,0 +1,55 @@
+#pragma once
+
+// Small text operations shared by every fixed-column record of the program.
+// All texts are Windows-1250 byte strings: one byte is one character.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vardex {
+
+inline constexpr std::string_view crlf = "\r\n";
+
+// Pads with blanks on the right up to `width` characters, or cuts to the first `width`.
+std::string fit(std::string_view text, std::size_t width);
+
+// Removes blanks (the space character only) at both ends.
+std::string_view trim_blanks(std::string_view text);
+
+// Characters `first`..`first + width - 1` (1-based), or fewer when the text is shorter.
+std::string_view columns(std::string_view text, std::size_t first, std::size_t width);
+
+// The whole number with at least `digits` digits, zero-padded on the left ("00000" form);
+// a negative number keeps its sign in front of the digits.
+std::string zero_padded(long long value, int digits);
+
+// A text that reads as a number: optional blanks, an optional sign, digits with at most one
+// decimal point (at least one digit), optional blanks. Nothing else is a number.
+std::optional<double> parse_number(std::string_view text);
+
+// Rounds to the nearest whole number, halves to the even neighbour.
+long long round_half_even(double value);
+
+// The leading numeric value of a text: blanks anywhere are skipped, an optional sign,
+// digits and one decimal point; reading stops at the first other character. No digits gives 0.
+double leading_value(std::string_view text);
+
+// A whole number in plain decimal, with no leading zeros or blanks.
+std::string plain_number(long long value);
+
+// Letter case folded for ordering (ASCII and the Windows-1250 accented letters).
+unsigned char fold_case(unsigned char c);
+
+// Compares two texts with letter case ignored: negative, zero or positive.
+int compare_ignoring_case(std::string_view a, std::string_view b);
+
+// Upper-cases ASCII and the Windows-1250 accented letters.
+std::string to_upper(std::string_view text);
+
+// Joins the lines, each followed by CR LF.
+std::string join_crlf(const std::vector<std::string>& lines);
+
+} // namespace vardex
