@@ -4,9 +4,15 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
+// The guide text is a resource of the static library, so it is registered by hand.
+static void register_guide_resource() {
+    Q_INIT_RESOURCE(guide);
+}
+
 namespace vardex::gui {
 
 QString GuidePanel::guide_text() {
+    register_guide_resource();
     QFile file(QStringLiteral(":/vardex/guide_hu.txt"));
     if (!file.open(QIODevice::ReadOnly)) {
         return {};

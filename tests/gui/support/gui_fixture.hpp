@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
 #include <QTemporaryDir>
@@ -23,6 +24,21 @@ namespace vardex::gui::testing {
 
 inline QString text_of(const std::string& cp1250) {
     return QString::fromStdString(cp1250_to_utf8(cp1250));
+}
+
+// Types the text key by key; letters outside ASCII arrive as key events carrying their text, as a
+// Hungarian keyboard sends them.
+inline void key_text(QWidget* widget, const QString& text) {
+    for (const QChar c : text) {
+        if (c.unicode() < 128) {
+            QTest::keyClick(widget, c.toLatin1());
+        } else {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(widget, &press);
+            QApplication::sendEvent(widget, &release);
+        }
+    }
 }
 
 class FormFixture {
@@ -64,7 +80,7 @@ public:
         QWidget* widget = find(name);
         if (auto* combo_box = qobject_cast<QComboBox*>(widget)) {
             combo_box->lineEdit()->selectAll();
-            QTest::keyClicks(combo_box->lineEdit(), text);
+            key_text(combo_box->lineEdit(), text);
             return;
         }
         auto* line = qobject_cast<QLineEdit*>(widget);
@@ -72,7 +88,7 @@ public:
         line->selectAll();
         QTest::keyClick(line, Qt::Key_Delete);
         line->home(false);
-        QTest::keyClicks(line, text);
+        key_text(line, text);
     }
 
     // Picks a list entry by the mouse-free route the operator has too: the entry, then activation.
