@@ -105,6 +105,8 @@ void file_valasztas::build() {
     for (auto* button : {m_filter_cmd, m_new_library, m_oke, m_cancel}) {
         button->setAutoDefault(false);
     }
+    // Enter in the name field accepts, as "&Ok" does.
+    m_oke->setDefault(true);
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(new QLabel(QStringLiteral("Directory:"), this), 0, 0);
@@ -142,6 +144,15 @@ void file_valasztas::build() {
         setTabOrder(order[i - 1], order[i]);
     }
 
+    // The tree is read in the background: once the folders on the way to the open folder are
+    // read, show the open folder again.
+    connect(m_folders, &QFileSystemModel::directoryLoaded, this, [this](const QString& path) {
+        if (m_open_folder.startsWith(path)) {
+            const QModelIndex open = m_folders->index(m_open_folder);
+            m_destination_library->setCurrentIndex(open);
+            m_destination_library->scrollTo(open, QAbstractItemView::PositionAtCenter);
+        }
+    });
     connect(m_destination_library, &QTreeView::clicked, this, &file_valasztas::destination_library_Click);
     connect(m_destination_library, &QTreeView::doubleClicked, this,
             &file_valasztas::destination_library_DblClick);

@@ -66,6 +66,8 @@ QPushButton* button(QWidget* parent, const QString& name, const QString& caption
 QLabel* caption(QWidget* parent, const QString& text, QWidget* buddy) {
     auto* label = new QLabel(text, parent);
     label->setBuddy(buddy);
+    // Room above the text, so the accents of capitals (Ö, Ú) are not cut off.
+    label->setContentsMargins(0, 3, 0, 0);
     return label;
 }
 
