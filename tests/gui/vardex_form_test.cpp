@@ -46,6 +46,7 @@ private Q_SLOTS:
     void panel_buttons_data();
     void panel_buttons();
     void quit_without_changes_closes_at_once();
+    void closing_with_the_focus_in_the_locator_field();
     void quit_and_frame_close_ask_when_the_log_changed();
 };
 
@@ -218,6 +219,17 @@ void VardexFormTest::quit_without_changes_closes_at_once() {
     f.click("quit");
     QVERIFY(!f.form->isVisible());
     QVERIFY(f.dialogs.questions.isEmpty());
+}
+
+void VardexFormTest::closing_with_the_focus_in_the_locator_field() {
+    // Tearing the window down moves the focus out of the locator field; nothing may run then.
+    FormFixture f;
+    f.open_log();
+    f.type("szorzo_combo", QStringLiteral("x"));
+    f.type("kapott_QRA_text", QStringLiteral("JN96MM"));
+    QCOMPARE(QApplication::focusWidget(), f.field("kapott_QRA_text"));
+    f.form.reset();
+    QVERIFY(f.dialogs.messages.isEmpty());
 }
 
 void VardexFormTest::quit_and_frame_close_ask_when_the_log_changed() {

@@ -85,6 +85,12 @@ LogPanel::LogPanel(TopStrip& strip, ContestState& state, const AppPaths& paths, 
     szabaly_combo_Click();
 }
 
+// The locator field loses the focus also while the window is torn down; the distance must not
+// run then, when the top strip may already be gone.
+LogPanel::~LogPanel() {
+    delete m_locator_watcher;
+}
+
 void LogPanel::build_fields() {
     m_log_ido = line_field(this, QStringLiteral("log_ido"), 19);
     m_log_ido->setInputMask(QStringLiteral("0000-00-00/00:00:00;_"));
@@ -130,8 +136,8 @@ void LogPanel::build_fields() {
     m_Label12->installEventFilter(new ClickWatcher(m_Label12, [this] { Label12_Click(); }));
     m_kapott_sex_label = caption(this, QStringLiteral("Kapott sex:"), m_kapott_sex_combo);
     m_kapott_sex_label->setObjectName(QStringLiteral("kapott_sex_label"));
-    m_kapott_QRA_text->installEventFilter(
-        new FocusLossWatcher(m_kapott_QRA_text, [this] { kapott_QRA_text_LostFocus(); }));
+    m_locator_watcher = new FocusLossWatcher(m_kapott_QRA_text, [this] { kapott_QRA_text_LostFocus(); });
+    m_kapott_QRA_text->installEventFilter(m_locator_watcher);
 
     m_log_label = new QLabel(this);
     m_log_label->setObjectName(QStringLiteral("log_label"));

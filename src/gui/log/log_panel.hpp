@@ -27,6 +27,7 @@ class LogPanel : public QGroupBox {
 public:
     LogPanel(TopStrip& strip, ContestState& state, const AppPaths& paths, OperatorDialogs& dialogs,
              QWidget* parent = nullptr);
+    ~LogPanel() override;
 
     const ContestLog& contest_log() const { return m_model->log(); }
     LogListModel* model() const { return m_model; }
@@ -81,6 +82,7 @@ private:
     const AppPaths& m_paths;
     OperatorDialogs& m_dialogs;
     LogListModel* m_model = nullptr;
+    QObject* m_locator_watcher = nullptr;
 
     QLineEdit* m_log_ido = nullptr;
     QCheckBox* m_real_time_check = nullptr;
