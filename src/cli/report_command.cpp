@@ -1,13 +1,8 @@
 #include "cli/commands.hpp"
 
-#include "core/datasheet/header_file.hpp"
 #include "core/dxcc/dxcc.hpp"
-#include "core/edi/edi_report.hpp"
-#include "core/log/contest_log.hpp"
-#include "core/log/entry_rules.hpp"
-#include "core/log/log_file.hpp"
+#include "core/edi/report_run.hpp"
 #include "core/results/claimed_results.hpp"
-#include "core/results/result_sheet.hpp"
 #include "core/text/cp1250.hpp"
 #include "core/text/file_io.hpp"
 
@@ -91,73 +86,31 @@ int run_report(const Args& args, std::ostream& out, std::ostream& err) {
         return 1;
     }
 
-    // Loading the log file ("Lista beolvasás"): the list box keeps its lines sorted.
+    ReportInputs inputs;
     const std::string log_path = *options->get("--log");
-    const auto log_bytes = read_input(log_path, err);
+    auto log_bytes = read_input(log_path, err);
     if (!log_bytes) {
         return 1;
     }
-    LogFileRead log_read = parse_log_file(*log_bytes);
-    if (log_read.outcome == LogFileRead::Outcome::not_log_file) {
-        return refuse(log_path, "Nem LOG file!", err);
-    }
-    if (log_read.outcome == LogFileRead::Outcome::no_end) {
-        return refuse(log_path, "File v\xE9g hiba!", err);
-    }
-    const OwnStation station = log_read.station;
-    const ContestLog log(std::move(log_read.lines));
-
-    // The data sheet holds the band of the top strip; opening it copies the own callsign and locator.
-    DataSheet sheet = start_data_sheet();
-    sheet.tx_PBand = station.tx_PBand;
-    const OwnStationCheck check =
-        sajat_adat_vizsgalat(station.hivojel_text, station.QRA_text, station.kezelo_text, station.sex_index);
-    if (!check.complete()) {
-        return refuse(log_path, check.message(), err);
-    }
-    sheet.tx_PCall = station.hivojel_text;
-    sheet.tx_PWWLo = station.QRA_text;
-
-    if (const auto header_path = options->get("--header")) {
-        const auto bytes = read_input(*header_path, err);
-        if (!bytes) {
+    inputs.log_bytes = std::move(*log_bytes);
+    const auto header_path = options->get("--header");
+    if (header_path) {
+        inputs.header_bytes = read_input(*header_path, err);
+        if (!inputs.header_bytes) {
             return 1;
         }
-        HeaderFileRead header = parse_header_file(*bytes);
-        if (header.outcome != HeaderFileRead::Outcome::ok) {
-            return refuse(*header_path, "Wrong format!", err);
-        }
-        sheet = std::move(header.sheet);
     }
-
-    ResultSheet results = edi_erase_values();
-    if (const auto results_path = options->get("--results")) {
-        const auto bytes = read_input(*results_path, err);
-        if (!bytes) {
+    const auto results_path = options->get("--results");
+    if (results_path) {
+        inputs.results_bytes = read_input(*results_path, err);
+        if (!inputs.results_bytes) {
             return 1;
         }
-        ResultFileRead read = parse_result_file(*bytes);
-        if (read.outcome == ResultFileRead::Outcome::bad_format) {
-            return refuse(*results_path, "Bad format!", err);
-        }
-        if (read.outcome == ResultFileRead::Outcome::end_not_found) {
-            return refuse(*results_path, "End not found!", err);
-        }
-        results = std::move(read.sheet);
-    }
-
-    // Opening the EDI panel needs a log.
-    if (log.empty()) {
-        return refuse(log_path,
-                      "El\xF5"
-                      "bb \xEDrja be a LOG-ot!",
-                      err);
     }
 
     // The DXCC table: the given list, else the user's, else the bundled one.
     const auto dxcc_option = options->get("--dxcc");
     const std::filesystem::path dxcc_path = dxcc_list_path(dxcc_option.value_or(""));
-    DxccTable table;
     if (dxcc_path.empty()) {
         err << "vardex-cli report: no DXCC list found; every callsign is without a DXCC entry\n";
     } else {
@@ -168,33 +121,42 @@ int run_report(const Args& args, std::ostream& out, std::ostream& err) {
                 return 1;
             }
         } else {
-            table = std::move(load.parse.table);
+            inputs.dxcc_table = std::move(load.parse.table);
         }
     }
-    const DxccLookup lookup(edi_dxcc_lista_toltes(table));
 
-    // "Eredm. kiszámolás" with the total score of the log panel.
-    const ClaimedResults claimed =
-        calculate_claimed_results(log.lines(), lookup, ossz_pontszam_szamolas(log));
-    if (claimed.dupe_check.found) {
-        err << for_people(dupe_message(claimed.dupe_check));
+    const ReportRun run = report_from_files(inputs);
+    using Status = ReportRun::Status;
+    switch (run.status) {
+    case Status::ok:
+        break;
+    case Status::duplicate:
+        err << for_people(run.message);
         return 2;
+    case Status::wrong_header:
+        return refuse(*header_path, run.message, err);
+    case Status::bad_results:
+    case Status::results_without_end:
+        return refuse(*results_path, run.message, err);
+    case Status::not_log_file:
+    case Status::log_without_end:
+    case Status::own_station_incomplete:
+    case Status::empty_log:
+        return refuse(log_path, run.message, err);
     }
-    apply_claimed_results(claimed, results);
-    if (!claimed.unknown_dxcc.empty()) {
-        err << for_people(unknown_dxcc_message(claimed.unknown_dxcc));
+    if (!run.unknown_dxcc.empty()) {
+        err << for_people(unknown_dxcc_message(run.unknown_dxcc));
     }
 
-    const std::string report = edi_riport_osszeallitas(sheet, results, claimed.qso_lista);
     if (const auto output = options->get("--output")) {
-        const IoStatus saved = save_file_atomic(*output, report);
+        const IoStatus saved = save_file_atomic(*output, run.report);
         if (!saved.ok) {
             err << "vardex-cli report: " << saved.message << "\n";
             return 1;
         }
         return 0;
     }
-    out.write(report.data(), static_cast<std::streamsize>(report.size()));
+    out.write(run.report.data(), static_cast<std::streamsize>(run.report.size()));
     out.flush();
     return out ? 0 : 1;
 }
