@@ -56,9 +56,9 @@ TEST(EdiQsoRecord, TheExampleRecord) {
 }
 
 TEST(EdiQsoRecord, ModeCodes) {
-    const std::pair<const char*, char> cases[] = {{"SSB", '1'}, {"CW ", '2'}, {"AM", '5'}, {"FM ", '6'},
+    const std::pair<const char*, char> cases[] = {{"SSB", '1'}, {"CW ", '2'}, {"AM", '5'},  {"FM ", '6'},
                                                   {"RTT", '7'}, {"SST", '8'}, {"ATV", '9'}, {"...", '0'},
-                                                  {"ssb", '0'}, {"", '0'},   {"   ", '0'}, {"MGM", '0'}};
+                                                  {"ssb", '0'}, {"", '0'},    {"   ", '0'}, {"MGM", '0'}};
     for (const auto& [mode, code] : cases) {
         EXPECT_EQ(edi_mode_code(mode), code) << mode;
     }
@@ -90,7 +90,7 @@ TEST(ClaimedResults, ARepeatedCallsignStopsEverything) {
 
 TEST(ClaimedResults, CountsSquaresEntitiesAndFlagsTheFirstQso) {
     const std::vector<std::string> lines = {
-        qso("F5AB", "JN97KR", 100, 1), qso("DL1X", "JN97AB", 300, 2), qso("F6CD", "JN86XX", 300, 3),
+        qso("F5AB", "JN97KR", 100, 1), qso("DL1X", "JN97AB", 300, 2),  qso("F6CD", "JN86XX", 300, 3),
         qso("FG5AB", "      ", 50, 4), qso("QQ1ABC", "JN86AA", 10, 5), qso("F5AB", "JO01AA", 900, 6, "D"),
     };
     const ClaimedResults r = calculate_claimed_results(lines, lookup(), "001660");
@@ -162,10 +162,14 @@ TEST(ClaimedResults, BestDxTieGoesToTheEarlierAndZeroDistancesKeepTheFields) {
 
 TEST(ClaimedResults, ExchangesSkipBlanksAndXxxxxx) {
     const std::vector<std::string> lines = {
-        qso("A1A", "JN97KR", 1, 1),           qso("B1B", "JN97KR", 1, 2, " XXXXXX"),
-        qso("C1C", "JN97KR", 1, 3, " BP01"),  qso("D1D", "JN97KR", 1, 4, " BP01"),
-        qso("E1E", "JN97KR", 1, 5, "DZZ"),    qso("F1F", "JN97KR", 1, 6, " AA"),
-        qso("G1G", "JN97KR", 1, 7, "X  XXX "), qso("H1H", "JN97KR", 1, 8, "      "),
+        qso("A1A", "JN97KR", 1, 1),
+        qso("B1B", "JN97KR", 1, 2, " XXXXXX"),
+        qso("C1C", "JN97KR", 1, 3, " BP01"),
+        qso("D1D", "JN97KR", 1, 4, " BP01"),
+        qso("E1E", "JN97KR", 1, 5, "DZZ"),
+        qso("F1F", "JN97KR", 1, 6, " AA"),
+        qso("G1G", "JN97KR", 1, 7, "X  XXX "),
+        qso("H1H", "JN97KR", 1, 8, "      "),
     };
     const ClaimedResults r = calculate_claimed_results(lines, lookup(), "7");
     // Exchanges compare by all six characters; "XXXXXX" is skipped after trimming.

@@ -10,12 +10,13 @@ namespace vardex {
 namespace {
 
 TEST(EdiReport, EmptyFieldsAndNoRecords) {
-    const std::string expected = "[REG1TEST;1]\r\nTName=\r\nTDate=;\r\nPCall=\r\nPWWLo=\r\nPExch=\r\nPAdr1=\r\nPAdr2=\r\n"
-                                 "PSect=\r\nPBand=\r\nPClub=\r\nRName=\r\nRCall=\r\nRAdr1=\r\nRAdr2=\r\nRPoCo=\r\n"
-                                 "RCity=\r\nRCoun=\r\nRPhon=\r\nRHBBS=\r\nMOpe1=\r\nMOpe2=\r\nSTXEq=\r\nSPowe=\r\n"
-                                 "SRXEq=\r\nSAnte=\r\nSAntH=;\r\nCQSOs=;\r\nCQSOP=\r\nCWWLs=;;\r\nCWWLB=\r\n"
-                                 "CExcs=;;\r\nCExcB=\r\nCDXCs=;;\r\nCDXCB=\r\nCToSc=\r\nCODXC=;;\r\n[Remarks]\r\n"
-                                 "[QSORecords;]\r\n[END;generated with <Vardex by Korlin>]\r\n";
+    const std::string expected =
+        "[REG1TEST;1]\r\nTName=\r\nTDate=;\r\nPCall=\r\nPWWLo=\r\nPExch=\r\nPAdr1=\r\nPAdr2=\r\n"
+        "PSect=\r\nPBand=\r\nPClub=\r\nRName=\r\nRCall=\r\nRAdr1=\r\nRAdr2=\r\nRPoCo=\r\n"
+        "RCity=\r\nRCoun=\r\nRPhon=\r\nRHBBS=\r\nMOpe1=\r\nMOpe2=\r\nSTXEq=\r\nSPowe=\r\n"
+        "SRXEq=\r\nSAnte=\r\nSAntH=;\r\nCQSOs=;\r\nCQSOP=\r\nCWWLs=;;\r\nCWWLB=\r\n"
+        "CExcs=;;\r\nCExcB=\r\nCDXCs=;;\r\nCDXCB=\r\nCToSc=\r\nCODXC=;;\r\n[Remarks]\r\n"
+        "[QSORecords;]\r\n[END;generated with <Vardex by Korlin>]\r\n";
     EXPECT_EQ(edi_riport_osszeallitas(DataSheet{}, ResultSheet{}, {}), expected);
 }
 
@@ -35,9 +36,10 @@ TEST(EdiReport, HeaderValuesGoUnderTheirKeysInOrder) {
     results.tx_CODXDis = "542";
     results.tx_QSORecords = "12";
     const std::string text = edi_riport_osszeallitas(sheet, results, {});
-    for (const char* line : {"\r\nTDate=20111231;20120101\r\nPCall=HG0VDX\r\n", "\r\nPBand=432 MHZ\r\nPClub=\r\n",
-                             "\r\nSAntH=12;1026\r\nCQSOs=0;1\r\nCQSOP=0\r\nCWWLs=8;500;1\r\n",
-                             "\r\nCToSc=0\r\nCODXC=DL3ABC;JO60LJ;542\r\n[Remarks]\r\n[QSORecords;12]\r\n[END;"}) {
+    for (const char* line :
+         {"\r\nTDate=20111231;20120101\r\nPCall=HG0VDX\r\n", "\r\nPBand=432 MHZ\r\nPClub=\r\n",
+          "\r\nSAntH=12;1026\r\nCQSOs=0;1\r\nCQSOP=0\r\nCWWLs=8;500;1\r\n",
+          "\r\nCToSc=0\r\nCODXC=DL3ABC;JO60LJ;542\r\n[Remarks]\r\n[QSORecords;12]\r\n[END;"}) {
         EXPECT_NE(text.find(line), std::string::npos) << line;
     }
 }

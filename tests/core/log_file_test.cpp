@@ -13,7 +13,8 @@ OwnStation station() {
     OwnStation s;
     s.hivojel_text = "HG0VDX";
     s.QRA_text = "JN97LM";
-    s.kezelo_text = "Kov\xE1" "cs P\xE9ter";
+    s.kezelo_text = "Kov\xE1"
+                    "cs P\xE9ter";
     s.sex_index = 2;
     s.tx_PBand = "432 MHZ";
     return s;
@@ -22,7 +23,8 @@ OwnStation station() {
 TEST(LogFile, ComposesTheFileByteForByte) {
     const std::vector<std::string> lines = {testing::log_line({})};
     const std::string expected = "Log records:\r\n"
-                                 "HG0VDX              ,JN97LM,Kov\xE1" "cs P\xE9ter   ,2,432 MHZ        \r\n" +
+                                 "HG0VDX              ,JN97LM,Kov\xE1"
+                                 "cs P\xE9ter   ,2,432 MHZ        \r\n" +
                                  lines[0] + "\r\nEnd\r\n";
     EXPECT_EQ(compose_log_file(station(), lines), expected);
     EXPECT_EQ(own_station_line(station()).size(), 61u);
@@ -46,7 +48,7 @@ TEST(LogFile, SaveAndLoadGiveTheSameLogAndStation) {
     EXPECT_TRUE(read.has_station);
     EXPECT_EQ(read.lines, lines);
     EXPECT_EQ(read.station.hivojel_text, "HG0VDX/P"); // trimmed
-    EXPECT_EQ(read.station.QRA_text, "JN97  ");      // six characters as they stand
+    EXPECT_EQ(read.station.QRA_text, "JN97  ");       // six characters as they stand
     EXPECT_EQ(read.station.kezelo_text, "Peter");
     EXPECT_EQ(read.station.sex_index, 1);
     EXPECT_EQ(read.station.tx_PBand, "432 MHZ");
@@ -99,7 +101,8 @@ TEST(LogFile, OutcomesOfTheReader) {
         {"no End", head + line + "\r\n" + line + "\r\n", Outcome::no_end, 2, true},
         {"End in capitals is a line", head + "END\r\n", Outcome::no_end, 1, true},
         {"lines after End are not read", head + line + "\r\nEnd\r\n" + line + "\r\n", Outcome::ok, 1, true},
-        {"LF only", "Log records:\n" + own_station_line(station()) + "\n" + line + "\nEnd\n", Outcome::ok, 1, true},
+        {"LF only", "Log records:\n" + own_station_line(station()) + "\n" + line + "\nEnd\n", Outcome::ok, 1,
+         true},
         {"End without line end", head + "End", Outcome::ok, 0, true},
     };
     for (const auto& c : cases) {

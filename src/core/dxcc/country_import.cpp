@@ -25,18 +25,31 @@ struct Record {
     std::string cq_zone;
 };
 
-std::vector<std::string_view> split_commas(std::string_view line) {
-    std::vector<std::string_view> parts;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t comma = line.find(',', start);
-        if (comma == std::string_view::npos) {
-            parts.push_back(line.substr(start));
-            return parts;
+// Splits a country-file line at its commas. A field may stand in double quotes (a comma inside
+// belongs to it, a doubled quote is one quote).
+std::vector<std::string> split_commas(std::string_view line) {
+    std::vector<std::string> parts(1);
+    bool quoted = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (quoted) {
+            if (c == '"' && i + 1 < line.size() && line[i + 1] == '"') {
+                parts.back() += '"';
+                ++i;
+            } else if (c == '"') {
+                quoted = false;
+            } else {
+                parts.back() += c;
+            }
+        } else if (c == '"') {
+            quoted = true;
+        } else if (c == ',') {
+            parts.emplace_back();
+        } else {
+            parts.back() += c;
         }
-        parts.push_back(line.substr(start, comma - start));
-        start = comma + 1;
     }
+    return parts;
 }
 
 bool is_whole_number(std::string_view text) {
@@ -148,8 +161,8 @@ CountryImport import_country_file(std::string_view country_bytes) {
         if (trim_blanks(line).empty()) {
             continue;
         }
-        const std::vector<std::string_view> parts = split_commas(line);
-        std::string_view number = trim_blanks(parts.size() > 2 ? parts[2] : std::string_view{});
+        const std::vector<std::string> parts = split_commas(line);
+        const std::string_view number = parts.size() > 2 ? trim_blanks(parts[2]) : std::string_view{};
         if (parts.size() != kCountryFields || !is_whole_number(number) || trim_blanks(parts[1]).empty()) {
             ++result.skipped_lines;
             continue;
