@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "core/app/app_paths.hpp"
 #include "core/text/text.hpp"
 #include "gui/app/vardex_form.hpp"
 #include "gui/log/log_panel.hpp"
