@@ -47,7 +47,7 @@ Vardex_form::Vardex_form(const std::filesystem::path& root, OperatorDialogs& dia
                          const std::filesystem::path& program_dir, QWidget* parent)
     : QWidget(parent), m_dialogs(dialogs), m_clock(clock), m_paths(make_app_paths(root)) {
     build();
-    Form_Load(root, program_dir);
+    Form_Load(program_dir);
 }
 
 void Vardex_form::build() {
@@ -84,8 +84,7 @@ void Vardex_form::build() {
     resize(1200, 800);
 }
 
-void Vardex_form::Form_Load(const std::filesystem::path& root, const std::filesystem::path& program_dir) {
-    Q_UNUSED(root)
+void Vardex_form::Form_Load(const std::filesystem::path& program_dir) {
     m_strip->form_inic();
     const FolderCreation folders = ensure_working_folders(m_paths);
     if (!folders.failures.empty()) {

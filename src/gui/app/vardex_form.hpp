@@ -76,7 +76,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void Form_Load(const std::filesystem::path& root, const std::filesystem::path& program_dir);
+    void Form_Load(const std::filesystem::path& program_dir);
     void build();
     bool may_quit();
 
