@@ -1,6 +1,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -45,6 +46,7 @@ private Q_SLOTS:
     void timer_writes_the_clock_in_utc_and_follows_log_changed();
     void panel_buttons_data();
     void panel_buttons();
+    void installed_panels_take_the_place_of_the_frames();
     void quit_without_changes_closes_at_once();
     void closing_with_the_focus_in_the_locator_field();
     void quit_and_frame_close_ask_when_the_log_changed();
@@ -212,6 +214,28 @@ void VardexFormTest::panel_buttons() {
     QCOMPARE(visible_panels(f), QStringList{panel});
     QCOMPARE(f.dialogs.messages, messages);
     QCOMPARE(f.dialogs.beeps, messages.size());
+}
+
+void VardexFormTest::installed_panels_take_the_place_of_the_frames() {
+    FormFixture f;
+    auto* data_sheet = new QGroupBox(QStringLiteral("Adatlap"));
+    data_sheet->setObjectName(QStringLiteral("adat_keret"));
+    f.form->install_panel(Vardex_form::Panel::adat, data_sheet);
+    QCOMPARE(f.form->panel(Vardex_form::Panel::adat), data_sheet);
+    QCOMPARE(f.form->findChildren<QGroupBox*>(QStringLiteral("adat_keret")).size(), 1);
+    QList<Vardex_form::Panel> opened;
+    QObject::connect(f.form.get(), &Vardex_form::panel_opened, f.form.get(),
+                     [&opened](Vardex_form::Panel panel) { opened.append(panel); });
+    f.own_station(QStringLiteral("HA5XYZ"), QStringLiteral("JN97MM"), QStringLiteral("P"), 1);
+    f.click("adatlap_cmd");
+    QVERIFY(data_sheet->isVisible());
+    QCOMPARE(visible_panels(f), QStringList{QStringLiteral("adat_keret")});
+    f.click("log_cmd");
+    QCOMPARE(opened, (QList<Vardex_form::Panel>{Vardex_form::Panel::adat, Vardex_form::Panel::log}));
+    // The total score, the band and the own station reach the other panels.
+    f.form->set_band("432 MHZ");
+    QCOMPARE(f.form->own_station().tx_PBand, std::string("432 MHZ"));
+    QCOMPARE(f.form->ossz_pontszam_text(), std::string("000000"));
 }
 
 void VardexFormTest::quit_without_changes_closes_at_once() {

@@ -144,7 +144,7 @@ void Vardex_form::install_panel(Panel which, QWidget* widget) {
     const int index = m_panels->indexOf(slot);
     m_panels->insertWidget(index, widget);
     m_panels->removeWidget(slot);
-    slot->deleteLater();
+    delete slot;
     slot = widget;
     if (current) {
         m_panels->setCurrentWidget(widget);

@@ -30,6 +30,7 @@ class Vardex_form : public QWidget {
     Q_OBJECT
 public:
     enum class Panel { help, log, adat, riport };
+    Q_ENUM(Panel)
 
     // Start-up. `program_dir` is where the bundled DXCC list lies (the executable's folder when
     // empty).
