@@ -20,14 +20,16 @@ using vardex::gui::testing::write_bytes;
 
 namespace {
 
-QString unfilled_date() { return QStringLiteral("____-__-__"); }
+QString unfilled_date() {
+    return QStringLiteral("____-__-__");
+}
 
 // A data sheet with a value in every field: blanks at both ends, accented letters, dates.
 vardex::DataSheet full_sheet() {
     vardex::DataSheet sheet;
     auto values = vardex::header_file_order(sheet);
     for (std::size_t i = 0; i < values.size(); ++i) {
-        *values[i] = " v" + std::to_string(i) + " \xF5\xDB ";
+        *values[i] = " " + std::to_string(i) + "\xF5\xDB ";
     }
     sheet.tx_TDate_1 = "2011-03-15";
     sheet.tx_TDate_2 = "2011-03-16";
@@ -56,7 +58,8 @@ private Q_SLOTS:
         band = QStringLiteral("145 MHZ");
         panel = std::make_unique<DataSheetPanel>(
             dialogs, tree.paths,
-            DataSheetPanel::BandAccess{[this] { return band; }, [this](const QString& value) { band = value; }});
+            DataSheetPanel::BandAccess{[this] { return band; },
+                                       [this](const QString& value) { band = value; }});
     }
 
     void panel_names_and_captions() {
@@ -65,8 +68,9 @@ private Q_SLOTS:
         const QStringList frames = {QStringLiteral("Verseny"), QStringLiteral("Felelős kezelő"),
                                     QStringLiteral("Setup"), QStringLiteral("ADIF / YL-OM")};
         QStringList titles;
-        for (const QString& name : {QStringLiteral("data_contest_keret"), QStringLiteral("data_responsible_keret"),
-                                    QStringLiteral("data_setup_keret"), QStringLiteral("data_adif_keret")}) {
+        for (const QString& name :
+             {QStringLiteral("data_contest_keret"), QStringLiteral("data_responsible_keret"),
+              QStringLiteral("data_setup_keret"), QStringLiteral("data_adif_keret")}) {
             titles << panel->findChild<QGroupBox*>(name)->title();
         }
         QCOMPARE(titles, frames);
@@ -81,37 +85,68 @@ private Q_SLOTS:
         QTest::addColumn<QString>("tip");
         QTest::addColumn<int>("limit");
         const int none = 32767;
-        QTest::newRow("tx_TName") << "TName" << "Contest name" << 75;
-        QTest::newRow("tx_PCall") << "PCall" << "Callsign used" << 17;
-        QTest::newRow("tx_PWWLo") << "PWWLo" << "WWL used" << 8;
-        QTest::newRow("tx_PExch") << "PExch" << "Exchange used" << 6;
-        QTest::newRow("tx_PAdr1") << "PAdr1" << "Address line 1 from where the contest took place" << 75;
-        QTest::newRow("tx_PAdr2") << "PAdr2" << "Address line 2 from where the contest took place" << 75;
-        QTest::newRow("tx_PSect") << "PSect" << "Section in which station participates" << none;
-        QTest::newRow("tx_PClub") << "PClub" << "Club station where the points can be accumulated" << none;
-        QTest::newRow("tx_RName") << "RName" << "Name of responsible operator:" << 75;
-        QTest::newRow("tx_RCall") << "RCall" << "Callsign of responsible operator" << none;
-        QTest::newRow("tx_RAdr1") << "RAdr1" << "Address line 1 of responsible operator" << 75;
-        QTest::newRow("tx_RAdr2") << "RAdr2" << "Address line2 of responsible operator " << 75;
-        QTest::newRow("tx_RPoCo") << "RPoCo" << "Postal code of responsible operator" << none;
-        QTest::newRow("tx_RCity") << "RCity" << "City of responsible operator" << 75;
-        QTest::newRow("tx_RCoun") << "RCoun" << "Country of responsible operator" << 75;
-        QTest::newRow("tx_RPhon") << "RPhon" << "Phone number of responsible operator" << 75;
-        QTest::newRow("tx_RHBBS") << "RHBBS" << "Home BBS of responsible operator" << 75;
-        QTest::newRow("tx_MOpe1") << "MOpe1" << "Multi operator line 1" << 75;
-        QTest::newRow("tx_MOpe2") << "MOpe2" << "Multi operator line 2" << 75;
-        QTest::newRow("tx_STXEq") << "STXEq" << "Tx equipment" << none;
-        QTest::newRow("tx_SPowe") << "SPowe" << "Tx power" << none;
-        QTest::newRow("tx_SRXEq") << "SRXEq" << "Rx equipment" << none;
-        QTest::newRow("tx_SAnte") << "SAnte" << "Antenna" << none;
-        QTest::newRow("tx_SAntH_ground") << "SAntH" << "Antenna height above ground level" << none;
-        QTest::newRow("tx_SAntH_see") << "" << "Antenna height above see level" << none;
-        QTest::newRow("tx_TDate_1") << "TDate" << "Beginning date of contest" << 10;
-        QTest::newRow("tx_TDate_2") << "" << "Ending date of contest" << 10;
-        QTest::newRow("header_text_0") << "" << "" << 120;
-        QTest::newRow("header_text_1") << "" << "" << 50;
-        QTest::newRow("header_text_3") << "" << "" << 50;
-        QTest::newRow("yl_freki_text") << "" << "" << 50;
+        QTest::newRow("tx_TName") << "TName"
+                                  << "Contest name" << 75;
+        QTest::newRow("tx_PCall") << "PCall"
+                                  << "Callsign used" << 17;
+        QTest::newRow("tx_PWWLo") << "PWWLo"
+                                  << "WWL used" << 8;
+        QTest::newRow("tx_PExch") << "PExch"
+                                  << "Exchange used" << 6;
+        QTest::newRow("tx_PAdr1") << "PAdr1"
+                                  << "Address line 1 from where the contest took place" << 75;
+        QTest::newRow("tx_PAdr2") << "PAdr2"
+                                  << "Address line 2 from where the contest took place" << 75;
+        QTest::newRow("tx_PSect") << "PSect"
+                                  << "Section in which station participates" << none;
+        QTest::newRow("tx_PClub") << "PClub"
+                                  << "Club station where the points can be accumulated" << none;
+        QTest::newRow("tx_RName") << "RName"
+                                  << "Name of responsible operator:" << 75;
+        QTest::newRow("tx_RCall") << "RCall"
+                                  << "Callsign of responsible operator" << none;
+        QTest::newRow("tx_RAdr1") << "RAdr1"
+                                  << "Address line 1 of responsible operator" << 75;
+        QTest::newRow("tx_RAdr2") << "RAdr2"
+                                  << "Address line2 of responsible operator " << 75;
+        QTest::newRow("tx_RPoCo") << "RPoCo"
+                                  << "Postal code of responsible operator" << none;
+        QTest::newRow("tx_RCity") << "RCity"
+                                  << "City of responsible operator" << 75;
+        QTest::newRow("tx_RCoun") << "RCoun"
+                                  << "Country of responsible operator" << 75;
+        QTest::newRow("tx_RPhon") << "RPhon"
+                                  << "Phone number of responsible operator" << 75;
+        QTest::newRow("tx_RHBBS") << "RHBBS"
+                                  << "Home BBS of responsible operator" << 75;
+        QTest::newRow("tx_MOpe1") << "MOpe1"
+                                  << "Multi operator line 1" << 75;
+        QTest::newRow("tx_MOpe2") << "MOpe2"
+                                  << "Multi operator line 2" << 75;
+        QTest::newRow("tx_STXEq") << "STXEq"
+                                  << "Tx equipment" << none;
+        QTest::newRow("tx_SPowe") << "SPowe"
+                                  << "Tx power" << none;
+        QTest::newRow("tx_SRXEq") << "SRXEq"
+                                  << "Rx equipment" << none;
+        QTest::newRow("tx_SAnte") << "SAnte"
+                                  << "Antenna" << none;
+        QTest::newRow("tx_SAntH_ground") << "SAntH"
+                                         << "Antenna height above ground level" << none;
+        QTest::newRow("tx_SAntH_see") << ""
+                                      << "Antenna height above see level" << none;
+        QTest::newRow("tx_TDate_1") << "TDate"
+                                    << "Beginning date of contest" << 10;
+        QTest::newRow("tx_TDate_2") << ""
+                                    << "Ending date of contest" << 10;
+        QTest::newRow("header_text_0") << ""
+                                       << "" << 120;
+        QTest::newRow("header_text_1") << ""
+                                       << "" << 50;
+        QTest::newRow("header_text_3") << ""
+                                       << "" << 50;
+        QTest::newRow("yl_freki_text") << ""
+                                       << "" << 50;
     }
 
     void field_labels_tips_and_limits() {
@@ -195,11 +230,13 @@ private Q_SLOTS:
 
     void cancelled_dialog_changes_nothing() {
         panel->set_data_sheet(full_sheet());
+        const QDir folder(vardex::gui::from_path(tree.paths.adatok_dir));
+        const QStringList files_before = folder.entryList(QDir::Files | QDir::Hidden);
         click("data_save_cmd");
         click("data_load_cmd");
         QCOMPARE(dialogs.events, QStringList({QStringLiteral("file:2"), QStringLiteral("file:1")}));
         QCOMPARE(panel->data_sheet(), full_sheet());
-        QVERIFY(QDir(vardex::gui::from_path(tree.paths.adatok_dir)).isEmpty());
+        QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden), files_before);
     }
 
     void refused_header_files_change_nothing_data() {
@@ -208,8 +245,10 @@ private Q_SLOTS:
         for (int i = 0; i < 33; ++i) {
             values += "X\r\n";
         }
-        QTest::newRow("first line without the colon") << QByteArray::fromStdString("Header records\r\n" + values);
-        QTest::newRow("first line in other case") << QByteArray::fromStdString("header records:\r\n" + values);
+        QTest::newRow("first line without the colon")
+            << QByteArray::fromStdString("Header records\r\n" + values);
+        QTest::newRow("first line in other case")
+            << QByteArray::fromStdString("header records:\r\n" + values);
         QTest::newRow("too few lines") << QByteArray("Header records:\r\nX\r\nX\r\n");
         QTest::newRow("empty file") << QByteArray();
     }
@@ -221,7 +260,8 @@ private Q_SLOTS:
         write_bytes(file, bytes.toStdString());
         dialogs.file_answers = {file};
         click("data_load_cmd");
-        QCOMPARE(dialogs.told(), QStringList({QStringLiteral("beep"), QStringLiteral("message:Wrong format!")}));
+        QCOMPARE(dialogs.told(),
+                 QStringList({QStringLiteral("beep"), QStringLiteral("message:Wrong format!")}));
         QCOMPARE(panel->data_sheet(), full_sheet());
         QCOMPARE(band, QStringLiteral("432 MHZ"));
     }
@@ -235,10 +275,12 @@ private Q_SLOTS:
         const QStringList told = dialogs.told();
         QCOMPARE(told.size(), 4);
         QCOMPARE(told[0], QStringLiteral("beep"));
-        QVERIFY2(told[1].startsWith(QStringLiteral("message:Mentés sikertelen!")) && told[1].contains(missing),
+        QVERIFY2(told[1].startsWith(QStringLiteral("message:Mentés sikertelen!")) &&
+                     told[1].contains(missing),
                  qPrintable(told[1]));
         QCOMPARE(told[2], QStringLiteral("beep"));
-        QVERIFY2(told[3].startsWith(QStringLiteral("message:Beolvasás sikertelen!")) && told[3].contains(missing),
+        QVERIFY2(told[3].startsWith(QStringLiteral("message:Beolvasás sikertelen!")) &&
+                     told[3].contains(missing),
                  qPrintable(told[3]));
         QCOMPARE(panel->data_sheet(), full_sheet());
     }

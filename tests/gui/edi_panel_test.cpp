@@ -11,11 +11,13 @@
 #include "core/edi/edi_report.hpp"
 #include "core/log/log_line.hpp"
 #include "core/results/claimed_results.hpp"
+#include "core/text/text.hpp"
 #include "gui/common/text_bridge.hpp"
 #include "gui/edi/edi_panel.hpp"
 #include "support/panel_script_dialogs.hpp"
 #include "support/panel_test_files.hpp"
 
+using namespace Qt::StringLiterals;
 using vardex::gui::EdiPanel;
 using vardex::gui::from_core;
 using vardex::gui::from_path;
@@ -74,7 +76,9 @@ QStringList entries(const QComboBox* combo) {
     return list;
 }
 
-QStringList saved_then_told() { return {QStringLiteral("beep"), QStringLiteral("message:Elmentve!")}; }
+QStringList saved_then_told() {
+    return {QStringLiteral("beep"), QStringLiteral("message:Elmentve!")};
+}
 
 } // namespace
 
@@ -174,13 +178,14 @@ private Q_SLOTS:
         click("edi_valaszto_1");
         click("edi_calculate_cmd");
 
-        QCOMPARE(dialogs.told(),
-                 QStringList({QStringLiteral("beep"), QStringLiteral("message:Dupla hívójel nem található!")}));
+        QCOMPARE(dialogs.told(), QStringList({QStringLiteral("beep"),
+                                              QStringLiteral("message:Dupla hívójel nem található!")}));
         QCOMPARE(field("tx_CQSOs"), QStringLiteral("3"));
         QCOMPARE(field("tx_QSORecords"), QStringLiteral("3"));
         QCOMPARE(field("tx_CWWLs"), QStringLiteral("2"));
         QCOMPARE(field("tx_CDXCs"), QStringLiteral("2"));
-        QCOMPARE(field("tx_CExcs"), QStringLiteral("1"));
+        // A blank exchange is not counted.
+        QCOMPARE(field("tx_CExcs"), QStringLiteral("0"));
         QCOMPARE(field("tx_CQSOP"), QStringLiteral("2100"));
         QCOMPARE(field("tx_CToSc"), QStringLiteral("2100"));
         QCOMPARE(field("tx_CODXC"), QStringLiteral("F5AB"));
@@ -188,15 +193,13 @@ private Q_SLOTS:
         QCOMPARE(field("tx_CODXDis"), QStringLiteral("800"));
         QCOMPARE(field("tx_CQSOMul"), QStringLiteral("3"));
 
-        QCOMPARE(entries(child<QComboBox>("edi_wwl_combo")), QStringList({"JN86", "JN97"}));
-        QCOMPARE(entries(child<QComboBox>("edi_dxcc_combo")), QStringList({"227  F", "230  DL"}));
-        QCOMPARE(entries(child<QComboBox>("edi_exchange_combo")), QStringList({"      "}));
-        for (const char* name : {"edi_wwl_combo", "edi_dxcc_combo", "edi_exchange_combo"}) {
-            QCOMPARE(child<QComboBox>(name)->currentIndex(), 0);
-        }
-        const auto expected = vardex::calculate_claimed_results(log.lines(), vardex::DxccLookup(
-                                                                                  vardex::edi_dxcc_lista_toltes(dxcc)),
-                                                                "002100");
+        QCOMPARE(entries(child<QComboBox>("edi_wwl_combo")), QStringList({u"JN86"_s, u"JN97"_s}));
+        QCOMPARE(entries(child<QComboBox>("edi_dxcc_combo")), QStringList({u"227  F"_s, u"230  DL"_s}));
+        QCOMPARE(child<QComboBox>("edi_exchange_combo")->count(), 0);
+        QCOMPARE(child<QComboBox>("edi_wwl_combo")->currentIndex(), 0);
+        QCOMPARE(child<QComboBox>("edi_dxcc_combo")->currentIndex(), 0);
+        const auto expected = vardex::calculate_claimed_results(
+            log.lines(), vardex::DxccLookup(vardex::edi_dxcc_lista_toltes(dxcc)), "002100");
         QStringList records;
         for (const auto& record : expected.qso_lista) {
             records << from_core(record);
@@ -210,8 +213,8 @@ private Q_SLOTS:
         log.add(qso("2011-03-15/12:30:00", "F5AB", "JN86XX", "800", 4));
         click("edi_valaszto_1");
         click("edi_calculate_cmd");
-        QCOMPARE(dialogs.told(),
-                 QStringList({QStringLiteral("beep"), QStringLiteral("message:Dupla hívójelet találtam 00004 !")}));
+        QCOMPARE(dialogs.told(), QStringList({QStringLiteral("beep"),
+                                              QStringLiteral("message:Dupla hívójelet találtam 00004 !")}));
         QCOMPARE(selected_lines, std::vector<std::size_t>{3});
         QCOMPARE(panel->result_sheet(), vardex::edi_erase_values());
         QVERIFY(qso_lista().isEmpty());
@@ -223,10 +226,10 @@ private Q_SLOTS:
         log.add(qso("2011-03-15/12:30:00", "OK1AB", "JO70AA", "300", 4));
         log.add(qso("2011-03-15/12:40:00", "SP9X", "KO00AA", "400", 5));
         click("edi_calculate_cmd");
-        QCOMPARE(dialogs.told(), QStringList({QStringLiteral("beep"),
-                                              QStringLiteral("message:Dupla hívójel nem található!"),
-                                              QStringLiteral("beep"),
-                                              QStringLiteral("message:Unknown DXCC: OK1AB\r\nUnknown DXCC: SP9X\r\n")}));
+        QCOMPARE(dialogs.told(),
+                 QStringList({QStringLiteral("beep"), QStringLiteral("message:Dupla hívójel nem található!"),
+                              QStringLiteral("beep"),
+                              QStringLiteral("message:Unknown DXCC: OK1AB\r\nUnknown DXCC: SP9X\r\n")}));
         QCOMPARE(field("tx_CDXCs"), QStringLiteral("2"));
         QCOMPARE(field("tx_CQSOs"), QStringLiteral("5"));
     }
@@ -238,10 +241,12 @@ private Q_SLOTS:
         QVERIFY(showing("edi_riport_keret"));
         QVERIFY(child<QRadioButton>("edi_valaszto_1")->isChecked());
 
-        const auto records = vardex::calculate_claimed_results(
-                                 log.lines(), vardex::DxccLookup(vardex::edi_dxcc_lista_toltes(dxcc)), "002100")
-                                 .qso_lista;
-        const std::string expected = vardex::edi_riport_osszeallitas(data_sheet, panel->result_sheet(), records);
+        const auto records =
+            vardex::calculate_claimed_results(
+                log.lines(), vardex::DxccLookup(vardex::edi_dxcc_lista_toltes(dxcc)), "002100")
+                .qso_lista;
+        const std::string expected =
+            vardex::edi_riport_osszeallitas(data_sheet, panel->result_sheet(), records);
         QVERIFY(expected.find("\r\n") != std::string::npos);
         QCOMPARE(riport_text(), from_core(expected).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 
@@ -312,12 +317,14 @@ private Q_SLOTS:
             values += "7\r\n";
         }
         const auto row = [](const std::string& bytes) { return QByteArray::fromStdString(bytes); };
-        QTest::newRow("first line in other case") << row("EDI DATA:\r\n" + values + "End\r\n") << "Bad format!" << false;
-        QTest::newRow("first line with a blank") << row("EDI data: \r\n" + values + "End\r\n") << "Bad format!"
-                                                 << false;
+        QTest::newRow("first line in other case")
+            << row("EDI DATA:\r\n" + values + "End\r\n") << "Bad format!" << false;
+        QTest::newRow("first line with a blank")
+            << row("EDI data: \r\n" + values + "End\r\n") << "Bad format!" << false;
         QTest::newRow("too few lines") << row("EDI data:\r\n7\r\n7\r\n") << "Bad format!" << false;
         QTest::newRow("empty file") << row("") << "Bad format!" << false;
-        QTest::newRow("End in capitals") << row("EDI data:\r\n" + values + "END\r\n") << "End not found!" << true;
+        QTest::newRow("End in capitals")
+            << row("EDI data:\r\n" + values + "END\r\n") << "End not found!" << true;
         QTest::newRow("line after End") << row("EDI data:\r\n" + values + "End\r\nmore\r\n") << "" << true;
     }
 

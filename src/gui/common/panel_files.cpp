@@ -9,7 +9,8 @@ namespace {
 
 // The core's status names the file in the system's own encoding.
 QString failure_text(const QString& headline, const vardex::IoStatus& status) {
-    return headline + QStringLiteral("\r\n") + QString::fromLocal8Bit(QByteArray::fromStdString(status.message));
+    return headline + QStringLiteral("\r\n") +
+           QString::fromLocal8Bit(QByteArray::fromStdString(status.message));
 }
 
 } // namespace

@@ -12,12 +12,20 @@
 
 namespace vardex::gui {
 
-inline std::string to_core(const QString& text) { return vardex::utf8_to_cp1250(text.toStdString()); }
+inline std::string to_core(const QString& text) {
+    return vardex::utf8_to_cp1250(text.toStdString());
+}
 
-inline QString from_core(std::string_view bytes) { return QString::fromStdString(vardex::cp1250_to_utf8(bytes)); }
+inline QString from_core(std::string_view bytes) {
+    return QString::fromStdString(vardex::cp1250_to_utf8(bytes));
+}
 
-inline std::filesystem::path to_path(const QString& text) { return std::filesystem::path(text.toStdU16String()); }
+inline std::filesystem::path to_path(const QString& text) {
+    return std::filesystem::path(text.toStdU16String());
+}
 
-inline QString from_path(const std::filesystem::path& path) { return QString::fromStdU16String(path.u16string()); }
+inline QString from_path(const std::filesystem::path& path) {
+    return QString::fromStdU16String(path.u16string());
+}
 
 } // namespace vardex::gui

@@ -29,12 +29,18 @@ struct Part {
 
 using Row = std::vector<Part>;
 
-Part key(const char* name, const char* hint) { return {Part::Kind::key, name, hint, 0}; }
+Part key(const char* name, const char* hint) {
+    return {Part::Kind::key, name, hint, 0};
+}
 Part field(const char* name, const char* tip, int max_length = 0) {
     return {Part::Kind::field, name, tip, max_length};
 }
-Part date(const char* name, const char* tip) { return {Part::Kind::date, name, tip, 0}; }
-Part text(const char* caption) { return {Part::Kind::text, caption, "", 0}; }
+Part date(const char* name, const char* tip) {
+    return {Part::Kind::date, name, tip, 0};
+}
+Part text(const char* caption) {
+    return {Part::Kind::text, caption, "", 0};
+}
 
 const std::vector<Row>& contest_rows() {
     static const std::vector<Row> rows = {
@@ -47,7 +53,8 @@ const std::vector<Row>& contest_rows() {
         {key("PAdr1", " (Cím1)"), field("tx_PAdr1", "Address line 1 from where the contest took place", 75)},
         {key("PAdr2", " (Cím2)"), field("tx_PAdr2", "Address line 2 from where the contest took place", 75)},
         {key("PSect", " (Kategória)"), field("tx_PSect", "Section in which station participates")},
-        {key("PClub", " (Klub hívójele)"), field("tx_PClub", "Club station where the points can be accumulated")},
+        {key("PClub", " (Klub hívójele)"),
+         field("tx_PClub", "Club station where the points can be accumulated")},
     };
     return rows;
 }
@@ -84,14 +91,17 @@ const std::vector<Row>& setup_rows() {
 
 // The header file's value lines 2..34 by field; the band is kept by the main window.
 constexpr std::array<const char*, vardex::kHeaderValues> kFileOrder = {
-    "tx_TName",  "tx_TDate_1", "tx_TDate_2", "tx_PCall",        "tx_PWWLo",     "tx_PExch",      "tx_PAdr1",
-    "tx_PAdr2",  "tx_PSect",   "tx_PBand",   "tx_PClub",        "tx_RName",     "tx_RCall",      "tx_RAdr1",
-    "tx_RAdr2",  "tx_RPoCo",   "tx_RCity",   "tx_RCoun",        "tx_RPhon",     "tx_RHBBS",      "tx_MOpe1",
-    "tx_MOpe2",  "tx_STXEq",   "tx_SPowe",   "tx_SRXEq",        "tx_SAnte",     "tx_SAntH_ground", "tx_SAntH_see",
-    "header_text_0", "header_text_1", "header_text_2", "header_text_3", "yl_freki_text",
+    "tx_TName",      "tx_TDate_1",    "tx_TDate_2",      "tx_PCall",     "tx_PWWLo",      "tx_PExch",
+    "tx_PAdr1",      "tx_PAdr2",      "tx_PSect",        "tx_PBand",     "tx_PClub",      "tx_RName",
+    "tx_RCall",      "tx_RAdr1",      "tx_RAdr2",        "tx_RPoCo",     "tx_RCity",      "tx_RCoun",
+    "tx_RPhon",      "tx_RHBBS",      "tx_MOpe1",        "tx_MOpe2",     "tx_STXEq",      "tx_SPowe",
+    "tx_SRXEq",      "tx_SAnte",      "tx_SAntH_ground", "tx_SAntH_see", "header_text_0", "header_text_1",
+    "header_text_2", "header_text_3", "yl_freki_text",
 };
 
-QString utf8(const char* text) { return QString::fromUtf8(text); }
+QString utf8(const char* text) {
+    return QString::fromUtf8(text);
+}
 
 QLineEdit* make_field(QWidget* owner, const Part& part) {
     auto* edit = new QLineEdit(owner);
@@ -123,7 +133,8 @@ KeyLabels make_key(QWidget* owner, const Part& part) {
 }
 
 // A frame whose rows are laid out as: key label, hint, then the fields of the row.
-QGroupBox* make_frame(QWidget* owner, const QString& caption, const char* name, const std::vector<Row>& rows) {
+QGroupBox* make_frame(QWidget* owner, const QString& caption, const char* name,
+                      const std::vector<Row>& rows) {
     auto* frame = new QGroupBox(caption, owner);
     frame->setObjectName(utf8(name));
     auto* grid = new QGridLayout(frame);
@@ -198,7 +209,8 @@ QString field_value(const QLineEdit* edit) {
 
 } // namespace
 
-DataSheetPanel::DataSheetPanel(OperatorDialogs& dialogs, vardex::AppPaths paths, BandAccess band, QWidget* parent)
+DataSheetPanel::DataSheetPanel(OperatorDialogs& dialogs, vardex::AppPaths paths, BandAccess band,
+                               QWidget* parent)
     : QGroupBox(QStringLiteral("Adatlap"), parent), m_dialogs(dialogs), m_paths(std::move(paths)),
       m_band_access(std::move(band)) {
     setObjectName(QStringLiteral("adat_keret"));
@@ -206,8 +218,8 @@ DataSheetPanel::DataSheetPanel(OperatorDialogs& dialogs, vardex::AppPaths paths,
     auto* grid = new QGridLayout(this);
     grid->addWidget(make_frame(this, QStringLiteral("Verseny"), "data_contest_keret", contest_rows()), 0, 0);
     grid->addWidget(
-        make_frame(this, QStringLiteral("Felelős kezelő"), "data_responsible_keret", responsible_rows()), 0, 1,
-        2, 1);
+        make_frame(this, QStringLiteral("Felelős kezelő"), "data_responsible_keret", responsible_rows()), 0,
+        1, 2, 1);
     grid->addWidget(make_frame(this, QStringLiteral("Setup"), "data_setup_keret", setup_rows()), 1, 0);
     grid->addWidget(make_adif_frame(this), 2, 0);
 
@@ -283,7 +295,9 @@ void DataSheetPanel::data_load_cmd_Click() {
     set_data_sheet(read.sheet);
 }
 
-QString DataSheetPanel::band() const { return m_band_access.get ? m_band_access.get() : m_own_band; }
+QString DataSheetPanel::band() const {
+    return m_band_access.get ? m_band_access.get() : m_own_band;
+}
 
 void DataSheetPanel::set_band(const QString& value) {
     if (m_band_access.set) {

@@ -72,7 +72,8 @@ EdiPanel::EdiPanel(OperatorDialogs& dialogs, vardex::AppPaths paths, EdiPanelSou
     m_riport_text->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_riport_text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_riport_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    auto* save_riport_button = make_button(m_riport, QStringLiteral("Jegyzőkönyv mentés"), "edi_save_riport_cmd");
+    auto* save_riport_button =
+        make_button(m_riport, QStringLiteral("Jegyzőkönyv mentés"), "edi_save_riport_cmd");
     auto* riport_column = new QVBoxLayout(m_riport);
     riport_column->addWidget(m_riport_text, 1);
     auto* riport_buttons = new QHBoxLayout;
@@ -152,8 +153,8 @@ void EdiPanel::edi_calculate_cmd_Click() {
 }
 
 void EdiPanel::edi_riport_cmd_Click() {
-    const std::string text =
-        vardex::edi_riport_osszeallitas(m_sources.data_sheet(), m_result->result_sheet(), m_result->qso_records());
+    const std::string text = vardex::edi_riport_osszeallitas(m_sources.data_sheet(), m_result->result_sheet(),
+                                                             m_result->qso_records());
     // The box keeps its lines apart by its own breaks; saving puts CR LF back.
     QString shown = from_core(text);
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -161,7 +162,9 @@ void EdiPanel::edi_riport_cmd_Click() {
     select_sub_panel(1);
 }
 
-void EdiPanel::edi_save_riport_cmd_Click() { save_riport(m_riport_text->toPlainText()); }
+void EdiPanel::edi_save_riport_cmd_Click() {
+    save_riport(m_riport_text->toPlainText());
+}
 
 void EdiPanel::save_riport(const QString& text) {
     const QString file_path = ask_file_name(m_dialogs, m_paths.report_dir, QStringLiteral("edi"), 2);
@@ -218,7 +221,9 @@ void EdiPanel::edi_erase_cmd_Click() {
     }
 }
 
-void EdiPanel::edi_erase_rutin() { m_result->set_result_sheet(vardex::edi_erase_values()); }
+void EdiPanel::edi_erase_rutin() {
+    m_result->set_result_sheet(vardex::edi_erase_values());
+}
 
 void EdiPanel::edi_keret_eltuntetes() {
     m_result->hide();
@@ -239,8 +244,12 @@ void EdiPanel::select_sub_panel(int index) {
     edi_valaszto_Click(index);
 }
 
-vardex::ResultSheet EdiPanel::result_sheet() const { return m_result->result_sheet(); }
+vardex::ResultSheet EdiPanel::result_sheet() const {
+    return m_result->result_sheet();
+}
 
-void EdiPanel::set_result_sheet(const vardex::ResultSheet& sheet) { m_result->set_result_sheet(sheet); }
+void EdiPanel::set_result_sheet(const vardex::ResultSheet& sheet) {
+    m_result->set_result_sheet(sheet);
+}
 
 } // namespace vardex::gui

@@ -39,7 +39,8 @@ class EdiPanel : public QGroupBox {
     Q_OBJECT
 
 public:
-    EdiPanel(OperatorDialogs& dialogs, vardex::AppPaths paths, EdiPanelSources sources, QWidget* parent = nullptr);
+    EdiPanel(OperatorDialogs& dialogs, vardex::AppPaths paths, EdiPanelSources sources,
+             QWidget* parent = nullptr);
 
     // Refills the hidden lookup list `dxcc_lista` from the DXCC table; the main window calls it each
     // time it shows the panel (after its own-station and empty-log checks).

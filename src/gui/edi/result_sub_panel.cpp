@@ -52,11 +52,14 @@ struct CountList {
     const char* name;
     int row;
 };
-constexpr std::array<CountList, 3> kCountLists = {{{"edi_wwl_combo", 1}, {"edi_dxcc_combo", 3}, {"edi_exchange_combo", 2}}};
+constexpr std::array<CountList, 3> kCountLists = {
+    {{"edi_wwl_combo", 1}, {"edi_dxcc_combo", 3}, {"edi_exchange_combo", 2}}};
 
 constexpr int kFieldColumns = 4;
 
-QString utf8(const char* text) { return QString::fromUtf8(text); }
+QString utf8(const char* text) {
+    return QString::fromUtf8(text);
+}
 
 QComboBox* make_count_list(QWidget* owner, const char* name) {
     auto* combo = new QComboBox(owner);
@@ -144,7 +147,8 @@ void ResultSubPanel::set_result_sheet(const vardex::ResultSheet& sheet) {
     }
 }
 
-void ResultSubPanel::set_count_lists(const std::vector<std::string>& wwl, const std::vector<std::string>& dxcc,
+void ResultSubPanel::set_count_lists(const std::vector<std::string>& wwl,
+                                     const std::vector<std::string>& dxcc,
                                      const std::vector<std::string>& exchange) {
     const std::array<const std::vector<std::string>*, 3> entries = {&wwl, &dxcc, &exchange};
     for (std::size_t i = 0; i < m_count_lists.size(); ++i) {
