@@ -1,6 +1,6 @@
 #include "gui/datasheet/data_sheet_panel.hpp"
 
-#include <initializer_list>
+#include <algorithm>
 #include <vector>
 
 #include <QGridLayout>
@@ -168,6 +168,10 @@ QGroupBox* make_frame(QWidget* owner, const QString& caption, const char* name,
             }
             }
         }
+        if (std::none_of(row.begin(), row.end(),
+                         [](const Part& part) { return part.kind == Part::Kind::field; })) {
+            rest->addStretch(1); // dates keep their own width
+        }
         // The first key and its hint get their own columns so that the fields line up.
         const KeyLabels labels = make_key(frame, row.front());
         labels.key->setBuddy(first_field);
@@ -223,7 +227,7 @@ DataSheetPanel::DataSheetPanel(OperatorDialogs& dialogs, vardex::AppPaths paths,
     grid->addWidget(make_frame(this, QStringLiteral("Setup"), "data_setup_keret", setup_rows()), 1, 0);
     grid->addWidget(make_adif_frame(this), 2, 0);
 
-    auto* buttons = new QVBoxLayout;
+    auto* buttons = new QHBoxLayout;
     auto* save = new QPushButton(QStringLiteral("Adatlap_mentés"), this);
     save->setObjectName(QStringLiteral("data_save_cmd"));
     auto* load = new QPushButton(QStringLiteral("Adatlap beolvasás"), this);
@@ -231,7 +235,7 @@ DataSheetPanel::DataSheetPanel(OperatorDialogs& dialogs, vardex::AppPaths paths,
     buttons->addWidget(save);
     buttons->addWidget(load);
     buttons->addStretch(1);
-    grid->addLayout(buttons, 2, 1);
+    grid->addLayout(buttons, 2, 1, Qt::AlignTop);
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(1, 1);
 
