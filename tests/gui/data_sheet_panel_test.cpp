@@ -176,6 +176,11 @@ private Q_SLOTS:
         QCOMPARE(vardex::gui::from_core(panel->data_sheet().tx_TDate_2), QStringLiteral("2011-__-__"));
     }
 
+    void pasted_line_breaks_become_blanks() {
+        edit("tx_TName")->insert(QStringLiteral("Tavaszi\r\nverseny"));
+        QCOMPARE(edit("tx_TName")->text(), QStringLiteral("Tavaszi  verseny"));
+    }
+
     void opening_puts_the_own_callsign_and_locator_back() {
         panel->set_data_sheet(full_sheet());
         vardex::OwnStation own;

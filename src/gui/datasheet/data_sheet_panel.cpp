@@ -12,6 +12,7 @@
 
 #include "gui/common/fixed_font.hpp"
 #include "gui/common/panel_files.hpp"
+#include "gui/common/single_line.hpp"
 #include "gui/common/text_bridge.hpp"
 
 namespace vardex::gui {
@@ -144,6 +145,7 @@ QGroupBox* make_frame(QWidget* owner, const QString& caption, const char* name,
         auto* rest = new QHBoxLayout;
         rest->setContentsMargins(0, 0, 0, 0);
         QLineEdit* first_field = nullptr;
+        QLabel* waiting_key = nullptr; // a key inside the row names the field after it
         for (std::size_t i = 1; i < row.size(); ++i) {
             const Part& part = row[i];
             switch (part.kind) {
@@ -152,6 +154,10 @@ QGroupBox* make_frame(QWidget* owner, const QString& caption, const char* name,
                 QLineEdit* edit = make_field(frame, part);
                 if (first_field == nullptr) {
                     first_field = edit;
+                }
+                if (waiting_key != nullptr) {
+                    waiting_key->setBuddy(edit);
+                    waiting_key = nullptr;
                 }
                 rest->addWidget(edit, part.kind == Part::Kind::field ? 1 : 0);
                 break;
@@ -162,6 +168,7 @@ QGroupBox* make_frame(QWidget* owner, const QString& caption, const char* name,
             case Part::Kind::key: {
                 const KeyLabels labels = make_key(frame, part);
                 rest->addSpacing(8);
+                waiting_key = labels.key;
                 rest->addWidget(labels.key);
                 rest->addWidget(labels.hint);
                 break;
@@ -241,6 +248,9 @@ DataSheetPanel::DataSheetPanel(OperatorDialogs& dialogs, vardex::AppPaths paths,
 
     for (std::size_t i = 0; i < kFileOrder.size(); ++i) {
         m_file_order[i] = findChild<QLineEdit*>(utf8(kFileOrder[i]));
+        if (m_file_order[i] != nullptr) {
+            keep_single_line(m_file_order[i]);
+        }
     }
     connect(save, &QPushButton::clicked, this, &DataSheetPanel::data_save_cmd_Click);
     connect(load, &QPushButton::clicked, this, &DataSheetPanel::data_load_cmd_Click);

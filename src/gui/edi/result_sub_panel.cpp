@@ -8,6 +8,7 @@
 #include <QStringListModel>
 
 #include "gui/common/fixed_font.hpp"
+#include "gui/common/single_line.hpp"
 #include "gui/common/text_bridge.hpp"
 
 namespace vardex::gui {
@@ -96,6 +97,7 @@ ResultSubPanel::ResultSubPanel(QWidget* parent) : QGroupBox(QStringLiteral("Resu
         auto* edit = new QLineEdit(this);
         edit->setObjectName(utf8(spec.name));
         edit->setToolTip(utf8(spec.tip));
+        keep_single_line(edit);
         auto* label = new QLabel(utf8(spec.caption), this);
         QString key = utf8(spec.caption);
         key.remove(QLatin1Char(':'));
