@@ -107,6 +107,8 @@ int main(int argc, char** argv) {
     panel->resize(1260, 720);
     panel->move(0, 0);
     panel->show();
+    std::fprintf(stderr, "smallest size: %d x %d\n", panel->minimumSizeHint().width(),
+                 panel->minimumSizeHint().height());
     QTimer::singleShot(seconds * 1000, &app, &QApplication::quit);
     return QApplication::exec();
 }
