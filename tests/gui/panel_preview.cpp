@@ -1,5 +1,5 @@
 // Shows one panel filled with sample data, for looking at it on a screen:
-//   panel_preview datasheet|result|report [seconds]
+//   panel_preview datasheet|result|report [seconds [width height]]
 // The window closes by itself after the given seconds (default 30).
 
 #include <cstdio>
@@ -104,7 +104,8 @@ int main(int argc, char** argv) {
         panel = std::move(edi);
     }
     panel->setWindowTitle(QStringLiteral("Vardex panel preview"));
-    panel->resize(1260, 720);
+    panel->resize(argc > 4 ? QString::fromLocal8Bit(argv[3]).toInt() : 1260,
+                  argc > 4 ? QString::fromLocal8Bit(argv[4]).toInt() : 720);
     panel->move(0, 0);
     panel->show();
     std::fprintf(stderr, "smallest size: %d x %d\n", panel->minimumSizeHint().width(),

@@ -187,7 +187,6 @@ QGroupBox* make_frame(QWidget* owner, const QString& caption, const char* name,
         grid->addLayout(rest, row_index, 2);
         ++row_index;
     }
-    grid->setRowStretch(row_index, 1);
     return frame;
 }
 
@@ -209,7 +208,6 @@ QGroupBox* make_adif_frame(QWidget* owner) {
     edit->setMaxLength(50);
     frequency->addWidget(edit, 1);
     column->addLayout(frequency);
-    column->addStretch(1);
     return frame;
 }
 
@@ -226,14 +224,11 @@ DataSheetPanel::DataSheetPanel(OperatorDialogs& dialogs, vardex::AppPaths paths,
       m_band_access(std::move(band)) {
     setObjectName(QStringLiteral("adat_keret"));
 
-    auto* grid = new QGridLayout(this);
-    grid->addWidget(make_frame(this, QStringLiteral("Verseny"), "data_contest_keret", contest_rows()), 0, 0);
-    grid->addWidget(
-        make_frame(this, QStringLiteral("Felelős kezelő"), "data_responsible_keret", responsible_rows()), 0,
-        1, 2, 1);
-    grid->addWidget(make_frame(this, QStringLiteral("Setup"), "data_setup_keret", setup_rows()), 1, 0);
-    grid->addWidget(make_adif_frame(this), 2, 0);
-
+    // Two columns of about equal height: contest and setup with the buttons; the responsible
+    // operator and the ADIF lines.
+    auto* left = new QVBoxLayout;
+    left->addWidget(make_frame(this, QStringLiteral("Verseny"), "data_contest_keret", contest_rows()));
+    left->addWidget(make_frame(this, QStringLiteral("Setup"), "data_setup_keret", setup_rows()));
     auto* buttons = new QHBoxLayout;
     auto* save = new QPushButton(QStringLiteral("Adatlap_mentés"), this);
     save->setObjectName(QStringLiteral("data_save_cmd"));
@@ -242,9 +237,18 @@ DataSheetPanel::DataSheetPanel(OperatorDialogs& dialogs, vardex::AppPaths paths,
     buttons->addWidget(save);
     buttons->addWidget(load);
     buttons->addStretch(1);
-    grid->addLayout(buttons, 2, 1, Qt::AlignTop);
-    grid->setColumnStretch(0, 1);
-    grid->setColumnStretch(1, 1);
+    left->addLayout(buttons);
+    left->addStretch(1);
+
+    auto* right = new QVBoxLayout;
+    right->addWidget(
+        make_frame(this, QStringLiteral("Felelős kezelő"), "data_responsible_keret", responsible_rows()));
+    right->addWidget(make_adif_frame(this));
+    right->addStretch(1);
+
+    auto* columns = new QHBoxLayout(this);
+    columns->addLayout(left, 1);
+    columns->addLayout(right, 1);
 
     for (std::size_t i = 0; i < kFileOrder.size(); ++i) {
         m_file_order[i] = findChild<QLineEdit*>(utf8(kFileOrder[i]));
