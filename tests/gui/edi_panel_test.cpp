@@ -234,6 +234,21 @@ private Q_SLOTS:
         QCOMPARE(field("tx_CQSOs"), QStringLiteral("5"));
     }
 
+    void empty_log_counts_nothing_and_keeps_the_best_dx() {
+        log = vardex::ContestLog{};
+        total_score = QStringLiteral("000000");
+        child<QLineEdit>("tx_CODXC")->setText(QStringLiteral("HA1XX"));
+        click("edi_calculate_cmd");
+        QCOMPARE(dialogs.told(), QStringList({QStringLiteral("beep"),
+                                              QStringLiteral("message:Dupla hívójel nem található!")}));
+        for (const char* name :
+             {"tx_CQSOs", "tx_QSORecords", "tx_CWWLs", "tx_CDXCs", "tx_CExcs", "tx_CToSc"}) {
+            QCOMPARE(field(name), QStringLiteral("0"));
+        }
+        QCOMPARE(field("tx_CODXC"), QStringLiteral("HA1XX"));
+        QVERIFY(qso_lista().isEmpty());
+    }
+
     void report_shows_the_composed_text_and_saves_it_byte_for_byte() {
         click("edi_calculate_cmd");
         child<QLineEdit>("tx_Remark")->setText(QStringLiteral(" Köszönöm "));
@@ -289,7 +304,9 @@ private Q_SLOTS:
     }
 
     void result_file_round_trip() {
+        click("edi_calculate_cmd");
         panel->set_result_sheet(own_results());
+        dialogs.clear();
         const QString file = tree.in(tree.paths.temp_dir, "results.txt");
         dialogs.file_answers = {file};
         click("edi_save_cmd");
@@ -306,6 +323,9 @@ private Q_SLOTS:
         QCOMPARE(dialogs.file_requests.front().mode, 1);
         QCOMPARE(dialogs.told(), QStringList({QStringLiteral("beep")}));
         QCOMPARE(panel->result_sheet(), own_results());
+        // Loading fills the 21 fields only.
+        QCOMPARE(qso_lista().size(), 3);
+        QCOMPARE(child<QComboBox>("edi_dxcc_combo")->count(), 2);
     }
 
     void result_file_outcomes_data() {
