@@ -1,6 +1,7 @@
 #include "gui/datasheet/data_sheet_panel.hpp"
 
 #include <algorithm>
+#include <string_view>
 #include <vector>
 
 #include <QGridLayout>
@@ -99,6 +100,12 @@ constexpr std::array<const char*, vardex::kHeaderValues> kFileOrder = {
     "tx_SRXEq",      "tx_SAnte",      "tx_SAntH_ground", "tx_SAntH_see", "header_text_0", "header_text_1",
     "header_text_2", "header_text_3", "yl_freki_text",
 };
+
+// Places of the own callsign and locator in the file order.
+constexpr std::size_t kPCall = 3;
+constexpr std::size_t kPWWLo = 4;
+static_assert(std::string_view(kFileOrder[kPCall]) == "tx_PCall" &&
+              std::string_view(kFileOrder[kPWWLo]) == "tx_PWWLo");
 
 QString utf8(const char* text) {
     return QString::fromUtf8(text);
@@ -261,8 +268,8 @@ DataSheetPanel::DataSheetPanel(OperatorDialogs& dialogs, vardex::AppPaths paths,
 }
 
 void DataSheetPanel::open_from(const vardex::OwnStation& own) {
-    m_file_order[3]->setText(from_core(own.hivojel_text));
-    m_file_order[4]->setText(from_core(own.QRA_text));
+    m_file_order[kPCall]->setText(from_core(own.hivojel_text));
+    m_file_order[kPWWLo]->setText(from_core(own.QRA_text));
 }
 
 vardex::DataSheet DataSheetPanel::data_sheet() const {
