@@ -25,6 +25,7 @@ namespace vardex::gui {
 class ResultSubPanel;
 
 // What the panel reads from the rest of the main window, as it stands at the moment of reading.
+// contest_log, data_sheet and dxcc_table are required.
 struct EdiPanelSources {
     std::function<const vardex::ContestLog&()> contest_log;
     // The log panel's total score `ossz_pontszam_text`; without it the log's own sum is taken.
