@@ -209,6 +209,15 @@ private Q_SLOTS:
         QVERIFY(child<QRadioButton>("edi_valaszto_0")->isChecked());
     }
 
+    void received_exchanges_fill_their_list_untrimmed() {
+        log.add(qso("2011-03-15/12:30:00", "DL2BB", "JN58AA", "300", 4) + " " + "BP 01 ");
+        log.add(qso("2011-03-15/12:40:00", "DL3CC", "JN58AB", "300", 5) + " " + "XXXXXX");
+        click("edi_calculate_cmd");
+        QCOMPARE(field("tx_CExcs"), QStringLiteral("1"));
+        QCOMPARE(entries(child<QComboBox>("edi_exchange_combo")), QStringList({u"BP 01 "_s}));
+        QCOMPARE(child<QComboBox>("edi_exchange_combo")->currentIndex(), 0);
+    }
+
     void repeated_callsign_stops_the_calculation() {
         log.add(qso("2011-03-15/12:30:00", "F5AB", "JN86XX", "800", 4));
         click("edi_valaszto_1");
