@@ -18,7 +18,9 @@ IoStatus IoStatus::failure(const std::filesystem::path& file, std::string_view r
 
 namespace {
 
-std::string errno_text(int error) { return std::strerror(error); }
+std::string errno_text(int error) {
+    return std::strerror(error);
+}
 
 class FileDescriptor {
 public:
@@ -84,7 +86,10 @@ IoStatus save_file_atomic(const std::filesystem::path& file, std::string_view by
         return IoStatus::failure(file, "no file name");
     }
     const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
-    std::string temp = (folder / ("." + file.filename().string() + ".vardex-XXXXXX")).string();
+    std::string temp_name(1, '.');
+    temp_name += file.filename().string();
+    temp_name += ".vardex-XXXXXX";
+    std::string temp = (folder / temp_name).string();
     FileDescriptor fd(::mkstemp(temp.data()));
     if (fd.get() < 0) {
         return IoStatus::failure(file, errno_text(errno));
