@@ -118,13 +118,18 @@ void BM_OpenLogPanel(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenLogPanel)->Unit(benchmark::kMillisecond);
 
+// First start: the folder tree is made, the bundled DXCC list (beside the program in the build
+// tree) is copied into SYSTEM and read.
 void BM_StartUp(benchmark::State& state) {
+    const std::string program_dir =
+        (QCoreApplication::applicationDirPath() + QStringLiteral("/../../src/gui")).toStdString();
+    state.SetLabel(vardex::find_bundled_dxcc_list(program_dir).empty() ? "without DXCC list"
+                                                                       : "with DXCC list");
     for (auto _ : state) {
         QTemporaryDir dir;
         ScriptedDialogs dialogs;
         ScriptedClock clock;
-        Vardex_form form(dir.filePath(QStringLiteral("Vardex")).toStdString(), dialogs, clock,
-                         dir.path().toStdString());
+        Vardex_form form(dir.filePath(QStringLiteral("Vardex")).toStdString(), dialogs, clock, program_dir);
         form.show();
         QCoreApplication::processEvents();
     }
