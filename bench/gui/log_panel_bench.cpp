@@ -122,7 +122,7 @@ BENCHMARK(BM_OpenLogPanel)->Unit(benchmark::kMillisecond);
 // tree) is copied into SYSTEM and read.
 void BM_StartUp(benchmark::State& state) {
     const std::string program_dir =
-        (QCoreApplication::applicationDirPath() + QStringLiteral("/../../src/gui")).toStdString();
+        (QCoreApplication::applicationDirPath() + QStringLiteral("/../src/gui")).toStdString();
     state.SetLabel(vardex::find_bundled_dxcc_list(program_dir).empty() ? "without DXCC list"
                                                                        : "with DXCC list");
     for (auto _ : state) {
