@@ -14,6 +14,7 @@
 #include <system_error>
 
 #include "core/log/entry_rules.hpp"
+#include "gui/app/contest_panels.hpp"
 #include "gui/app/guide_panel.hpp"
 #include "gui/app/qt_text.hpp"
 #include "gui/app/top_strip.hpp"
@@ -47,6 +48,7 @@ Vardex_form::Vardex_form(const std::filesystem::path& root, OperatorDialogs& dia
                          const std::filesystem::path& program_dir, QWidget* parent)
     : QWidget(parent), m_dialogs(dialogs), m_clock(clock), m_paths(make_app_paths(root)) {
     build();
+    install_contest_panels(*this);
     Form_Load(program_dir);
 }
 

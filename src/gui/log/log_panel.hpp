@@ -52,6 +52,8 @@ public:
 
     // The highlighted row, -1 for none.
     int selected_row() const;
+    // Selects and shows one line of the list.
+    void select_row(int row);
 
 public Q_SLOTS:
     void mod_combo_Click();
@@ -75,7 +77,6 @@ private:
     void connect_handlers();
     bool ask(const QString& question);
     void refuse_compose(ComposedLine::Status status);
-    void select_row(int row);
 
     TopStrip& m_strip;
     ContestState& m_state;
