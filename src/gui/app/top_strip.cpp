@@ -11,7 +11,7 @@
 
 #include "core/log/entry_rules.hpp"
 #include "gui/app/key_filters.hpp"
-#include "gui/app/qt_text.hpp"
+#include "gui/common/text_bridge.hpp"
 
 namespace vardex::gui {
 
@@ -98,7 +98,7 @@ TopStrip::TopStrip(QWidget* parent) : QWidget(parent) {
     m_sex_combo->setEditable(true);
     m_sex_combo->setInsertPolicy(QComboBox::NoInsert);
     for (const auto& sex : kSexes) {
-        m_sex_combo->addItem(from_cp1250(sex));
+        m_sex_combo->addItem(from_core(sex));
     }
     m_sex_combo->setMinimumWidth(90);
     m_tx_PBand = text_field(QStringLiteral("tx_PBand"), 110, this);
@@ -164,22 +164,22 @@ void TopStrip::form_inic() {
 
 OwnStation TopStrip::own_station() const {
     OwnStation station;
-    station.hivojel_text = to_cp1250(m_hivojel_text->text());
-    station.QRA_text = to_cp1250(m_QRA_text->text());
-    station.kezelo_text = to_cp1250(m_kezelo_text->text());
+    station.hivojel_text = to_core(m_hivojel_text->text());
+    station.QRA_text = to_core(m_QRA_text->text());
+    station.kezelo_text = to_core(m_kezelo_text->text());
     station.sex_index = combo_position(m_sex_combo);
-    station.tx_PBand = to_cp1250(m_tx_PBand->text());
+    station.tx_PBand = to_core(m_tx_PBand->text());
     return station;
 }
 
 void TopStrip::set_own_station(const OwnStation& station) {
-    m_hivojel_text->setText(from_cp1250(station.hivojel_text));
-    m_QRA_text->setText(from_cp1250(station.QRA_text));
-    m_kezelo_text->setText(from_cp1250(station.kezelo_text));
+    m_hivojel_text->setText(from_core(station.hivojel_text));
+    m_QRA_text->setText(from_core(station.QRA_text));
+    m_kezelo_text->setText(from_core(station.kezelo_text));
     if (station.sex_index >= 0 && station.sex_index < m_sex_combo->count()) {
         select_entry(m_sex_combo, station.sex_index);
     }
-    m_tx_PBand->setText(from_cp1250(station.tx_PBand));
+    m_tx_PBand->setText(from_core(station.tx_PBand));
 }
 
 void TopStrip::set_changed_indicator(bool changed) {

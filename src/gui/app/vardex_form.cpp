@@ -16,8 +16,8 @@
 #include "core/log/entry_rules.hpp"
 #include "gui/app/contest_panels.hpp"
 #include "gui/app/guide_panel.hpp"
-#include "gui/app/qt_text.hpp"
 #include "gui/app/top_strip.hpp"
+#include "gui/common/text_bridge.hpp"
 #include "gui/log/log_panel.hpp"
 
 namespace vardex::gui {
@@ -116,11 +116,11 @@ OwnStation Vardex_form::own_station() const {
 }
 
 std::string Vardex_form::ossz_pontszam_text() const {
-    return to_cp1250(m_log_panel->ossz_pontszam_text()->text());
+    return to_core(m_log_panel->ossz_pontszam_text()->text());
 }
 
 void Vardex_form::set_band(const std::string& band) {
-    m_strip->tx_PBand()->setText(from_cp1250(band));
+    m_strip->tx_PBand()->setText(from_core(band));
 }
 
 QWidget* Vardex_form::panel(Panel which) const {
@@ -182,7 +182,7 @@ int Vardex_form::sajat_adat_vizsgalat() {
         return 1;
     }
     m_dialogs.beep();
-    m_dialogs.message(from_cp1250(check.message()));
+    m_dialogs.message(from_core(check.message()));
     return 0;
 }
 

@@ -8,7 +8,7 @@
 #include <QListView>
 
 #include "core/log/contest_log.hpp"
-#include "gui/app/qt_text.hpp"
+#include "gui/common/text_bridge.hpp"
 #include "gui/dialogs/operator_dialogs.hpp"
 #include "gui/log/log_panel.hpp"
 
@@ -41,7 +41,7 @@ bool LogPanel::ask(const QString& question) {
 
 void LogPanel::refuse_compose(ComposedLine::Status status) {
     m_dialogs.beep();
-    m_dialogs.message(from_cp1250(compose_error_message(status)));
+    m_dialogs.message(from_core(compose_error_message(status)));
 }
 
 void LogPanel::log_hozzaad_cmd_Click() {
@@ -68,7 +68,7 @@ void LogPanel::edit_cmd_Click() {
     }
     const std::string& line = contest_log().at(static_cast<std::size_t>(row));
     const auto take = [&line](QLineEdit* target, Column column) {
-        target->setText(from_cp1250(field(line, column)));
+        target->setText(from_core(field(line, column)));
     };
     take(m_log_ido, log_columns::time);
     take(m_kapott_hivojel_text, log_columns::callsign);
@@ -84,7 +84,7 @@ void LogPanel::edit_cmd_Click() {
 
 void LogPanel::log_felulir_cmd_Click() {
     const QString serial = m_log_sorszam_text->text();
-    const auto found = contest_log().find_serial(to_cp1250(serial));
+    const auto found = contest_log().find_serial(to_core(serial));
     if (!found) {
         m_dialogs.beep();
         m_dialogs.message(kNothingSelected);
@@ -144,7 +144,7 @@ int LogPanel::dupla_ellenorzes() {
         select_row(static_cast<int>(check.position));
     }
     m_dialogs.beep();
-    m_dialogs.message(from_cp1250(dupe_message(check)));
+    m_dialogs.message(from_core(dupe_message(check)));
     return check.found ? -1 : 0;
 }
 

@@ -2,8 +2,8 @@
 
 #include "core/log/log_file.hpp"
 #include "core/text/file_io.hpp"
-#include "gui/app/qt_text.hpp"
 #include "gui/app/top_strip.hpp"
+#include "gui/common/text_bridge.hpp"
 #include "gui/dialogs/operator_dialogs.hpp"
 #include "gui/log/log_panel.hpp"
 

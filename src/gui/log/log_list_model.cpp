@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "core/text/text.hpp"
-#include "gui/app/qt_text.hpp"
+#include "gui/common/text_bridge.hpp"
 
 namespace vardex::gui {
 
@@ -19,7 +19,7 @@ QVariant LogListModel::data(const QModelIndex& index, int role) const {
         return {};
     }
     if (role == Qt::DisplayRole || role == Qt::ToolTipRole) {
-        return from_cp1250(m_log.at(static_cast<std::size_t>(index.row())));
+        return from_core(m_log.at(static_cast<std::size_t>(index.row())));
     }
     return {};
 }

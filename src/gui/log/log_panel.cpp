@@ -17,8 +17,8 @@
 #include "core/geo/locator.hpp"
 #include "core/log/entry_rules.hpp"
 #include "gui/app/key_filters.hpp"
-#include "gui/app/qt_text.hpp"
 #include "gui/app/top_strip.hpp"
+#include "gui/common/text_bridge.hpp"
 #include "gui/dialogs/operator_dialogs.hpp"
 
 namespace vardex::gui {
@@ -50,7 +50,7 @@ QComboBox* list_field(QWidget* parent, const QString& name, const std::vector<st
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->setFont(log_font());
     for (const auto& entry : entries) {
-        combo->addItem(from_cp1250(entry));
+        combo->addItem(from_core(entry));
     }
     combo->setMinimumWidth(QFontMetrics(log_font()).horizontalAdvance(QStringLiteral("WWWWWW")) + 40);
     return combo;
@@ -273,7 +273,7 @@ void LogPanel::connect_handlers() {
 }
 
 void LogPanel::open_panel() {
-    m_log_label->setText(from_cp1250(log_heading()));
+    m_log_label->setText(from_core(log_heading()));
     select_entry(m_mod_combo, 0);
     mod_combo_Click();
     select_entry(m_szorzo_combo, 0);
@@ -286,25 +286,25 @@ void LogPanel::open_panel() {
 
 void LogPanel::log_inic_rutin() {
     const NextQsoFields next = vardex::log_inic_rutin(contest_log(), combo_position(m_mod_combo));
-    m_log_sorszam_text->setText(from_cp1250(next.log_serial));
-    m_kuldott_sorszam_text->setText(from_cp1250(next.sent_serial));
+    m_log_sorszam_text->setText(from_core(next.log_serial));
+    m_kuldott_sorszam_text->setText(from_core(next.sent_serial));
     m_kapott_hivojel_text->clear();
-    m_kapott_riport_text->setText(from_cp1250(next.received_report));
-    m_kuldott_riport_text->setText(from_cp1250(next.sent_report));
+    m_kapott_riport_text->setText(from_core(next.received_report));
+    m_kuldott_riport_text->setText(from_core(next.sent_report));
     m_kapott_sorszam_text->clear();
     m_kapott_QRA_text->clear();
-    m_tavolsag_text->setText(from_cp1250(next.distance));
-    m_pontszam_text->setText(from_cp1250(next.points));
+    m_tavolsag_text->setText(from_core(next.distance));
+    m_pontszam_text->setText(from_core(next.points));
 }
 
 void LogPanel::kovetkezo_sorszam_rutin() {
     const NextSerial next = vardex::kovetkezo_sorszam_rutin(contest_log());
-    m_log_sorszam_text->setText(from_cp1250(next.log_serial));
-    m_kuldott_sorszam_text->setText(from_cp1250(next.sent_serial));
+    m_log_sorszam_text->setText(from_core(next.log_serial));
+    m_kuldott_sorszam_text->setText(from_core(next.sent_serial));
 }
 
 void LogPanel::ossz_pontszam_szamolas() {
-    m_ossz_pontszam_text->setText(from_cp1250(vardex::ossz_pontszam_szamolas(contest_log())));
+    m_ossz_pontszam_text->setText(from_core(vardex::ossz_pontszam_szamolas(contest_log())));
 }
 
 void LogPanel::mod_combo_Click() {
@@ -322,21 +322,21 @@ void LogPanel::szabaly_combo_Click() {
 
 void LogPanel::tavolsag_szamolo_rutin() {
     const int rule = combo_position(m_szabaly_combo);
-    const std::string own_sex = to_cp1250(m_strip.sex_combo()->currentText());
-    const std::string received_sex = to_cp1250(m_kapott_sex_combo->currentText());
+    const std::string own_sex = to_core(m_strip.sex_combo()->currentText());
+    const std::string received_sex = to_core(m_kapott_sex_combo->currentText());
     double distance = 0.0;
     if (rule != static_cast<int>(ContestRule::yl_om)) {
-        distance = qrb_distance(to_cp1250(m_kapott_QRA_text->text()), to_cp1250(m_strip.QRA_text()->text()));
+        distance = qrb_distance(to_core(m_kapott_QRA_text->text()), to_core(m_strip.QRA_text()->text()));
     }
     const QrbTexts texts =
-        qrb_texts(rule, own_sex, received_sex, distance, to_cp1250(m_szorzo_combo->currentText()));
+        qrb_texts(rule, own_sex, received_sex, distance, to_core(m_szorzo_combo->currentText()));
     if (texts.status == QrbTexts::Status::bad_multiplier) {
         m_dialogs.beep();
-        m_dialogs.message(from_cp1250(kMultiplierError));
+        m_dialogs.message(from_core(kMultiplierError));
         return;
     }
-    m_tavolsag_text->setText(from_cp1250(texts.distance));
-    m_pontszam_text->setText(from_cp1250(texts.points));
+    m_tavolsag_text->setText(from_core(texts.distance));
+    m_pontszam_text->setText(from_core(texts.points));
 }
 
 void LogPanel::kapott_QRA_text_LostFocus() {
@@ -359,18 +359,18 @@ void LogPanel::follow_clock(const QString& now) {
 
 QsoEntry LogPanel::entry() const {
     QsoEntry e;
-    e.log_ido = to_cp1250(m_log_ido->displayText());
-    e.kapott_hivojel_text = to_cp1250(m_kapott_hivojel_text->text());
-    e.kapott_riport_text = to_cp1250(m_kapott_riport_text->text());
-    e.kapott_sorszam_text = to_cp1250(m_kapott_sorszam_text->text());
-    e.kapott_QRA_text = to_cp1250(m_kapott_QRA_text->text());
-    e.kapott_sex_combo = to_cp1250(m_kapott_sex_combo->currentText());
-    e.kuldott_riport_text = to_cp1250(m_kuldott_riport_text->text());
-    e.kuldott_sorszam_text = to_cp1250(m_kuldott_sorszam_text->text());
-    e.mod_combo = to_cp1250(m_mod_combo->currentText());
-    e.tavolsag_text = to_cp1250(m_tavolsag_text->text());
-    e.pontszam_text = to_cp1250(m_pontszam_text->text());
-    e.log_sorszam_text = to_cp1250(m_log_sorszam_text->text());
+    e.log_ido = to_core(m_log_ido->displayText());
+    e.kapott_hivojel_text = to_core(m_kapott_hivojel_text->text());
+    e.kapott_riport_text = to_core(m_kapott_riport_text->text());
+    e.kapott_sorszam_text = to_core(m_kapott_sorszam_text->text());
+    e.kapott_QRA_text = to_core(m_kapott_QRA_text->text());
+    e.kapott_sex_combo = to_core(m_kapott_sex_combo->currentText());
+    e.kuldott_riport_text = to_core(m_kuldott_riport_text->text());
+    e.kuldott_sorszam_text = to_core(m_kuldott_sorszam_text->text());
+    e.mod_combo = to_core(m_mod_combo->currentText());
+    e.tavolsag_text = to_core(m_tavolsag_text->text());
+    e.pontszam_text = to_core(m_pontszam_text->text());
+    e.log_sorszam_text = to_core(m_log_sorszam_text->text());
     return e;
 }
 
