@@ -50,6 +50,7 @@ private Q_SLOTS:
     void a_wrong_file_leaves_the_log();
     void a_file_without_end_keeps_its_lines();
     void an_empty_log_file_keeps_log_changed();
+    void the_total_follows_load_overwrite_and_delete();
 };
 
 void LogEditingTest::add_composes_the_line_and_moves_on() {
@@ -234,7 +235,10 @@ void LogEditingTest::delete_flows() {
     QCOMPARE(f.form->contest_log().size(), std::size_t{2});
     QCOMPARE(lines(f)[1].mid(20, 5), QStringLiteral("HA1AA"));
     QCOMPARE(f.log_changed(), 1);
-    QCOMPARE(f.field("ossz_pontszam_text")->text(), total);
+    // The total follows the deletion (the claimed score is read from it).
+    QCOMPARE(f.field("ossz_pontszam_text")->text(),
+             vardex::gui::testing::text_of(vardex::ossz_pontszam_szamolas(f.form->contest_log())));
+    QVERIFY(f.field("ossz_pontszam_text")->text() != total);
     QCOMPARE(f.field("log_sorszam_text")->text(), serial);
     QVERIFY(!f.dialogs.unexpected);
 }
@@ -416,6 +420,35 @@ void LogEditingTest::an_empty_log_file_keeps_log_changed() {
     QVERIFY(f.form->contest_log().empty());
     QCOMPARE(f.log_changed(), 1);
     QVERIFY(f.dialogs.messages.isEmpty());
+}
+
+void LogEditingTest::the_total_follows_load_overwrite_and_delete() {
+    // The claimed score of the report is read from the total, so it never lags behind the log.
+    FormFixture f;
+    f.open_log();
+    const QString path = f.root() + QStringLiteral("/LOG/points.log");
+    write_bytes(
+        path,
+        "Log records:\r\nHA5XYZ              ,JN97MM,PETER          ,1,145 MHZ\r\n"
+        "2011-03-15/11:00:00=HA1AA               =059/0001/JN96MM/.=059/0001=SSB=.=00111/00111=00001=\r\n"
+        "2011-03-15/12:00:00=HA2BB               =059/0001/JN97MN/.=059/0002=SSB=.=00004/00004=00002=\r\n"
+        "End\r\n");
+    f.dialogs.files.enqueue(path);
+    f.click("load_log_cmd");
+    QCOMPARE(f.field("ossz_pontszam_text")->text(), QStringLiteral("000115"));
+
+    f.select_row(1);
+    f.click("edit_cmd");
+    f.field("pontszam_text")->setText(QStringLiteral("40"));
+    f.dialogs.answers.enqueue(true);
+    f.click("log_felulir_cmd");
+    QCOMPARE(f.field("ossz_pontszam_text")->text(), QStringLiteral("000151"));
+
+    f.select_row(0);
+    f.dialogs.answers.enqueue(true);
+    f.click("QSO_torol_cmd");
+    QCOMPARE(f.field("ossz_pontszam_text")->text(), QStringLiteral("000040"));
+    QVERIFY(!f.dialogs.unexpected);
 }
 
 QTEST_MAIN(LogEditingTest)

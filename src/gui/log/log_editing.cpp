@@ -105,6 +105,8 @@ void LogPanel::log_felulir_cmd_Click() {
     m_log_lista->scrollTo(m_model->index(row));
     m_real_time_check->setChecked(m_state.saved_real_time != 0);
     kovetkezo_sorszam_rutin();
+    // The claimed score is taken from the total, so it must not keep the replaced line's points.
+    ossz_pontszam_szamolas();
     m_state.log_changed = 1;
 }
 
@@ -123,6 +125,7 @@ void LogPanel::QSO_torol_cmd_Click() {
         return;
     }
     m_model->remove(row);
+    ossz_pontszam_szamolas();
     m_state.log_changed = 1;
 }
 

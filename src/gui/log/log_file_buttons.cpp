@@ -79,6 +79,8 @@ void LogPanel::load_log_cmd_Click() {
     m_strip.set_own_station(file.station);
     const bool has_lines = !file.lines.empty();
     m_model->replace(std::move(file.lines));
+    // The claimed score is taken from the total: it follows the loaded log at once.
+    ossz_pontszam_szamolas();
     if (has_lines) {
         m_state.log_changed = 0;
     }
