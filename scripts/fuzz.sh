@@ -1,0 +1,95 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets (preset "fuzz": clang, address+undefined sanitizers) and runs each
+# one for a bounded time on its seed corpus: the files under fuzz/corpus/<target>/ plus the
+# matching sample files of the test data. Fails on the first finding (crash, sanitizer report,
+# failed check, leak, timeout); the input that caused it is kept and its path printed.
+#
+#   scripts/fuzz.sh [SECONDS_PER_TARGET] [CORPUS_ROOT] [TARGET...]
+#
+# Without CORPUS_ROOT the corpora live in a temporary folder that is removed afterwards, so
+# nothing is written into the source tree. With it, each target's corpus grows in
+# CORPUS_ROOT/<target>/ across runs (scripts/fuzz-long.sh).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+seconds=${1:-30}
+corpus_root=${2:-}
+shift $(( $# > 2 ? 2 : $# ))
+
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/vardex-fuzz.XXXXXX")
+findings="$work/findings"
+mkdir -p "$findings"
+keep_work=0
+cleanup() {
+  if [ "$keep_work" -eq 0 ]; then
+    rm -rf "$work"
+  fi
+}
+trap cleanup EXIT
+
+# Sample files from the test data that seed a target, by name pattern.
+seed_patterns() {
+  case "$1" in
+    log_file) echo '*.log' ;;
+    header_file) echo '*.hdr' ;;
+    result_file) echo '*result*.txt *results*.txt' ;;
+    dxcc_list) echo 'dxcc_list*.txt' ;;
+    country_import) echo '*.csv' ;;
+    *) ;;
+  esac
+}
+
+if [ $# -gt 0 ]; then
+  targets=("$@")
+else
+  targets=()
+  for exe in build/fuzz/fuzz/*_fuzz; do
+    targets+=("$(basename "$exe" _fuzz)")
+  done
+fi
+
+summary=()
+for target in "${targets[@]}"; do
+  exe="build/fuzz/fuzz/${target}_fuzz"
+  if [ ! -x "$exe" ]; then
+    echo "no fuzz target $target" >&2
+    exit 1
+  fi
+  if [ -n "$corpus_root" ]; then
+    corpus="$corpus_root/$target"
+  else
+    corpus="$work/corpus/$target"
+  fi
+  mkdir -p "$corpus"
+  if [ -d "fuzz/corpus/$target" ]; then
+    cp -f "fuzz/corpus/$target"/* "$corpus"/ 2>/dev/null || true
+  fi
+  for pattern in $(seed_patterns "$target"); do
+    while IFS= read -r -d '' f; do
+      cp -f "$f" "$corpus/$(echo "$f" | tr '/' '_')"
+    done < <(find tests/data data -type f -name "$pattern" -print0 2>/dev/null)
+  done
+
+  echo "== fuzz $target (${seconds}s, $(ls "$corpus" | wc -l) seed files)"
+  log="$work/$target.log"
+  set +e
+  (cd "$work" && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$root/$exe" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+      -artifact_prefix="$findings/$target-" "$corpus" >"$log" 2>&1)
+  status=$?
+  set -e
+  runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || echo 0)
+  if [ "$status" -ne 0 ]; then
+    keep_work=1
+    tail -n 60 "$log"
+    echo "FUZZ FINDING in $target (exit $status): see $findings and $log" >&2
+    exit 1
+  fi
+  summary+=("$(printf '%-16s %12s runs  %6s corpus files' "$target" "$runs" "$(ls "$corpus" | wc -l)")")
+done
+
+echo "== fuzz summary (${seconds}s per target)"
+printf '%s\n' "${summary[@]}"
