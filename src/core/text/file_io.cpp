@@ -84,7 +84,11 @@ IoStatus save_file_atomic(const std::filesystem::path& file, std::string_view by
         return IoStatus::failure(file, "no file name");
     }
     const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
-    std::string temp = (folder / ("." + file.filename().string() + ".vardex-XXXXXX")).string();
+    // Built piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) about "." + std::string.
+    std::string temp_name = ".";
+    temp_name += file.filename().string();
+    temp_name += ".vardex-XXXXXX";
+    std::string temp = (folder / temp_name).string();
     FileDescriptor fd(::mkstemp(temp.data()));
     if (fd.get() < 0) {
         return IoStatus::failure(file, errno_text(errno));
