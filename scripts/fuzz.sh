@@ -46,8 +46,8 @@ if [ $# -gt 0 ]; then
   targets=("$@")
 else
   targets=()
-  for exe in build/fuzz/fuzz/*_fuzz; do
-    targets+=("$(basename "$exe" _fuzz)")
+  for src in fuzz/*_fuzz.cpp; do
+    targets+=("$(basename "$src" _fuzz.cpp)")
   done
 fi
 
