@@ -30,16 +30,35 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Sample files from the test data that seed a target, by name pattern.
-seed_patterns() {
+# Sample files that seed a target besides its own corpus: the test data and samples by name
+# pattern, and the installed country file and the bundled DXCC list made from it.
+seed_files() {
+  local pattern
   case "$1" in
-    log_file) echo '*.log' ;;
-    header_file) echo '*.hdr' ;;
-    result_file) echo '*result*.txt *results*.txt' ;;
-    dxcc_list) echo 'dxcc_list*.txt' ;;
-    country_import) echo '*.csv' ;;
-    *) ;;
+    log_file) pattern='*.log' ;;
+    header_file) pattern='*.hdr' ;;
+    result_file) pattern='*.txt' ;;
+    dxcc_list) pattern='dxcc*.txt' ;;
+    country_import) pattern='*.csv' ;;
+    *) return 0 ;;
   esac
+  find tests/data data -type f -name "$pattern" 2>/dev/null || true
+  case "$1" in
+    dxcc_list) ls build/fuzz/src/cli/dxcc_list.txt 2>/dev/null || true ;;
+    country_import) ls /usr/share/hamradio-files/cty.csv 2>/dev/null || true ;;
+  esac
+}
+
+# Copies a seed, keeping only the first 300 lines of a large file: long inputs slow every run,
+# and the fuzzer grows what it needs from the beginning of a file.
+add_seed() {
+  local file=$1 corpus=$2 name
+  name=$(echo "$file" | tr '/' '_')
+  if [ "$(stat -c %s "$file")" -gt 32768 ]; then
+    head -n 300 "$file" >"$corpus/$name"
+  else
+    cp -f "$file" "$corpus/$name"
+  fi
 }
 
 if [ $# -gt 0 ]; then
@@ -67,11 +86,9 @@ for target in "${targets[@]}"; do
   if [ -d "fuzz/corpus/$target" ]; then
     cp -f "fuzz/corpus/$target"/* "$corpus"/ 2>/dev/null || true
   fi
-  for pattern in $(seed_patterns "$target"); do
-    while IFS= read -r -d '' f; do
-      cp -f "$f" "$corpus/$(echo "$f" | tr '/' '_')"
-    done < <(find tests/data data -type f -name "$pattern" -print0 2>/dev/null)
-  done
+  while IFS= read -r f; do
+    add_seed "$f" "$corpus"
+  done < <(seed_files "$target")
 
   echo "== fuzz $target (${seconds}s, $(ls "$corpus" | wc -l) seed files)"
   log="$work/$target.log"
