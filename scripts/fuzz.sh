@@ -17,7 +17,7 @@ corpus_root=${2:-}
 shift $(( $# > 2 ? 2 : $# ))
 
 cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz
+cmake --build --preset fuzz --target fuzz/all
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/vardex-fuzz.XXXXXX")
 findings="$work/findings"
@@ -44,18 +44,18 @@ seed_files() {
   esac
   find tests/data data -type f -name "$pattern" 2>/dev/null || true
   case "$1" in
-    dxcc_list) ls build/fuzz/src/cli/dxcc_list.txt 2>/dev/null || true ;;
+    dxcc_list) ls build/*/src/cli/dxcc_list.txt 2>/dev/null | head -n 1 || true ;;
     country_import) ls /usr/share/hamradio-files/cty.csv 2>/dev/null || true ;;
   esac
 }
 
-# Copies a seed, keeping only the first 300 lines of a large file: long inputs slow every run,
+# Copies a seed, keeping only the first 40 lines of a large file: long inputs slow every run,
 # and the fuzzer grows what it needs from the beginning of a file.
 add_seed() {
   local file=$1 corpus=$2 name
   name=$(echo "$file" | tr '/' '_')
-  if [ "$(stat -c %s "$file")" -gt 32768 ]; then
-    head -n 300 "$file" >"$corpus/$name"
+  if [ "$(stat -c %s "$file")" -gt 16384 ]; then
+    head -n 40 "$file" >"$corpus/$name"
   else
     cp -f "$file" "$corpus/$name"
   fi
