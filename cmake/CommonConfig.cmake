@@ -4,6 +4,8 @@ target_compile_features(vardex_common INTERFACE cxx_std_20)
 target_compile_options(vardex_common INTERFACE
   -Wall -Wextra -pedantic -Wold-style-cast -Wnon-virtual-dtor -Woverloaded-virtual
   -Wshadow -Wconversion -Wno-sign-conversion
+  # GCC 12 reports false -Wrestrict overlaps inside std::string at -O3 (GCC bug 105329).
+  $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>
   $<$<BOOL:${VARDEX_WERROR}>:-Werror>)
 target_compile_definitions(vardex_common INTERFACE
   QT_NO_CAST_FROM_ASCII QT_NO_CONTEXTLESS_CONNECT QT_NO_KEYWORDS)

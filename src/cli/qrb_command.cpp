@@ -38,7 +38,8 @@ std::vector<std::string> split_tabs(std::string_view text) {
     std::size_t start = 0;
     for (;;) {
         const std::size_t tab = text.find('\t', start);
-        parts.emplace_back(text.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start));
+        parts.emplace_back(
+            text.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start));
         if (tab == std::string_view::npos) {
             return parts;
         }
@@ -75,7 +76,8 @@ int run_batch(std::istream& in, std::ostream& out, std::ostream& err) {
 } // namespace
 
 int run_qrb(const Args& args, std::istream& in, std::ostream& out, std::ostream& err) {
-    const std::string_view usage = "usage: vardex-cli qrb [--multiplier M] OWN RECEIVED | vardex-cli qrb --batch\n";
+    const std::string_view usage =
+        "usage: vardex-cli qrb [--multiplier M] OWN RECEIVED | vardex-cli qrb --batch\n";
     if (args.size() == 1 && args[0] == "--batch") {
         return run_batch(in, out, err);
     }

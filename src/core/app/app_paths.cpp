@@ -31,8 +31,8 @@ std::filesystem::path default_root_dir() {
 
 FolderCreation ensure_working_folders(const AppPaths& paths) {
     FolderCreation result;
-    for (const auto* folder :
-         {&paths.root_dir, &paths.adatok_dir, &paths.system_dir, &paths.log_dir, &paths.report_dir, &paths.temp_dir}) {
+    for (const auto* folder : {&paths.root_dir, &paths.adatok_dir, &paths.system_dir, &paths.log_dir,
+                               &paths.report_dir, &paths.temp_dir}) {
         std::error_code error;
         const auto status = std::filesystem::symlink_status(*folder, error);
         if (std::filesystem::exists(status)) {

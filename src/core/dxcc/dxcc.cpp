@@ -79,7 +79,9 @@ std::vector<Field> split_fields(std::string_view bytes) {
     return fields;
 }
 
-std::string first_digit_of_length(std::size_t length) { return std::string(1, std::to_string(length).front()); }
+std::string first_digit_of_length(std::size_t length) {
+    return std::string(1, std::to_string(length).front());
+}
 
 } // namespace
 
@@ -157,9 +159,13 @@ std::vector<std::string> edi_dxcc_lista_toltes(const DxccTable& table) {
 
 namespace {
 
-std::string_view line_prefix(std::string_view line) { return trim_blanks(columns(line, 9, 7)); }
+std::string_view line_prefix(std::string_view line) {
+    return trim_blanks(columns(line, 9, 7));
+}
 
-std::string line_answer(std::string_view line) { return std::string(columns(line, 4, 12)); }
+std::string line_answer(std::string_view line) {
+    return std::string(columns(line, 4, 12));
+}
 
 } // namespace
 

@@ -36,33 +36,44 @@ std::optional<LatLon> convertalas(std::string_view locator) {
 
 namespace {
 
-constexpr int kGridSteps = 100000;     // grid points per quarter circle
+constexpr int kGridSteps = 100000;         // grid points per quarter circle
 constexpr int kLastIndex = 2 * kGridSteps; // the grid runs on to half a circle
 
-double grid_angle(int i) { return ((kPi / 2) * i) / kGridSteps; }
+double grid_angle(int i) {
+    return ((kPi / 2) * i) / kGridSteps;
+}
 
 } // namespace
 
 double transform(LatLon received, LatLon own) {
     const double R = (0.56 * std::sin(own.latitude + received.latitude - kPi / 2) + 111.1451) * (180 / kPi);
-    const double c = std::sin(received.latitude) * std::sin(own.latitude) +
-                     std::cos(own.latitude) * std::cos(received.latitude) *
-                         std::cos(received.longitude - own.longitude);
-    // cos is strictly decreasing on the grid, so |c - cos(theta_i)| has its minimum next to
-    // the arc cosine of c; comparing a few neighbours there gives the scan's index exactly.
+    const double c =
+        std::sin(received.latitude) * std::sin(own.latitude) +
+        std::cos(own.latitude) * std::cos(received.latitude) * std::cos(received.longitude - own.longitude);
+    // cos is strictly decreasing on the grid, so |c - cos(theta_i)| is smallest at the grid point
+    // next to the arc cosine of c. Away from the middle between two grid points that is simply
+    // the nearest one; the boundary between i and i+1 lies where c is the mean of their cosines,
+    // at most (step/8) cot(theta) index units from the middle, well inside the band compared
+    // exactly below except for the first and last few points, which are always compared.
     const double theta = std::acos(std::clamp(c, -1.0, 1.0));
-    const int guess = static_cast<int>(std::lround(theta / (kPi / 2) * kGridSteps));
-    const int first = std::max(0, guess - 2);
-    const int last = std::min(kLastIndex, guess + 2);
-    int best = first;
-    double best_difference = std::fabs(c - std::cos(grid_angle(first)));
-    for (int i = first + 1; i <= last; ++i) {
-        const double difference = std::fabs(c - std::cos(grid_angle(i)));
-        if (difference < best_difference) {
-            best_difference = difference;
-            best = i;
+    const double position = theta / (kPi / 2) * kGridSteps;
+    const double below = std::floor(position);
+    const int lower = static_cast<int>(below);
+    int best = static_cast<int>(std::lround(position));
+    if (std::fabs(position - below - 0.5) < 0.05 || lower <= 10 || lower >= kLastIndex - 10) {
+        const int first = std::max(0, lower - 1);
+        const int last = std::min(kLastIndex, lower + 2);
+        best = first;
+        double best_difference = std::fabs(c - std::cos(grid_angle(first)));
+        for (int i = first + 1; i <= last; ++i) {
+            const double difference = std::fabs(c - std::cos(grid_angle(i)));
+            if (difference < best_difference) {
+                best_difference = difference;
+                best = i;
+            }
         }
     }
+    best = std::clamp(best, 0, kLastIndex);
     return std::floor(grid_angle(best) * R);
 }
 

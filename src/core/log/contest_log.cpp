@@ -11,7 +11,9 @@ namespace vardex {
 
 namespace {
 
-bool less_ignoring_case(const std::string& a, const std::string& b) { return compare_ignoring_case(a, b) < 0; }
+bool less_ignoring_case(const std::string& a, const std::string& b) {
+    return compare_ignoring_case(a, b) < 0;
+}
 
 } // namespace
 

@@ -26,7 +26,9 @@ std::optional<int> multiplier_for(int rule_index, int mode_index) {
     return std::nullopt;
 }
 
-bool received_sex_visible(int rule_index) { return rule_index == static_cast<int>(ContestRule::yl_om); }
+bool received_sex_visible(int rule_index) {
+    return rule_index == static_cast<int>(ContestRule::yl_om);
+}
 
 NextQsoFields log_inic_rutin(const ContestLog& log, int mode_index) {
     const NextSerial next = kovetkezo_sorszam_rutin(log);
@@ -34,7 +36,9 @@ NextQsoFields log_inic_rutin(const ContestLog& log, int mode_index) {
     return {next.log_serial, next.sent_serial, report, report, "0", "0"};
 }
 
-std::string OwnStationCheck::message() const { return join_crlf(failures); }
+std::string OwnStationCheck::message() const {
+    return join_crlf(failures);
+}
 
 OwnStationCheck sajat_adat_vizsgalat(const std::string& callsign, const std::string& locator,
                                      const std::string& operator_name, int sex_index) {

@@ -11,9 +11,9 @@
 namespace vardex {
 
 // List entries of the log panel, in list order (Windows-1250 texts).
-extern const std::vector<std::string> kModes;     // "...", "SSB", "CW", "FM"
-extern const std::vector<std::string> kRules;     // "...", "IARU", "YL-OM", "CQ-BP"
-extern const std::vector<std::string> kSexes;     // ".....", "Nő", "Férfi"
+extern const std::vector<std::string> kModes;       // "...", "SSB", "CW", "FM"
+extern const std::vector<std::string> kRules;       // "...", "IARU", "YL-OM", "CQ-BP"
+extern const std::vector<std::string> kSexes;       // ".....", "Nő", "Férfi"
 extern const std::vector<std::string> kMultipliers; // "1" .. "9"
 
 // The multiplier the rule and the picked mode choose (positions, -1 for a typed text), or

@@ -4,14 +4,20 @@
 
 namespace vardex {
 
-std::string_view field(std::string_view line, Column column) { return columns(line, column.first, column.width); }
+std::string_view field(std::string_view line, Column column) {
+    return columns(line, column.first, column.width);
+}
 
-bool has_dupe_mark(std::string_view line) { return field(line, log_columns::dupe_mark) == "D"; }
+bool has_dupe_mark(std::string_view line) {
+    return field(line, log_columns::dupe_mark) == "D";
+}
 
 std::string log_heading() {
     // Words start at 1, 22, 42, 60, 75, 81 and 87; the text is Windows-1250.
     std::string heading(kLogLineLength, ' ');
-    auto put = [&](std::size_t position, std::string_view word) { heading.replace(position - 1, word.size(), word); };
+    auto put = [&](std::size_t position, std::string_view word) {
+        heading.replace(position - 1, word.size(), word);
+    };
     put(1, "Id\xF5pont");
     put(22, "H\xEDv\xF3jel");
     put(42, "Kapott");

@@ -33,7 +33,8 @@ std::string received_exchange(std::string_view line);
 std::string edi_qso_record(std::string_view line, const QsoFlags& flags);
 
 // `qso_lista_toltes`: one record per line, in log order. `flags` has one entry per line.
-std::vector<std::string> qso_lista_toltes(const std::vector<std::string>& lines, const std::vector<QsoFlags>& flags);
+std::vector<std::string> qso_lista_toltes(const std::vector<std::string>& lines,
+                                          const std::vector<QsoFlags>& flags);
 
 struct BestDx {
     std::size_t position = 0;
@@ -43,7 +44,7 @@ struct BestDx {
 };
 
 struct ClaimedResults {
-    DupeCheck dupe_check;       // when found, nothing else below is set
+    DupeCheck dupe_check; // when found, nothing else below is set
     long long qso_count = 0;
     std::vector<std::string> wwl_list;      // sorted ascending
     std::vector<std::string> dxcc_list;     // sorted ascending; entries trimmed

@@ -10,9 +10,9 @@
 namespace vardex {
 
 struct ResultSheet {
-    std::string tx_CQSOs, tx_CQSOMul, tx_CQSOP, tx_CWWLs, tx_CWWLBo, tx_CWWLMul, tx_CWWLB, tx_CExcs, tx_CExcsBo,
-        tx_CExcsMul, tx_CExcB, tx_CDXCs, tx_CDXCBo, tx_CDXCMul, tx_CDXCB, tx_CToSc, tx_CODXC, tx_CODXWWL,
-        tx_CODXDis, tx_QSORecords, tx_Remark;
+    std::string tx_CQSOs, tx_CQSOMul, tx_CQSOP, tx_CWWLs, tx_CWWLBo, tx_CWWLMul, tx_CWWLB, tx_CExcs,
+        tx_CExcsBo, tx_CExcsMul, tx_CExcB, tx_CDXCs, tx_CDXCBo, tx_CDXCMul, tx_CDXCB, tx_CToSc, tx_CODXC,
+        tx_CODXWWL, tx_CODXDis, tx_QSORecords, tx_Remark;
 
     bool operator==(const ResultSheet&) const = default;
 };

@@ -18,7 +18,9 @@ IoStatus IoStatus::failure(const std::filesystem::path& file, std::string_view r
 
 namespace {
 
-std::string errno_text(int error) { return std::strerror(error); }
+std::string errno_text(int error) {
+    return std::strerror(error);
+}
 
 class FileDescriptor {
 public:
@@ -84,8 +86,7 @@ IoStatus save_file_atomic(const std::filesystem::path& file, std::string_view by
         return IoStatus::failure(file, "no file name");
     }
     const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
-    // Built piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) about "." + std::string.
-    std::string temp_name = ".";
+    std::string temp_name(1, '.');
     temp_name += file.filename().string();
     temp_name += ".vardex-XXXXXX";
     std::string temp = (folder / temp_name).string();

@@ -114,7 +114,9 @@ double leading_value(std::string_view text) {
     return std::strtod(number.c_str(), nullptr);
 }
 
-std::string plain_number(long long value) { return zero_padded(value, 1); }
+std::string plain_number(long long value) {
+    return zero_padded(value, 1);
+}
 
 namespace {
 
@@ -132,9 +134,14 @@ constexpr std::array<unsigned char, 256> make_fold_table() {
             table[static_cast<std::size_t>(c)] = static_cast<unsigned char>(c + 32);
         }
     }
-    constexpr std::array<std::array<int, 2>, 8> pairs{
-        {{0x8A, 0x9A}, {0x8C, 0x9C}, {0x8D, 0x9D}, {0x8E, 0x9E}, {0x8F, 0x9F}, {0xA3, 0xB3}, {0xA5, 0xB9},
-         {0xAA, 0xBA}}};
+    constexpr std::array<std::array<int, 2>, 8> pairs{{{0x8A, 0x9A},
+                                                       {0x8C, 0x9C},
+                                                       {0x8D, 0x9D},
+                                                       {0x8E, 0x9E},
+                                                       {0x8F, 0x9F},
+                                                       {0xA3, 0xB3},
+                                                       {0xA5, 0xB9},
+                                                       {0xAA, 0xBA}}};
     for (const auto& p : pairs) {
         table[static_cast<std::size_t>(p[0])] = static_cast<unsigned char>(p[1]);
     }
@@ -163,7 +170,9 @@ constexpr auto upper_table = make_upper_table();
 
 } // namespace
 
-unsigned char fold_case(unsigned char c) { return fold_table[c]; }
+unsigned char fold_case(unsigned char c) {
+    return fold_table[c];
+}
 
 int compare_ignoring_case(std::string_view a, std::string_view b) {
     const std::size_t n = a.size() < b.size() ? a.size() : b.size();

@@ -9,7 +9,7 @@
 namespace vardex::gui {
 
 struct FileDialogRequest {
-    QString file_path;       // the answer: folder, separator and name; empty after Cancel or a declined overwrite
+    QString file_path; // the answer: folder, separator and name; empty after Cancel or a declined overwrite
     QString start_directory; // set by the caller; blank means the root folder
     int mode = 1;            // 1 open an existing file, 2 save under a name
     QString title;           // set by the dialog: "File select" or "Enter name"

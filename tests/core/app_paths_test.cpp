@@ -1,0 +1,70 @@
+#include "core/app/app_paths.hpp"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+using namespace vardex;
+
+namespace {
+
+class WorkingFolders : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_base =
+            std::filesystem::temp_directory_path() /
+            ("vardex-paths-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(m_base);
+        std::filesystem::create_directories(m_base);
+    }
+    void TearDown() override { std::filesystem::remove_all(m_base); }
+    std::filesystem::path m_base;
+};
+
+TEST_F(WorkingFolders, FirstStartCreatesAllSixRootFirst) {
+    const AppPaths paths = make_app_paths(m_base / "Vardex");
+    EXPECT_EQ(paths.dxcc_list_file, m_base / "Vardex" / "SYSTEM" / "dxcc_list.txt");
+    const FolderCreation made = ensure_working_folders(paths);
+    const std::vector<std::filesystem::path> expected{paths.root_dir, paths.adatok_dir, paths.system_dir,
+                                                      paths.log_dir,  paths.report_dir, paths.temp_dir};
+    EXPECT_EQ(made.created, expected);
+    EXPECT_TRUE(made.failures.empty());
+    for (const auto& folder : expected) {
+        EXPECT_TRUE(std::filesystem::is_directory(folder));
+    }
+}
+
+TEST_F(WorkingFolders, ExistingTreeAndPlainFilesAreLeftAlone) {
+    const AppPaths paths = make_app_paths(m_base / "Vardex");
+    std::filesystem::create_directories(paths.log_dir);
+    std::ofstream(paths.log_dir / "keep.log") << "x";
+    std::ofstream(paths.temp_dir) << "a plain file named TEMP";
+    const FolderCreation made = ensure_working_folders(paths);
+    const std::vector<std::filesystem::path> expected{paths.adatok_dir, paths.system_dir, paths.report_dir};
+    EXPECT_EQ(made.created, expected);
+    EXPECT_TRUE(std::filesystem::is_regular_file(paths.temp_dir));
+    EXPECT_TRUE(std::filesystem::exists(paths.log_dir / "keep.log"));
+    EXPECT_TRUE(ensure_working_folders(paths).created.empty());
+}
+
+TEST_F(WorkingFolders, AFolderThatCannotBeMadeIsReported) {
+    std::ofstream(m_base / "file") << "x";
+    const AppPaths paths = make_app_paths(m_base / "file" / "Vardex");
+    const FolderCreation made = ensure_working_folders(paths);
+    EXPECT_TRUE(made.created.empty());
+    EXPECT_EQ(made.failures.size(), 6u);
+}
+
+TEST_F(WorkingFolders, TheUsersListWinsOverTheBundledOne) {
+    const AppPaths paths = make_app_paths(m_base / "Vardex");
+    ensure_working_folders(paths);
+    const auto exe_dir = m_base / "bin";
+    std::filesystem::create_directories(exe_dir);
+    EXPECT_EQ(choose_dxcc_list(paths, exe_dir), std::filesystem::path());
+    std::ofstream(exe_dir / "dxcc_list.txt") << "bundled";
+    EXPECT_EQ(choose_dxcc_list(paths, exe_dir), exe_dir / "dxcc_list.txt");
+    std::ofstream(paths.dxcc_list_file) << "users";
+    EXPECT_EQ(choose_dxcc_list(paths, exe_dir), paths.dxcc_list_file);
+}
+
+} // namespace
