@@ -6,6 +6,7 @@
 
 #include "core/geo/locator.hpp"
 #include "core/text/text.hpp"
+#include "support/reference_scan.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -15,24 +16,6 @@ namespace {
 
 using vardex::kPi;
 using vardex::LatLon;
-
-// The grid search as the rule states it: every i from 0 to 200000, the first smallest difference.
-double scan_distance(LatLon received, LatLon own) {
-    const double R = (0.56 * std::sin(own.latitude + received.latitude - kPi / 2) + 111.1451) * (180 / kPi);
-    const double c =
-        std::sin(received.latitude) * std::sin(own.latitude) +
-        std::cos(own.latitude) * std::cos(received.latitude) * std::cos(received.longitude - own.longitude);
-    double best = kPi / 2;
-    int index = 0;
-    for (int i = 0; i <= 200000; ++i) {
-        const double difference = std::fabs(c - std::cos(((kPi / 2) * i) / 100000));
-        if (difference < best) {
-            best = difference;
-            index = i;
-        }
-    }
-    return std::floor((((kPi / 2) * index) / 100000) * R);
-}
 
 bool all_digits(const std::string& text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
@@ -66,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else if (!own_point || !received_point) {
         FUZZ_CHECK(distance == 0.0);
     } else {
-        FUZZ_CHECK(distance == scan_distance(*received_point, *own_point));
+        FUZZ_CHECK(distance == vardex::reference::transform_table_scan(*received_point, *own_point));
         FUZZ_CHECK(distance == vardex::transform(*own_point, *received_point));
         FUZZ_CHECK(distance >= 0.0 && distance < 20100.0);
         const int bearing = vardex::bearing_degrees(*own_point, *received_point);
