@@ -21,6 +21,12 @@ struct DataSheet {
 
 inline constexpr std::size_t kHeaderValues = 33;
 
+// The text an unfilled contest date field shows (mask "####-##-##", prompt "_").
+inline constexpr std::string_view kUnfilledDate = "____-__-__";
+
+// The data sheet at start-up: the dates unfilled, the band "145 MHZ", everything else empty.
+DataSheet start_data_sheet();
+
 // The 33 values in file order (lines 2..34).
 std::array<std::string*, kHeaderValues> header_file_order(DataSheet& sheet);
 std::array<const std::string*, kHeaderValues> header_file_order(const DataSheet& sheet);

@@ -26,7 +26,8 @@ struct QsoFlags {
 char edi_mode_code(std::string_view mode);
 
 // The received exchange of a line (six characters). Lines the program composes carry none, so this
-// is six blanks; the duplicate mark at position 93 is never taken for an exchange.
+// is six blanks; the duplicate mark at position 93 is never taken for an exchange. A line prepared
+// outside the program may carry one after the mark's column: positions 94-99, fitted to six.
 std::string received_exchange(std::string_view line);
 
 // One 81-character EDI QSO record.

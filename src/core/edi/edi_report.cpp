@@ -1,0 +1,145 @@
+#include "core/edi/edi_report.hpp"
+
+#include "core/text/text.hpp"
+
+#include <cmath>
+#include <cstdio>
+
+namespace vardex {
+
+namespace {
+
+constexpr std::string_view kFirstLine = "[REG1TEST;1]";
+constexpr std::string_view kEndLine = "[END;generated with <Vardex by Korlin>]";
+
+// A report's numeric value as a plain number: blanks ignored, no digits gives "0".
+std::string report_value(std::string_view text) {
+    const double value = leading_value(text);
+    if (std::isfinite(value) && value == std::trunc(value) && std::fabs(value) < 1e15) {
+        return plain_number(static_cast<long long>(value));
+    }
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.15g", value);
+    return buffer;
+}
+
+// "yyyy-mm-dd" as yyyymmdd.
+void append_date(std::string& out, std::string_view date) {
+    out += columns(date, 1, 4);
+    out += columns(date, 6, 2);
+    out += columns(date, 9, 2);
+}
+
+void append_record(std::string& out, std::string_view entry) {
+    auto col = [&](std::size_t first, std::size_t width) { return columns(entry, first, width); };
+    out += col(1, 12);
+    out += trim_blanks(col(13, 20));
+    out += ';';
+    out += col(34, 2);
+    out += report_value(col(36, 3));
+    out += ';';
+    out += trim_blanks(col(40, 4));
+    out += ';';
+    out += report_value(col(45, 3));
+    out += ';';
+    out += col(49, 5);
+    if (!trim_blanks(col(54, 2)).empty()) {
+        out += trim_blanks(col(54, 6));
+    }
+    out += ';';
+    out += trim_blanks(col(61, 6));
+    out += ';';
+    out += plain_number(round_half_even(leading_value(col(68, 5))));
+    out += ';';
+    out += trim_blanks(col(74, 1));
+    out += ';';
+    out += trim_blanks(col(76, 1));
+    out += ';';
+    out += trim_blanks(col(78, 1));
+    out += ';';
+    out += trim_blanks(col(80, 1));
+    out += crlf;
+}
+
+} // namespace
+
+std::string edi_riport_osszeallitas(const DataSheet& sheet, const ResultSheet& results,
+                                    const std::vector<std::string>& qso_lista) {
+    std::string text;
+    text.reserve(2048 + qso_lista.size() * 80);
+    auto line = [&](std::string_view key, std::initializer_list<std::string_view> values) {
+        text += key;
+        text += '=';
+        bool first = true;
+        for (const auto value : values) {
+            if (!first) {
+                text += ';';
+            }
+            text += value;
+            first = false;
+        }
+        text += crlf;
+    };
+
+    text += kFirstLine;
+    text += crlf;
+    line("TName", {sheet.tx_TName});
+    text += "TDate=";
+    append_date(text, sheet.tx_TDate_1);
+    text += ';';
+    append_date(text, sheet.tx_TDate_2);
+    text += crlf;
+    line("PCall", {sheet.tx_PCall});
+    line("PWWLo", {sheet.tx_PWWLo});
+    line("PExch", {sheet.tx_PExch});
+    line("PAdr1", {sheet.tx_PAdr1});
+    line("PAdr2", {sheet.tx_PAdr2});
+    line("PSect", {sheet.tx_PSect});
+    line("PBand", {sheet.tx_PBand});
+    line("PClub", {sheet.tx_PClub});
+    line("RName", {sheet.tx_RName});
+    line("RCall", {sheet.tx_RCall});
+    line("RAdr1", {sheet.tx_RAdr1});
+    line("RAdr2", {sheet.tx_RAdr2});
+    line("RPoCo", {sheet.tx_RPoCo});
+    line("RCity", {sheet.tx_RCity});
+    line("RCoun", {sheet.tx_RCoun});
+    line("RPhon", {sheet.tx_RPhon});
+    line("RHBBS", {sheet.tx_RHBBS});
+    line("MOpe1", {sheet.tx_MOpe1});
+    line("MOpe2", {sheet.tx_MOpe2});
+    line("STXEq", {sheet.tx_STXEq});
+    line("SPowe", {sheet.tx_SPowe});
+    line("SRXEq", {sheet.tx_SRXEq});
+    line("SAnte", {sheet.tx_SAnte});
+    line("SAntH", {sheet.tx_SAntH_ground, sheet.tx_SAntH_see});
+    line("CQSOs", {results.tx_CQSOs, results.tx_CQSOMul});
+    line("CQSOP", {results.tx_CQSOP});
+    line("CWWLs", {results.tx_CWWLs, results.tx_CWWLBo, results.tx_CWWLMul});
+    line("CWWLB", {results.tx_CWWLB});
+    line("CExcs", {results.tx_CExcs, results.tx_CExcsBo, results.tx_CExcsMul});
+    line("CExcB", {results.tx_CExcB});
+    line("CDXCs", {results.tx_CDXCs, results.tx_CDXCBo, results.tx_CDXCMul});
+    line("CDXCB", {results.tx_CDXCB});
+    line("CToSc", {results.tx_CToSc});
+    line("CODXC", {results.tx_CODXC, results.tx_CODXWWL, results.tx_CODXDis});
+
+    text += "[Remarks]";
+    text += crlf;
+    if (!trim_blanks(results.tx_Remark).empty()) {
+        text += results.tx_Remark;
+        text += crlf;
+    }
+    text += "[QSORecords;";
+    text += results.tx_QSORecords;
+    text += ']';
+    text += crlf;
+    for (const auto& entry : qso_lista) {
+        append_record(text, entry);
+    }
+    text += kEndLine;
+    text += crlf;
+    return text;
+}
+
+} // namespace vardex

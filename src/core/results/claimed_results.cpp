@@ -1,0 +1,216 @@
+#include "core/results/claimed_results.hpp"
+
+#include "core/log/log_line.hpp"
+#include "core/text/text.hpp"
+
+#include <algorithm>
+#include <unordered_set>
+
+namespace vardex {
+
+namespace {
+
+constexpr Column kExchange{94, 6};
+constexpr std::size_t kRecordLength = 81;
+
+void append_fitted(std::string& out, std::string_view text, std::size_t width) {
+    const std::size_t n = std::min(text.size(), width);
+    out.append(text.data(), n);
+    out.append(width - n, ' ');
+}
+
+// Collects distinct texts in first-met order; the list is sorted when handed out.
+class DistinctTexts {
+public:
+    explicit DistinctTexts(std::size_t expected) { m_seen.reserve(expected); }
+    // True when the key was not met before.
+    bool add(std::string_view key, std::string_view entry) {
+        if (!m_seen.emplace(key).second) {
+            return false;
+        }
+        m_entries.emplace_back(entry);
+        return true;
+    }
+    std::vector<std::string> sorted() && {
+        std::sort(m_entries.begin(), m_entries.end());
+        return std::move(m_entries);
+    }
+
+private:
+    std::unordered_set<std::string> m_seen;
+    std::vector<std::string> m_entries;
+};
+
+long long whole_number(std::string_view text) {
+    return round_half_even(leading_value(text));
+}
+
+} // namespace
+
+char edi_mode_code(std::string_view mode) {
+    mode = trim_blanks(mode);
+    static constexpr std::pair<std::string_view, char> kCodes[] = {
+        {"SSB", '1'}, {"CW", '2'}, {"AM", '5'}, {"FM", '6'}, {"RTT", '7'}, {"SST", '8'}, {"ATV", '9'}};
+    for (const auto& [text, code] : kCodes) {
+        if (mode == text) {
+            return code;
+        }
+    }
+    return '0';
+}
+
+std::string received_exchange(std::string_view line) {
+    return fit(field(line, kExchange), kExchange.width);
+}
+
+std::string edi_qso_record(std::string_view line, const QsoFlags& flags) {
+    std::string record;
+    record.reserve(kRecordLength);
+    auto put = [&](Column column) { append_fitted(record, field(line, column), column.width); };
+    put(log_columns::year_short);
+    put(log_columns::month);
+    put(log_columns::day);
+    record += ';';
+    put(log_columns::hour);
+    put(log_columns::minute);
+    record += ';';
+    put(log_columns::callsign);
+    record += ';';
+    record += edi_mode_code(field(line, log_columns::mode));
+    record += ';';
+    put(log_columns::sent_report);
+    record += ';';
+    put(log_columns::sent_serial);
+    record += ';';
+    put(log_columns::received_report);
+    record += ';';
+    put(log_columns::received_serial);
+    record += ';';
+    record += received_exchange(line);
+    record += ';';
+    put(log_columns::received_locator);
+    record += ';';
+    put(log_columns::points);
+    record += ';';
+    record += flags.new_exchange ? 'N' : ' ';
+    record += ';';
+    record += flags.new_wwl ? 'N' : ' ';
+    record += ';';
+    record += flags.new_dxcc ? 'N' : ' ';
+    record += ';';
+    record += flags.dupe ? 'D' : ' ';
+    record += ';';
+    return record;
+}
+
+std::vector<std::string> qso_lista_toltes(const std::vector<std::string>& lines,
+                                          const std::vector<QsoFlags>& flags) {
+    std::vector<std::string> records;
+    records.reserve(lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        records.push_back(edi_qso_record(lines[i], i < flags.size() ? flags[i] : QsoFlags{}));
+    }
+    return records;
+}
+
+ClaimedResults calculate_claimed_results(const std::vector<std::string>& lines, const DxccLookup& lookup,
+                                         std::string_view total_score_text) {
+    ClaimedResults results;
+    results.dupe_check = dupla_ellenorzes(lines);
+    if (results.dupe_check.found) {
+        return results;
+    }
+    const std::size_t n = lines.size();
+    results.qso_count = static_cast<long long>(n);
+    results.flags.assign(n, QsoFlags{});
+    for (std::size_t i = 0; i < n; ++i) {
+        results.flags[i].dupe = has_dupe_mark(lines[i]);
+    }
+
+    // Large squares: the first four characters of the received locator, compared exactly.
+    DistinctTexts squares(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        if (results.flags[i].dupe) {
+            continue;
+        }
+        const std::string_view square = columns(lines[i], log_columns::received_locator.first, 4);
+        results.flags[i].new_wwl = squares.add(square, square);
+    }
+    results.wwl_list = std::move(squares).sorted();
+
+    // DXCC entities, told apart by their three-character code; callsigns without one are listed.
+    DistinctTexts entities(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        if (results.flags[i].dupe) {
+            continue;
+        }
+        const std::string_view call = trim_blanks(field(lines[i], log_columns::callsign));
+        const std::string entity = lookup.dxcc_kereses(call);
+        if (entity == "000") {
+            results.unknown_dxcc.emplace_back(call);
+            continue;
+        }
+        results.flags[i].new_dxcc = entities.add(std::string_view(entity).substr(0, 3), trim_blanks(entity));
+    }
+    results.dxcc_list = std::move(entities).sorted();
+
+    // Received exchanges: six characters exact; a blank one and "XXXXXX" are not exchanges.
+    DistinctTexts exchanges(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        if (results.flags[i].dupe) {
+            continue;
+        }
+        const std::string exchange = received_exchange(lines[i]);
+        const std::string_view trimmed = trim_blanks(exchange);
+        if (trimmed.empty() || trimmed == "XXXXXX") {
+            continue;
+        }
+        results.flags[i].new_exchange = exchanges.add(exchange, exchange);
+    }
+    results.exchange_list = std::move(exchanges).sorted();
+
+    // Best DX: the earliest line of the largest distance above 0, duplicates included.
+    long long maximum = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const long long distance = whole_number(field(lines[i], log_columns::distance));
+        if (distance > maximum) {
+            maximum = distance;
+            results.best_dx = BestDx{i, std::string(trim_blanks(field(lines[i], log_columns::callsign))),
+                                     std::string(field(lines[i], log_columns::received_locator)), distance};
+        }
+    }
+
+    results.claimed_points = whole_number(total_score_text);
+    results.qso_lista = qso_lista_toltes(lines, results.flags);
+    return results;
+}
+
+void apply_claimed_results(const ClaimedResults& results, ResultSheet& sheet) {
+    if (results.dupe_check.found) {
+        return;
+    }
+    sheet.tx_QSORecords = plain_number(results.qso_count);
+    sheet.tx_CQSOs = plain_number(results.qso_count);
+    sheet.tx_CWWLs = plain_number(static_cast<long long>(results.wwl_list.size()));
+    sheet.tx_CDXCs = plain_number(static_cast<long long>(results.dxcc_list.size()));
+    sheet.tx_CExcs = plain_number(static_cast<long long>(results.exchange_list.size()));
+    if (results.best_dx) {
+        sheet.tx_CODXC = results.best_dx->callsign;
+        sheet.tx_CODXWWL = results.best_dx->locator;
+        sheet.tx_CODXDis = plain_number(results.best_dx->distance);
+    }
+    sheet.tx_CQSOP = plain_number(results.claimed_points);
+    sheet.tx_CToSc = plain_number(results.claimed_points);
+}
+
+std::string unknown_dxcc_message(const std::vector<std::string>& callsigns) {
+    std::string message;
+    for (const auto& call : callsigns) {
+        message += "Unknown DXCC: ";
+        message += call;
+        message += crlf;
+    }
+    return message;
+}
+
+} // namespace vardex

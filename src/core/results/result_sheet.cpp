@@ -1,0 +1,74 @@
+#include "core/results/result_sheet.hpp"
+
+#include "core/text/file_io.hpp"
+#include "core/text/text.hpp"
+
+namespace vardex {
+
+namespace {
+
+constexpr std::string_view kResultKeyword = "EDI data:";
+constexpr std::string_view kEndKeyword = "End";
+
+template <typename Sheet, typename Pointer> std::array<Pointer, kResultValues> order_of(Sheet& s) {
+    return {&s.tx_CQSOs,   &s.tx_CQSOMul,    &s.tx_CQSOP,   &s.tx_CWWLs,    &s.tx_CWWLBo, &s.tx_CWWLMul,
+            &s.tx_CWWLB,   &s.tx_CExcs,      &s.tx_CExcsBo, &s.tx_CExcsMul, &s.tx_CExcB,  &s.tx_CDXCs,
+            &s.tx_CDXCBo,  &s.tx_CDXCMul,    &s.tx_CDXCB,   &s.tx_CToSc,    &s.tx_CODXC,  &s.tx_CODXWWL,
+            &s.tx_CODXDis, &s.tx_QSORecords, &s.tx_Remark};
+}
+
+} // namespace
+
+std::array<std::string*, kResultValues> result_file_order(ResultSheet& sheet) {
+    return order_of<ResultSheet, std::string*>(sheet);
+}
+
+std::array<const std::string*, kResultValues> result_file_order(const ResultSheet& sheet) {
+    return order_of<const ResultSheet, const std::string*>(sheet);
+}
+
+ResultSheet edi_erase_values() {
+    ResultSheet sheet;
+    for (std::string* value : result_file_order(sheet)) {
+        *value = "0";
+    }
+    sheet.tx_CQSOMul = "1";
+    sheet.tx_CWWLMul = "1";
+    sheet.tx_CExcsMul = "1";
+    sheet.tx_CDXCMul = "1";
+    sheet.tx_Remark.clear();
+    return sheet;
+}
+
+std::string compose_result_file(const ResultSheet& sheet) {
+    std::string text;
+    text += kResultKeyword;
+    text += crlf;
+    for (const std::string* value : result_file_order(sheet)) {
+        text += *value;
+        text += crlf;
+    }
+    text += kEndKeyword;
+    text += crlf;
+    return text;
+}
+
+ResultFileRead parse_result_file(std::string_view bytes) {
+    ResultFileRead read;
+    const SplitLines split = split_lines(bytes);
+    const auto& lines = split.lines;
+    // A short file is refused like a foreign one, so that no field is half loaded.
+    if (lines.size() < kResultValues + 2 || lines[0] != kResultKeyword) {
+        read.outcome = ResultFileRead::Outcome::bad_format;
+        return read;
+    }
+    const auto fields = result_file_order(read.sheet);
+    for (std::size_t i = 0; i < kResultValues; ++i) {
+        *fields[i] = std::string(lines[i + 1]);
+    }
+    read.outcome = lines[kResultValues + 1] == kEndKeyword ? ResultFileRead::Outcome::ok
+                                                           : ResultFileRead::Outcome::end_not_found;
+    return read;
+}
+
+} // namespace vardex
