@@ -23,7 +23,7 @@ def load(paths):
         for b in data.get("benchmarks", []):
             if b.get("run_type", "iteration") != "iteration" or "error_occurred" in b and b["error_occurred"]:
                 continue
-            key = (program, b.get("run_name", b["name"]))
+            key = (program, "".join(split_name(b.get("run_name", b["name"]))))
             if key not in times:
                 times[key] = []
                 order.append(key)
@@ -31,9 +31,15 @@ def load(paths):
     return order, {k: statistics.median(v) for k, v in times.items()}
 
 
+# Run-name parts that say how a benchmark was run, not what it measured; left out of the pairing.
+RUN_OPTIONS = ("iterations:", "repeats:", "min_time:", "min_warmup_time:", "threads:")
+RUN_MODES = ("real_time", "process_time", "manual_time")
+
+
 def split_name(name):
-    base, slash, args = name.partition("/")
-    return base, slash + args
+    base, *parts = name.split("/")
+    parts = [p for p in parts if p not in RUN_MODES and not p.startswith(RUN_OPTIONS)]
+    return base, "".join("/" + p for p in parts)
 
 
 def human(ns):
