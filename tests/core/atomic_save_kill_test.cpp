@@ -2,7 +2,11 @@
 // random moments. After every kill each file must be exactly the old or exactly the new version,
 // and whatever temporary file the kill left behind must not disturb the next save.
 
+#include "core/datasheet/header_file.hpp"
+#include "core/log/log_file.hpp"
+#include "core/results/result_sheet.hpp"
 #include "core/text/file_io.hpp"
+#include "support/log_lines.hpp"
 
 #include <gtest/gtest.h>
 
@@ -36,35 +40,45 @@ struct TempFolder {
     }
 };
 
-// A log of `count` QSO lines, each CR LF terminated; `variant` changes every line and the length.
-std::string log_text(int count, char variant) {
-    std::string text = "Log records:\r\nHA5XYZ              ,JN97MM,Kov\xE1"
-                       "cs Anna   ,1,145 MHZ        \r\n";
+// The three files as the program composes them; `variant` changes every value and the lengths.
+std::string log_text(int count, int variant) {
+    vardex::OwnStation station;
+    station.hivojel_text = variant == 0 ? "HA5XYZ" : "HG0VDX/P";
+    station.QRA_text = variant == 0 ? "JN97MM" : "JN97LM";
+    station.kezelo_text = "Kov\xE1"
+                          "cs Anna";
+    station.sex_index = 1;
+    std::vector<std::string> lines;
     for (int i = 1; i <= count; ++i) {
-        char line[128];
-        std::snprintf(line, sizeof line,
-                      "%04d %02d%02d HA%dABC%c     59  %03d 59  %03d JN%02dMM 00%03d 00%03d  %c\r\n", i,
-                      (i / 60) % 24, i % 60, i % 10, variant, i % 1000, (i * 7) % 1000, i % 100, i % 997,
-                      i % 997, variant);
-        text += line;
+        vardex::testing::Qso qso;
+        qso.callsign = "HA" + std::to_string(i % 10) + (variant == 0 ? "ABC" : "XYZW");
+        qso.serial = i;
+        qso.distance = (i * 37 + variant) % 1500;
+        qso.points = qso.distance;
+        qso.received_serial = std::to_string(i % 1000);
+        lines.push_back(vardex::testing::log_line(qso));
     }
-    return text + "End\r\n";
+    return vardex::compose_log_file(station, lines);
 }
 
-std::string header_text(char variant) {
-    std::string text = "Header records:\r\n";
-    for (int i = 1; i <= 33; ++i) {
-        text += "value " + std::to_string(i) + std::string(static_cast<std::size_t>(i % 7), variant) + "\r\n";
+std::string header_text(int variant) {
+    vardex::DataSheet sheet;
+    int n = 0;
+    for (std::string* value : vardex::header_file_order(sheet)) {
+        ++n;
+        *value = "value " + std::to_string(n) + std::string(static_cast<std::size_t>(n % 7 + variant), 'x');
     }
-    return text;
+    return vardex::compose_header_file(sheet);
 }
 
-std::string result_text(char variant) {
-    std::string text = "EDI data:\r\n";
-    for (int i = 1; i <= 21; ++i) {
-        text += std::to_string(i * (variant == 'A' ? 3 : 17)) + "\r\n";
+std::string result_text(int variant) {
+    vardex::ResultSheet sheet = vardex::edi_erase_values();
+    int n = 0;
+    for (std::string* value : vardex::result_file_order(sheet)) {
+        ++n;
+        *value = std::to_string(n * (variant == 0 ? 3 : 17));
     }
-    return text + "End\r\n";
+    return vardex::compose_result_file(sheet);
 }
 
 struct SavedFile {
@@ -86,9 +100,9 @@ TEST(AtomicSaveKill, EveryFileIsWholeOldOrWholeNewAfterSigkill) {
     TempFolder folder;
     ASSERT_FALSE(folder.path.empty());
     const std::vector<SavedFile> files = {
-        {"contest.log", {log_text(2000, 'A'), log_text(2000, 'B') + "\r\n"}},
-        {"contest.hdr", {header_text('A'), header_text('B')}},
-        {"results.txt", {result_text('A'), result_text('B')}},
+        {"contest.log", {log_text(2000, 0), log_text(2000, 1)}},
+        {"contest.hdr", {header_text(0), header_text(1)}},
+        {"results.txt", {result_text(0), result_text(1)}},
     };
     std::vector<int> current(files.size(), 0);
     for (const auto& file : files) {
