@@ -317,6 +317,20 @@ void BM_PlainWriteWithoutFlush(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainWriteWithoutFlush)->Unit(benchmark::kMillisecond);
 
+// A plain file copy of the log file (read and written by the file system's own copy).
+void BM_PlainCopy(benchmark::State& state) {
+    if (!ready(state)) {
+        return;
+    }
+    auto& f = log_fixture();
+    const auto target = f.folder / "copy.log";
+    for (auto _ : state) {
+        std::filesystem::copy_file(f.file, target, std::filesystem::copy_options::overwrite_existing);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * f.bytes.size()));
+}
+BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 BENCHMARK_MAIN();

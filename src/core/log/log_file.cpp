@@ -1,7 +1,9 @@
 #include "core/log/log_file.hpp"
 
-#include "core/text/file_io.hpp"
+#include "core/log/log_line.hpp"
 #include "core/text/text.hpp"
+
+#include <cstring>
 
 namespace vardex {
 
@@ -68,26 +70,45 @@ std::string compose_log_file(const OwnStation& station, const std::vector<std::s
 }
 
 LogFileRead parse_log_file(std::string_view bytes) {
+    // One pass over the bytes: a line ends at LF, a CR right before it is dropped, and a last
+    // line without an ending counts when it is not empty (as split_lines reads them).
     LogFileRead read;
-    const SplitLines split = split_lines(bytes);
-    const auto& lines = split.lines;
-    if (lines.empty() || lines[0] != kLogKeyword) {
+    std::size_t start = 0;
+    auto next_line = [&](std::string_view& line) {
+        if (start >= bytes.size()) {
+            return false;
+        }
+        const void* found = std::memchr(bytes.data() + start, '\n', bytes.size() - start);
+        const std::size_t lf = found == nullptr
+                                   ? bytes.size()
+                                   : static_cast<std::size_t>(static_cast<const char*>(found) - bytes.data());
+        std::size_t end = lf;
+        if (found != nullptr && end > start && bytes[end - 1] == '\r') {
+            --end;
+        }
+        line = bytes.substr(start, end - start);
+        start = lf + 1;
+        return true;
+    };
+
+    std::string_view line;
+    if (!next_line(line) || line != kLogKeyword) {
         read.outcome = LogFileRead::Outcome::not_log_file;
         return read;
     }
-    if (lines.size() < 2) {
+    if (!next_line(line)) {
         read.outcome = LogFileRead::Outcome::no_end;
         return read;
     }
     read.has_station = true;
-    read.station = read_station_line(lines[1]);
-    read.lines.reserve(lines.size() - 2);
-    for (std::size_t i = 2; i < lines.size(); ++i) {
-        if (lines[i] == kEndKeyword) {
+    read.station = read_station_line(line);
+    read.lines.reserve(bytes.size() / (kLogLineLength + 2) + 1);
+    while (next_line(line)) {
+        if (line == kEndKeyword) {
             read.outcome = LogFileRead::Outcome::ok;
             return read;
         }
-        read.lines.emplace_back(lines[i]);
+        read.lines.emplace_back(line);
     }
     read.outcome = LogFileRead::Outcome::no_end;
     return read;

@@ -28,16 +28,9 @@ std::array<const std::string*, kResultValues> result_file_order(const ResultShee
 }
 
 ResultSheet edi_erase_values() {
-    ResultSheet sheet;
-    for (std::string* value : result_file_order(sheet)) {
-        *value = "0";
-    }
-    sheet.tx_CQSOMul = "1";
-    sheet.tx_CWWLMul = "1";
-    sheet.tx_CExcsMul = "1";
-    sheet.tx_CDXCMul = "1";
-    sheet.tx_Remark.clear();
-    return sheet;
+    // In file order: the four multipliers "1", the remark empty, everything else "0".
+    return ResultSheet{"0", "1", "0", "0", "0", "1", "0", "0", "0", "1", "0",
+                       "0", "0", "1", "0", "0", "0", "0", "0", "0", ""};
 }
 
 std::string compose_result_file(const ResultSheet& sheet) {

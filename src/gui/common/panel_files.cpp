@@ -1,0 +1,49 @@
+#include "gui/common/panel_files.hpp"
+
+#include "core/text/file_io.hpp"
+#include "gui/common/text_bridge.hpp"
+
+namespace vardex::gui {
+
+namespace {
+
+// The core's status names the file in the system's own encoding.
+QString failure_text(const QString& headline, const vardex::IoStatus& status) {
+    return headline + QStringLiteral("\r\n") +
+           QString::fromLocal8Bit(QByteArray::fromStdString(status.message));
+}
+
+} // namespace
+
+QString ask_file_name(OperatorDialogs& dialogs, const std::filesystem::path& start_directory,
+                      const QString& extension, int mode) {
+    FileDialogRequest request;
+    request.start_directory = from_path(start_directory);
+    request.extension = extension;
+    request.mode = mode;
+    dialogs.choose_file(request);
+    return request.file_path;
+}
+
+bool save_and_tell(OperatorDialogs& dialogs, const QString& file_path, std::string_view bytes) {
+    const vardex::IoStatus status = vardex::save_file_atomic(to_path(file_path), bytes);
+    dialogs.beep();
+    if (!status.ok) {
+        dialogs.message(failure_text(QStringLiteral("Mentés sikertelen!"), status));
+        return false;
+    }
+    dialogs.message(kSavedMessage);
+    return true;
+}
+
+std::optional<std::string> read_or_tell(OperatorDialogs& dialogs, const QString& file_path) {
+    vardex::ReadResult read = vardex::read_file(to_path(file_path));
+    if (!read.status.ok) {
+        dialogs.beep();
+        dialogs.message(failure_text(QStringLiteral("Beolvasás sikertelen!"), read.status));
+        return std::nullopt;
+    }
+    return std::move(read.bytes);
+}
+
+} // namespace vardex::gui

@@ -1,0 +1,335 @@
+#include "gui/datasheet/data_sheet_panel.hpp"
+
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "gui/common/fixed_font.hpp"
+#include "gui/common/panel_files.hpp"
+#include "gui/common/single_line.hpp"
+#include "gui/common/text_bridge.hpp"
+
+namespace vardex::gui {
+
+namespace {
+
+// One piece of a row: the key label with its hint, a field, a date field or a plain caption.
+struct Part {
+    enum class Kind { key, field, date, text };
+    Kind kind;
+    const char* name; // key: the EDI key; field and date: the object name; text: the caption
+    const char* info; // key: the hint; field and date: the tool tip
+    int max_length;   // field: the longest typed text, 0 for no limit
+};
+
+using Row = std::vector<Part>;
+
+Part key(const char* name, const char* hint) {
+    return {Part::Kind::key, name, hint, 0};
+}
+Part field(const char* name, const char* tip, int max_length = 0) {
+    return {Part::Kind::field, name, tip, max_length};
+}
+Part date(const char* name, const char* tip) {
+    return {Part::Kind::date, name, tip, 0};
+}
+Part text(const char* caption) {
+    return {Part::Kind::text, caption, "", 0};
+}
+
+const std::vector<Row>& contest_rows() {
+    static const std::vector<Row> rows = {
+        {key("TName", " (Neve)"), field("tx_TName", "Contest name", 75)},
+        {key("TDate", " (Kezdete - Vége)"), date("tx_TDate_1", "Beginning date of contest"), text("-"),
+         date("tx_TDate_2", "Ending date of contest")},
+        {key("PCall", " (Hívójel)"), field("tx_PCall", "Callsign used", 17), key("PWWLo", "(QRA)"),
+         field("tx_PWWLo", "WWL used", 8)},
+        {key("PExch", " (Exchange)"), field("tx_PExch", "Exchange used", 6)},
+        {key("PAdr1", " (Cím1)"), field("tx_PAdr1", "Address line 1 from where the contest took place", 75)},
+        {key("PAdr2", " (Cím2)"), field("tx_PAdr2", "Address line 2 from where the contest took place", 75)},
+        {key("PSect", " (Kategória)"), field("tx_PSect", "Section in which station participates")},
+        {key("PClub", " (Klub hívójele)"),
+         field("tx_PClub", "Club station where the points can be accumulated")},
+    };
+    return rows;
+}
+
+const std::vector<Row>& responsible_rows() {
+    static const std::vector<Row> rows = {
+        {key("RName", " (Név)"), field("tx_RName", "Name of responsible operator:", 75)},
+        {key("RCall", " (Hívójel)"), field("tx_RCall", "Callsign of responsible operator")},
+        {key("RAdr1", " (Cím1)"), field("tx_RAdr1", "Address line 1 of responsible operator", 75)},
+        {key("RAdr2", "(Cím2)"), field("tx_RAdr2", "Address line2 of responsible operator ", 75)},
+        {key("RPoCo", "(Irányítószám)"), field("tx_RPoCo", "Postal code of responsible operator")},
+        {key("RCity", "(Város)"), field("tx_RCity", "City of responsible operator", 75)},
+        {key("RCoun", "(Ország)"), field("tx_RCoun", "Country of responsible operator", 75)},
+        {key("RPhon", "(Telefonszám)"), field("tx_RPhon", "Phone number of responsible operator", 75)},
+        {key("RHBBS", "(BBS / E-mai)"), field("tx_RHBBS", "Home BBS of responsible operator", 75)},
+        {key("MOpe1", "(Kezelők1)"), field("tx_MOpe1", "Multi operator line 1", 75)},
+        {key("MOpe2", "(Kezelők2)"), field("tx_MOpe2", "Multi operator line 2", 75)},
+    };
+    return rows;
+}
+
+const std::vector<Row>& setup_rows() {
+    static const std::vector<Row> rows = {
+        {key("STXEq", " (Adó tipusa)"), field("tx_STXEq", "Tx equipment")},
+        {key("SPowe", " (Teljesítménye)"), field("tx_SPowe", "Tx power"), text("[Watt]")},
+        {key("SRXEq", " (Vevő tipusa)"), field("tx_SRXEq", "Rx equipment")},
+        {key("SAnte", " (Antenna tipusa)"), field("tx_SAnte", "Antenna")},
+        {key("SAntH", " (Antenna magassága Föld / Tenger)"),
+         field("tx_SAntH_ground", "Antenna height above ground level"), text("/"),
+         field("tx_SAntH_see", "Antenna height above see level"), text("[meter]")},
+    };
+    return rows;
+}
+
+// The header file's value lines 2..34 by field; the band is kept by the main window.
+constexpr std::array<const char*, vardex::kHeaderValues> kFileOrder = {
+    "tx_TName",      "tx_TDate_1",    "tx_TDate_2",      "tx_PCall",     "tx_PWWLo",      "tx_PExch",
+    "tx_PAdr1",      "tx_PAdr2",      "tx_PSect",        "tx_PBand",     "tx_PClub",      "tx_RName",
+    "tx_RCall",      "tx_RAdr1",      "tx_RAdr2",        "tx_RPoCo",     "tx_RCity",      "tx_RCoun",
+    "tx_RPhon",      "tx_RHBBS",      "tx_MOpe1",        "tx_MOpe2",     "tx_STXEq",      "tx_SPowe",
+    "tx_SRXEq",      "tx_SAnte",      "tx_SAntH_ground", "tx_SAntH_see", "header_text_0", "header_text_1",
+    "header_text_2", "header_text_3", "yl_freki_text",
+};
+
+// Places of the own callsign and locator in the file order.
+constexpr std::size_t kPCall = 3;
+constexpr std::size_t kPWWLo = 4;
+static_assert(std::string_view(kFileOrder[kPCall]) == "tx_PCall" &&
+              std::string_view(kFileOrder[kPWWLo]) == "tx_PWWLo");
+
+QString utf8(const char* text) {
+    return QString::fromUtf8(text);
+}
+
+QLineEdit* make_field(QWidget* owner, const Part& part) {
+    auto* edit = new QLineEdit(owner);
+    edit->setObjectName(utf8(part.name));
+    edit->setToolTip(utf8(part.info));
+    if (part.kind == Part::Kind::date) {
+        edit->setInputMask(QStringLiteral("9999-99-99;_"));
+        edit->setFont(courier_new_font());
+        edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("0000-00-00")) + 16);
+    } else if (part.max_length > 0) {
+        edit->setMaxLength(part.max_length);
+    }
+    return edit;
+}
+
+struct KeyLabels {
+    QLabel* key;
+    QLabel* hint;
+};
+
+// The label whose caption is the EDI key (object name: the key and "_label"), and its hint.
+KeyLabels make_key(QWidget* owner, const Part& part) {
+    auto* key_label = new QLabel(utf8(part.name), owner);
+    key_label->setObjectName(utf8(part.name) + QStringLiteral("_label"));
+    QFont bold = key_label->font();
+    bold.setBold(true);
+    key_label->setFont(bold);
+    return {key_label, new QLabel(utf8(part.info), owner)};
+}
+
+// A frame whose rows are laid out as: key label, hint, then the fields of the row.
+QGroupBox* make_frame(QWidget* owner, const QString& caption, const char* name,
+                      const std::vector<Row>& rows) {
+    auto* frame = new QGroupBox(caption, owner);
+    frame->setObjectName(utf8(name));
+    auto* grid = new QGridLayout(frame);
+    grid->setColumnStretch(2, 1);
+    int row_index = 0;
+    for (const Row& row : rows) {
+        auto* rest = new QHBoxLayout;
+        rest->setContentsMargins(0, 0, 0, 0);
+        QLineEdit* first_field = nullptr;
+        QLabel* waiting_key = nullptr; // a key inside the row names the field after it
+        for (std::size_t i = 1; i < row.size(); ++i) {
+            const Part& part = row[i];
+            switch (part.kind) {
+            case Part::Kind::field:
+            case Part::Kind::date: {
+                QLineEdit* edit = make_field(frame, part);
+                if (first_field == nullptr) {
+                    first_field = edit;
+                }
+                if (waiting_key != nullptr) {
+                    waiting_key->setBuddy(edit);
+                    waiting_key = nullptr;
+                }
+                rest->addWidget(edit, part.kind == Part::Kind::field ? 1 : 0);
+                break;
+            }
+            case Part::Kind::text:
+                rest->addWidget(new QLabel(utf8(part.name), frame));
+                break;
+            case Part::Kind::key: {
+                const KeyLabels labels = make_key(frame, part);
+                rest->addSpacing(8);
+                waiting_key = labels.key;
+                rest->addWidget(labels.key);
+                rest->addWidget(labels.hint);
+                break;
+            }
+            }
+        }
+        if (std::none_of(row.begin(), row.end(),
+                         [](const Part& part) { return part.kind == Part::Kind::field; })) {
+            rest->addStretch(1); // dates keep their own width
+        }
+        // The first key and its hint get their own columns so that the fields line up.
+        const KeyLabels labels = make_key(frame, row.front());
+        labels.key->setBuddy(first_field);
+        grid->addWidget(labels.key, row_index, 0);
+        grid->addWidget(labels.hint, row_index, 1);
+        grid->addLayout(rest, row_index, 2);
+        ++row_index;
+    }
+    return frame;
+}
+
+QGroupBox* make_adif_frame(QWidget* owner) {
+    auto* frame = new QGroupBox(QStringLiteral("ADIF / YL-OM"), owner);
+    frame->setObjectName(QStringLiteral("data_adif_keret"));
+    auto* column = new QVBoxLayout(frame);
+    column->addWidget(new QLabel(QStringLiteral("Header:"), frame));
+    for (int i = 0; i < 4; ++i) {
+        auto* edit = new QLineEdit(frame);
+        edit->setObjectName(QStringLiteral("header_text_%1").arg(i));
+        edit->setMaxLength(i == 0 ? 120 : 50);
+        column->addWidget(edit);
+    }
+    auto* frequency = new QHBoxLayout;
+    frequency->addWidget(new QLabel(QStringLiteral("Frq:"), frame));
+    auto* edit = new QLineEdit(frame);
+    edit->setObjectName(QStringLiteral("yl_freki_text"));
+    edit->setMaxLength(50);
+    frequency->addWidget(edit, 1);
+    column->addLayout(frequency);
+    return frame;
+}
+
+// The text a field holds for the header file: a masked date gives what it shows, unfilled places included.
+QString field_value(const QLineEdit* edit) {
+    return edit->inputMask().isEmpty() ? edit->text() : edit->displayText();
+}
+
+} // namespace
+
+DataSheetPanel::DataSheetPanel(OperatorDialogs& dialogs, vardex::AppPaths paths, BandAccess band,
+                               QWidget* parent)
+    : QGroupBox(QStringLiteral("Adatlap"), parent), m_dialogs(dialogs), m_paths(std::move(paths)),
+      m_band_access(std::move(band)) {
+    setObjectName(QStringLiteral("adat_keret"));
+
+    // Two columns of about equal height: contest and setup with the buttons; the responsible
+    // operator and the ADIF lines.
+    auto* left = new QVBoxLayout;
+    left->addWidget(make_frame(this, QStringLiteral("Verseny"), "data_contest_keret", contest_rows()));
+    left->addWidget(make_frame(this, QStringLiteral("Setup"), "data_setup_keret", setup_rows()));
+    auto* buttons = new QHBoxLayout;
+    auto* save = new QPushButton(QStringLiteral("Adatlap_mentés"), this);
+    save->setObjectName(QStringLiteral("data_save_cmd"));
+    auto* load = new QPushButton(QStringLiteral("Adatlap beolvasás"), this);
+    load->setObjectName(QStringLiteral("data_load_cmd"));
+    buttons->addWidget(save);
+    buttons->addWidget(load);
+    buttons->addStretch(1);
+    left->addLayout(buttons);
+    left->addStretch(1);
+
+    auto* right = new QVBoxLayout;
+    right->addWidget(
+        make_frame(this, QStringLiteral("Felelős kezelő"), "data_responsible_keret", responsible_rows()));
+    right->addWidget(make_adif_frame(this));
+    right->addStretch(1);
+
+    auto* columns = new QHBoxLayout(this);
+    columns->addLayout(left, 1);
+    columns->addLayout(right, 1);
+
+    for (std::size_t i = 0; i < kFileOrder.size(); ++i) {
+        m_file_order[i] = findChild<QLineEdit*>(utf8(kFileOrder[i]));
+        if (m_file_order[i] != nullptr) {
+            keep_single_line(m_file_order[i]);
+        }
+    }
+    connect(save, &QPushButton::clicked, this, &DataSheetPanel::data_save_cmd_Click);
+    connect(load, &QPushButton::clicked, this, &DataSheetPanel::data_load_cmd_Click);
+}
+
+void DataSheetPanel::open_from(const vardex::OwnStation& own) {
+    m_file_order[kPCall]->setText(from_core(own.hivojel_text));
+    m_file_order[kPWWLo]->setText(from_core(own.QRA_text));
+}
+
+vardex::DataSheet DataSheetPanel::data_sheet() const {
+    vardex::DataSheet sheet;
+    const auto values = vardex::header_file_order(sheet);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (m_file_order[i] != nullptr) {
+            *values[i] = to_core(field_value(m_file_order[i]));
+        }
+    }
+    sheet.tx_PBand = to_core(band());
+    return sheet;
+}
+
+void DataSheetPanel::set_data_sheet(const vardex::DataSheet& sheet) {
+    const auto values = vardex::header_file_order(sheet);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (m_file_order[i] != nullptr) {
+            m_file_order[i]->setText(from_core(*values[i]));
+        }
+    }
+    set_band(from_core(sheet.tx_PBand));
+}
+
+void DataSheetPanel::data_save_cmd_Click() {
+    const QString file_path = ask_file_name(m_dialogs, m_paths.adatok_dir, QStringLiteral("hdr"), 2);
+    if (file_path.isEmpty()) {
+        return;
+    }
+    save_and_tell(m_dialogs, file_path, vardex::compose_header_file(data_sheet()));
+}
+
+void DataSheetPanel::data_load_cmd_Click() {
+    const QString file_path = ask_file_name(m_dialogs, m_paths.adatok_dir, QStringLiteral("hdr"), 1);
+    if (file_path.isEmpty()) {
+        return;
+    }
+    const std::optional<std::string> bytes = read_or_tell(m_dialogs, file_path);
+    if (!bytes) {
+        return;
+    }
+    const vardex::HeaderFileRead read = vardex::parse_header_file(*bytes);
+    if (read.outcome != vardex::HeaderFileRead::Outcome::ok) {
+        m_dialogs.beep();
+        m_dialogs.message(QStringLiteral("Wrong format!"));
+        return;
+    }
+    set_data_sheet(read.sheet);
+}
+
+QString DataSheetPanel::band() const {
+    return m_band_access.get ? m_band_access.get() : m_own_band;
+}
+
+void DataSheetPanel::set_band(const QString& value) {
+    if (m_band_access.set) {
+        m_band_access.set(value);
+    } else {
+        m_own_band = value;
+    }
+}
+
+} // namespace vardex::gui

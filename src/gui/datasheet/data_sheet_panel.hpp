@@ -1,0 +1,58 @@
+#pragma once
+
+// The data sheet panel `adat_keret` ("Adatlap"): the EDI header values and the header file.
+
+#include <array>
+#include <functional>
+
+#include <QGroupBox>
+#include <QString>
+
+#include "core/app/app_paths.hpp"
+#include "core/datasheet/header_file.hpp"
+#include "core/log/log_file.hpp"
+#include "gui/dialogs/operator_dialogs.hpp"
+
+class QLineEdit;
+
+namespace vardex::gui {
+
+class DataSheetPanel : public QGroupBox {
+    Q_OBJECT
+
+public:
+    // The band `tx_PBand` stands on the main window's top strip; the header file still carries it.
+    // Without these hooks the panel keeps the band itself.
+    struct BandAccess {
+        std::function<QString()> get;
+        std::function<void(const QString&)> set;
+    };
+
+    DataSheetPanel(OperatorDialogs& dialogs, vardex::AppPaths paths, BandAccess band = {},
+                   QWidget* parent = nullptr);
+
+    // The panel's opening step once the own-station check has passed: the own callsign goes into
+    // tx_PCall and the own locator into tx_PWWLo, replacing what they held.
+    void open_from(const vardex::OwnStation& own);
+
+    // The 33 values as they stand; each date is the text its field shows, unfilled places included.
+    vardex::DataSheet data_sheet() const;
+    void set_data_sheet(const vardex::DataSheet& sheet);
+
+public Q_SLOTS:
+    void data_save_cmd_Click();
+    void data_load_cmd_Click();
+
+private:
+    QString band() const;
+    void set_band(const QString& value);
+
+    OperatorDialogs& m_dialogs;
+    vardex::AppPaths m_paths;
+    BandAccess m_band_access;
+    QString m_own_band = QStringLiteral("145 MHZ");
+    // The fields in header-file order; the band's place is empty (it lives on the main window).
+    std::array<QLineEdit*, vardex::kHeaderValues> m_file_order{};
+};
+
+} // namespace vardex::gui

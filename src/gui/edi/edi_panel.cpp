@@ -1,0 +1,255 @@
+#include "gui/edi/edi_panel.hpp"
+
+#include <optional>
+#include <string>
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "core/edi/edi_report.hpp"
+#include "core/results/claimed_results.hpp"
+#include "gui/common/fixed_font.hpp"
+#include "gui/common/panel_files.hpp"
+#include "gui/common/text_bridge.hpp"
+#include "gui/edi/result_sub_panel.hpp"
+
+namespace vardex::gui {
+
+namespace {
+
+QPushButton* make_button(QWidget* owner, const QString& caption, const char* name) {
+    auto* button = new QPushButton(caption, owner);
+    button->setObjectName(QString::fromUtf8(name));
+    return button;
+}
+
+} // namespace
+
+EdiPanel::EdiPanel(OperatorDialogs& dialogs, vardex::AppPaths paths, EdiPanelSources sources, QWidget* parent)
+    : QGroupBox(QStringLiteral("EDIF készitése"), parent), m_dialogs(dialogs), m_paths(std::move(paths)),
+      m_sources(std::move(sources)) {
+    setObjectName(QStringLiteral("riport_keret"));
+
+    m_valaszto = new QButtonGroup(this);
+    m_valaszto->setObjectName(QStringLiteral("edi_valaszto"));
+    auto* results_option = new QRadioButton(QStringLiteral("Eredmények"), this);
+    results_option->setObjectName(QStringLiteral("edi_valaszto_0"));
+    auto* report_option = new QRadioButton(QStringLiteral("Jegyzőkönyv"), this);
+    report_option->setObjectName(QStringLiteral("edi_valaszto_1"));
+    m_valaszto->addButton(results_option, 0);
+    m_valaszto->addButton(report_option, 1);
+
+    auto* calculate = make_button(this, QStringLiteral("Eredm. kiszámolás"), "edi_calculate_cmd");
+    auto* riport = make_button(this, QStringLiteral("Jkönyv készités"), "edi_riport_cmd");
+    auto* save = make_button(this, QStringLiteral("Eredmény mentés"), "edi_save_cmd");
+    auto* load = make_button(this, QStringLiteral("Eredmény beolvasás"), "edi_load_cmd");
+    auto* erase = make_button(this, QStringLiteral("Eredmény törlés"), "edi_erase_cmd");
+
+    auto* strip = new QHBoxLayout;
+    strip->addWidget(results_option);
+    strip->addWidget(report_option);
+    strip->addSpacing(16);
+    strip->addWidget(calculate);
+    strip->addWidget(riport);
+    strip->addStretch(1);
+    strip->addWidget(save);
+    strip->addWidget(load);
+    strip->addWidget(erase);
+
+    m_result = new ResultSubPanel(this);
+
+    m_riport = new QGroupBox(QStringLiteral("Jegyzőkönyv"), this);
+    m_riport->setObjectName(QStringLiteral("edi_riport_keret"));
+    m_riport_text = new QPlainTextEdit(m_riport);
+    m_riport_text->setObjectName(QStringLiteral("edi_riport_text"));
+    m_riport_text->setFont(courier_new_font());
+    m_riport_text->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_riport_text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_riport_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    auto* save_riport_button =
+        make_button(m_riport, QStringLiteral("Jegyzőkönyv mentés"), "edi_save_riport_cmd");
+    auto* riport_column = new QVBoxLayout(m_riport);
+    riport_column->addWidget(m_riport_text, 1);
+    auto* riport_buttons = new QHBoxLayout;
+    riport_buttons->addWidget(save_riport_button);
+    riport_buttons->addStretch(1);
+    riport_column->addLayout(riport_buttons);
+
+    // The lookup list is never shown; the operator neither sees nor uses it.
+    m_dxcc_lista = new QListWidget(this);
+    m_dxcc_lista->setObjectName(QStringLiteral("dxcc_lista"));
+    m_dxcc_lista->setUniformItemSizes(true);
+    m_dxcc_lista->hide();
+
+    // Both sub-panels take the same place; one of them shows at a time.
+    auto* place = new QGridLayout;
+    place->addWidget(m_result, 0, 0);
+    place->addWidget(m_riport, 0, 0);
+
+    auto* column = new QVBoxLayout(this);
+    column->addLayout(strip);
+    column->addLayout(place, 1);
+
+    connect(m_valaszto, &QButtonGroup::idClicked, this, &EdiPanel::edi_valaszto_Click);
+    connect(calculate, &QPushButton::clicked, this, &EdiPanel::edi_calculate_cmd_Click);
+    connect(riport, &QPushButton::clicked, this, &EdiPanel::edi_riport_cmd_Click);
+    connect(save, &QPushButton::clicked, this, &EdiPanel::edi_save_cmd_Click);
+    connect(load, &QPushButton::clicked, this, &EdiPanel::edi_load_cmd_Click);
+    connect(erase, &QPushButton::clicked, this, &EdiPanel::edi_erase_cmd_Click);
+    connect(save_riport_button, &QPushButton::clicked, this, &EdiPanel::edi_save_riport_cmd_Click);
+
+    // Before any calculation the results hold the erase values and their sub-panel shows.
+    edi_erase_rutin();
+    select_sub_panel(0);
+}
+
+void EdiPanel::edi_dxcc_lista_toltes() {
+    std::vector<std::string> lines = vardex::edi_dxcc_lista_toltes(m_sources.dxcc_table());
+    m_dxcc_lista->clear();
+    QStringList items;
+    items.reserve(static_cast<qsizetype>(lines.size()));
+    for (const std::string& line : lines) {
+        items.append(from_core(line));
+    }
+    m_dxcc_lista->addItems(items);
+    if (m_dxcc_lista->count() > 0) {
+        m_dxcc_lista->setCurrentRow(0);
+    }
+    m_lookup = vardex::DxccLookup(std::move(lines));
+}
+
+void EdiPanel::edi_calculate_cmd_Click() {
+    const vardex::ContestLog& log = m_sources.contest_log();
+    const std::string total_score = m_sources.total_score_text ? to_core(m_sources.total_score_text())
+                                                               : vardex::ossz_pontszam_szamolas(log);
+    vardex::ClaimedResults results = vardex::calculate_claimed_results(log.lines(), m_lookup, total_score);
+
+    // The duplicate check tells its finding in every case; a repeated callsign stops everything.
+    if (results.dupe_check.found && m_sources.select_log_line) {
+        m_sources.select_log_line(results.dupe_check.position);
+    }
+    m_dialogs.beep();
+    m_dialogs.message(from_core(vardex::dupe_message(results.dupe_check)));
+    if (results.dupe_check.found) {
+        return;
+    }
+
+    vardex::ResultSheet sheet = m_result->result_sheet();
+    vardex::apply_claimed_results(results, sheet);
+    m_result->set_result_sheet(sheet);
+    m_result->set_count_lists(results.wwl_list, results.dxcc_list, results.exchange_list);
+    m_result->set_qso_lista(std::move(results.qso_lista));
+    if (!results.unknown_dxcc.empty()) {
+        m_dialogs.beep();
+        m_dialogs.message(from_core(vardex::unknown_dxcc_message(results.unknown_dxcc)));
+    }
+    select_sub_panel(0);
+}
+
+void EdiPanel::edi_riport_cmd_Click() {
+    const std::string text = vardex::edi_riport_osszeallitas(m_sources.data_sheet(), m_result->result_sheet(),
+                                                             m_result->qso_records());
+    // The box keeps its lines apart by its own breaks; saving puts CR LF back.
+    QString shown = from_core(text);
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    m_riport_text->setPlainText(shown);
+    select_sub_panel(1);
+}
+
+void EdiPanel::edi_save_riport_cmd_Click() {
+    save_riport(m_riport_text->toPlainText());
+}
+
+void EdiPanel::save_riport(const QString& text) {
+    const QString file_path = ask_file_name(m_dialogs, m_paths.report_dir, QStringLiteral("edi"), 2);
+    if (file_path.isEmpty()) {
+        return;
+    }
+    QString file_text = text;
+    file_text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    save_and_tell(m_dialogs, file_path, to_core(file_text));
+}
+
+void EdiPanel::edi_save_cmd_Click() {
+    const QString file_path = ask_file_name(m_dialogs, m_paths.temp_dir, QStringLiteral("txt"), 2);
+    if (file_path.isEmpty()) {
+        return;
+    }
+    save_and_tell(m_dialogs, file_path, vardex::compose_result_file(result_sheet()));
+}
+
+void EdiPanel::edi_load_cmd_Click() {
+    const QString file_path = ask_file_name(m_dialogs, m_paths.temp_dir, QStringLiteral("txt"), 1);
+    if (file_path.isEmpty()) {
+        return;
+    }
+    const std::optional<std::string> bytes = read_or_tell(m_dialogs, file_path);
+    if (!bytes) {
+        return;
+    }
+    const vardex::ResultFileRead read = vardex::parse_result_file(*bytes);
+    switch (read.outcome) {
+    case vardex::ResultFileRead::Outcome::bad_format:
+        m_dialogs.beep();
+        m_dialogs.message(QStringLiteral("Bad format!"));
+        return;
+    case vardex::ResultFileRead::Outcome::end_not_found:
+        set_result_sheet(read.sheet);
+        m_dialogs.beep();
+        m_dialogs.message(QStringLiteral("End not found!"));
+        return;
+    case vardex::ResultFileRead::Outcome::ok:
+        set_result_sheet(read.sheet);
+        m_dialogs.beep();
+        return;
+    }
+}
+
+void EdiPanel::edi_erase_cmd_Click() {
+    ConfirmRequest request;
+    request.question_index = 9;
+    request.question_text = QStringLiteral("Erase result data?");
+    m_dialogs.confirm(request);
+    if (request.answer == QStringLiteral("OK")) {
+        edi_erase_rutin();
+    }
+}
+
+void EdiPanel::edi_erase_rutin() {
+    m_result->set_result_sheet(vardex::edi_erase_values());
+}
+
+void EdiPanel::edi_keret_eltuntetes() {
+    m_result->hide();
+    m_riport->hide();
+}
+
+void EdiPanel::edi_valaszto_Click(int index) {
+    edi_keret_eltuntetes();
+    if (index == 0) {
+        m_result->show();
+    } else if (index == 1) {
+        m_riport->show();
+    }
+}
+
+void EdiPanel::select_sub_panel(int index) {
+    m_valaszto->button(index)->setChecked(true);
+    edi_valaszto_Click(index);
+}
+
+vardex::ResultSheet EdiPanel::result_sheet() const {
+    return m_result->result_sheet();
+}
+
+void EdiPanel::set_result_sheet(const vardex::ResultSheet& sheet) {
+    m_result->set_result_sheet(sheet);
+}
+
+} // namespace vardex::gui

@@ -1,0 +1,420 @@
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "core/edi/edi_report.hpp"
+#include "core/log/log_line.hpp"
+#include "core/results/claimed_results.hpp"
+#include "core/text/text.hpp"
+#include "gui/common/text_bridge.hpp"
+#include "gui/edi/edi_panel.hpp"
+#include "support/panel_script_dialogs.hpp"
+#include "support/panel_test_files.hpp"
+
+using namespace Qt::StringLiterals;
+using vardex::gui::EdiPanel;
+using vardex::gui::from_core;
+using vardex::gui::from_path;
+using vardex::gui::testing::PanelScriptDialogs;
+using vardex::gui::testing::read_bytes;
+using vardex::gui::testing::WorkingTree;
+using vardex::gui::testing::write_bytes;
+
+namespace {
+
+// A QSO line as the log panel composes it.
+std::string qso(const char* time, const char* call, const char* locator, const char* distance, int serial) {
+    vardex::QsoEntry entry;
+    entry.log_ido = time;
+    entry.kapott_hivojel_text = call;
+    entry.kapott_riport_text = "59";
+    entry.kapott_sorszam_text = "1";
+    entry.kapott_QRA_text = locator;
+    entry.kapott_sex_combo = ".....";
+    entry.kuldott_riport_text = "59";
+    entry.kuldott_sorszam_text = std::to_string(serial);
+    entry.mod_combo = "SSB";
+    entry.tavolsag_text = distance;
+    entry.pontszam_text = distance;
+    entry.log_sorszam_text = vardex::zero_padded(serial, 5);
+    return vardex::log_sor_osszeallitas(entry).line;
+}
+
+vardex::ContestLog three_qsos() {
+    vardex::ContestLog log;
+    log.add(qso("2011-03-15/12:00:00", "DL1AA", "JN97KR", "500", 1));
+    log.add(qso("2011-03-15/12:10:00", "F5AB", "JN86XX", "800", 2));
+    log.add(qso("2011-03-15/12:20:00", "F6CD", "JN97AB", "800", 3));
+    return log;
+}
+
+vardex::DxccTable two_entities() {
+    return vardex::parse_dxcc_list("227,F,France,EU,,,\r\n230,DL,Germany,EU,,,\r\n").table;
+}
+
+// Every result field with a value of its own, blanks and accented letters included.
+vardex::ResultSheet own_results() {
+    vardex::ResultSheet sheet;
+    auto values = vardex::result_file_order(sheet);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        *values[i] = " r" + std::to_string(i) + " \xF5 ";
+    }
+    return sheet;
+}
+
+QStringList entries(const QComboBox* combo) {
+    QStringList list;
+    for (int i = 0; i < combo->count(); ++i) {
+        list << combo->itemText(i);
+    }
+    return list;
+}
+
+QStringList saved_then_told() {
+    return {QStringLiteral("beep"), QStringLiteral("message:Elmentve!")};
+}
+
+} // namespace
+
+class EdiPanelTest : public QObject {
+    Q_OBJECT
+
+    WorkingTree tree;
+    PanelScriptDialogs dialogs;
+    vardex::ContestLog log;
+    vardex::DxccTable dxcc;
+    vardex::DataSheet data_sheet;
+    QString total_score;
+    std::vector<std::size_t> selected_lines;
+    std::unique_ptr<EdiPanel> panel;
+
+    template <typename T> T* child(const char* name) const {
+        T* widget = panel->findChild<T*>(QString::fromUtf8(name));
+        if (widget == nullptr) {
+            qFatal("no widget %s", name);
+        }
+        return widget;
+    }
+    void click(const char* name) { QTest::mouseClick(child<QAbstractButton>(name), Qt::LeftButton); }
+    QString field(const char* name) const { return child<QLineEdit>(name)->text(); }
+    bool showing(const char* name) const { return child<QWidget>(name)->isVisible(); }
+    QStringList qso_lista() const {
+        const QAbstractItemModel* model = child<QListView>("qso_lista")->model();
+        QStringList rows;
+        for (int i = 0; i < model->rowCount(); ++i) {
+            rows << model->index(i, 0).data().toString();
+        }
+        return rows;
+    }
+    QString riport_text() const { return child<QPlainTextEdit>("edi_riport_text")->toPlainText(); }
+
+private Q_SLOTS:
+    void init() {
+        dialogs = PanelScriptDialogs{};
+        log = three_qsos();
+        dxcc = two_entities();
+        data_sheet = vardex::DataSheet{};
+        data_sheet.tx_PCall = "HA5XYZ";
+        total_score = QStringLiteral("002100");
+        selected_lines.clear();
+        vardex::gui::EdiPanelSources sources;
+        sources.contest_log = [this]() -> const vardex::ContestLog& { return log; };
+        sources.total_score_text = [this] { return total_score; };
+        sources.data_sheet = [this] { return data_sheet; };
+        sources.dxcc_table = [this]() -> const vardex::DxccTable& { return dxcc; };
+        sources.select_log_line = [this](std::size_t position) { selected_lines.push_back(position); };
+        panel = std::make_unique<EdiPanel>(dialogs, tree.paths, sources);
+        panel->resize(1200, 700);
+        panel->show();
+        QVERIFY(QTest::qWaitForWindowExposed(panel.get()));
+        panel->edi_dxcc_lista_toltes();
+    }
+
+    void first_shows_erased_results_and_an_empty_report() {
+        QCOMPARE(panel->objectName(), QStringLiteral("riport_keret"));
+        QCOMPARE(panel->title(), QStringLiteral("EDIF készitése"));
+        QCOMPARE(panel->result_sheet(), vardex::edi_erase_values());
+        QVERIFY(showing("edi_result_keret"));
+        QVERIFY(!showing("edi_riport_keret"));
+        QVERIFY(child<QRadioButton>("edi_valaszto_0")->isChecked());
+        QVERIFY(riport_text().isEmpty());
+        QVERIFY(!showing("dxcc_lista"));
+        QCOMPARE(child<QLabel>("CQSOs_label")->text(), QStringLiteral("CQSOs"));
+        QCOMPARE(child<QLabel>("Remark_label")->text(), QStringLiteral("Remark:"));
+        QCOMPARE(child<QLineEdit>("tx_CODXWWL")->toolTip(), QStringLiteral("WWL  of best DX contact"));
+        QVERIFY(!child<QComboBox>("edi_wwl_combo")->isEditable());
+    }
+
+    void option_buttons_show_one_sub_panel_at_the_same_place() {
+        const QRect place = child<QWidget>("edi_result_keret")->geometry();
+        click("edi_valaszto_1");
+        QVERIFY(showing("edi_riport_keret"));
+        QVERIFY(!showing("edi_result_keret"));
+        QCOMPARE(child<QWidget>("edi_riport_keret")->geometry(), place);
+        click("edi_valaszto_0");
+        QVERIFY(showing("edi_result_keret"));
+        QVERIFY(!showing("edi_riport_keret"));
+        panel->edi_valaszto_Click(2);
+        QVERIFY(!showing("edi_result_keret"));
+        QVERIFY(!showing("edi_riport_keret"));
+    }
+
+    void dxcc_lista_is_refilled_at_each_opening() {
+        panel->edi_dxcc_lista_toltes();
+        auto* list = child<QListWidget>("dxcc_lista");
+        QCOMPARE(list->count(), 2);
+        QCOMPARE(list->currentRow(), 0);
+        QCOMPARE(list->item(1)->text(), from_core(vardex::edi_dxcc_lista_toltes(dxcc)[1]));
+    }
+
+    void calculation_fills_results_lists_and_records() {
+        child<QLineEdit>("tx_CQSOMul")->setText(QStringLiteral("3"));
+        click("edi_valaszto_1");
+        click("edi_calculate_cmd");
+
+        QCOMPARE(dialogs.told(), QStringList({QStringLiteral("beep"),
+                                              QStringLiteral("message:Dupla hívójel nem található!")}));
+        QCOMPARE(field("tx_CQSOs"), QStringLiteral("3"));
+        QCOMPARE(field("tx_QSORecords"), QStringLiteral("3"));
+        QCOMPARE(field("tx_CWWLs"), QStringLiteral("2"));
+        QCOMPARE(field("tx_CDXCs"), QStringLiteral("2"));
+        // A blank exchange is not counted.
+        QCOMPARE(field("tx_CExcs"), QStringLiteral("0"));
+        QCOMPARE(field("tx_CQSOP"), QStringLiteral("2100"));
+        QCOMPARE(field("tx_CToSc"), QStringLiteral("2100"));
+        QCOMPARE(field("tx_CODXC"), QStringLiteral("F5AB"));
+        QCOMPARE(field("tx_CODXWWL"), QStringLiteral("JN86XX"));
+        QCOMPARE(field("tx_CODXDis"), QStringLiteral("800"));
+        QCOMPARE(field("tx_CQSOMul"), QStringLiteral("3"));
+
+        QCOMPARE(entries(child<QComboBox>("edi_wwl_combo")), QStringList({u"JN86"_s, u"JN97"_s}));
+        QCOMPARE(entries(child<QComboBox>("edi_dxcc_combo")), QStringList({u"227  F"_s, u"230  DL"_s}));
+        QCOMPARE(child<QComboBox>("edi_exchange_combo")->count(), 0);
+        QCOMPARE(child<QComboBox>("edi_wwl_combo")->currentIndex(), 0);
+        QCOMPARE(child<QComboBox>("edi_dxcc_combo")->currentIndex(), 0);
+        const auto expected = vardex::calculate_claimed_results(
+            log.lines(), vardex::DxccLookup(vardex::edi_dxcc_lista_toltes(dxcc)), "002100");
+        QStringList records;
+        for (const auto& record : expected.qso_lista) {
+            records << from_core(record);
+        }
+        QCOMPARE(qso_lista(), records);
+        QVERIFY(showing("edi_result_keret"));
+        QVERIFY(child<QRadioButton>("edi_valaszto_0")->isChecked());
+    }
+
+    void received_exchanges_fill_their_list_untrimmed() {
+        log.add(qso("2011-03-15/12:30:00", "DL2BB", "JN58AA", "300", 4) + " " + "BP 01 ");
+        log.add(qso("2011-03-15/12:40:00", "DL3CC", "JN58AB", "300", 5) + " " + "XXXXXX");
+        click("edi_calculate_cmd");
+        QCOMPARE(field("tx_CExcs"), QStringLiteral("1"));
+        QCOMPARE(entries(child<QComboBox>("edi_exchange_combo")), QStringList({u"BP 01 "_s}));
+        QCOMPARE(child<QComboBox>("edi_exchange_combo")->currentIndex(), 0);
+    }
+
+    void repeated_callsign_stops_the_calculation() {
+        log.add(qso("2011-03-15/12:30:00", "F5AB", "JN86XX", "800", 4));
+        click("edi_valaszto_1");
+        click("edi_calculate_cmd");
+        QCOMPARE(dialogs.told(), QStringList({QStringLiteral("beep"),
+                                              QStringLiteral("message:Dupla hívójelet találtam 00004 !")}));
+        QCOMPARE(selected_lines, std::vector<std::size_t>{3});
+        QCOMPARE(panel->result_sheet(), vardex::edi_erase_values());
+        QVERIFY(qso_lista().isEmpty());
+        QCOMPARE(child<QComboBox>("edi_wwl_combo")->count(), 0);
+        QVERIFY(showing("edi_riport_keret"));
+    }
+
+    void unknown_dxcc_callsigns_come_in_one_message() {
+        log.add(qso("2011-03-15/12:30:00", "OK1AB", "JO70AA", "300", 4));
+        log.add(qso("2011-03-15/12:40:00", "SP9X", "KO00AA", "400", 5));
+        click("edi_calculate_cmd");
+        QCOMPARE(dialogs.told(),
+                 QStringList({QStringLiteral("beep"), QStringLiteral("message:Dupla hívójel nem található!"),
+                              QStringLiteral("beep"),
+                              QStringLiteral("message:Unknown DXCC: OK1AB\r\nUnknown DXCC: SP9X\r\n")}));
+        QCOMPARE(field("tx_CDXCs"), QStringLiteral("2"));
+        QCOMPARE(field("tx_CQSOs"), QStringLiteral("5"));
+    }
+
+    void empty_log_counts_nothing_and_keeps_the_best_dx() {
+        log = vardex::ContestLog{};
+        total_score = QStringLiteral("000000");
+        child<QLineEdit>("tx_CODXC")->setText(QStringLiteral("HA1XX"));
+        click("edi_calculate_cmd");
+        QCOMPARE(dialogs.told(), QStringList({QStringLiteral("beep"),
+                                              QStringLiteral("message:Dupla hívójel nem található!")}));
+        for (const char* name :
+             {"tx_CQSOs", "tx_QSORecords", "tx_CWWLs", "tx_CDXCs", "tx_CExcs", "tx_CToSc"}) {
+            QCOMPARE(field(name), QStringLiteral("0"));
+        }
+        QCOMPARE(field("tx_CODXC"), QStringLiteral("HA1XX"));
+        QVERIFY(qso_lista().isEmpty());
+    }
+
+    void report_shows_the_composed_text_and_saves_it_byte_for_byte() {
+        click("edi_calculate_cmd");
+        child<QLineEdit>("tx_Remark")->setText(QStringLiteral(" Köszönöm "));
+        click("edi_riport_cmd");
+        QVERIFY(showing("edi_riport_keret"));
+        QVERIFY(child<QRadioButton>("edi_valaszto_1")->isChecked());
+
+        const auto records =
+            vardex::calculate_claimed_results(
+                log.lines(), vardex::DxccLookup(vardex::edi_dxcc_lista_toltes(dxcc)), "002100")
+                .qso_lista;
+        const std::string expected =
+            vardex::edi_riport_osszeallitas(data_sheet, panel->result_sheet(), records);
+        QVERIFY(expected.find("\r\n") != std::string::npos);
+        QCOMPARE(riport_text(), from_core(expected).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+
+        const QString file = tree.in(tree.paths.report_dir, "contest");
+        write_bytes(file, std::string(expected.size() * 2, 'x'));
+        dialogs.clear();
+        dialogs.file_answers = {file};
+        click("edi_save_riport_cmd");
+        const auto& request = dialogs.file_requests.front();
+        QCOMPARE(request.start_directory, from_path(tree.paths.report_dir));
+        QCOMPARE(request.extension, QStringLiteral("edi"));
+        QCOMPARE(request.mode, 2);
+        QCOMPARE(dialogs.told(), saved_then_told());
+        QCOMPARE(read_bytes(file), expected);
+
+        // A second run gives the same text in place of the first.
+        click("edi_riport_cmd");
+        QCOMPARE(riport_text(), from_core(expected).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    }
+
+    void report_save_writes_the_box_as_it_stands() {
+        const QString edited = tree.in(tree.paths.report_dir, "edited.edi");
+        const QString empty = tree.in(tree.paths.report_dir, "empty.edi");
+        child<QPlainTextEdit>("edi_riport_text")->setPlainText(QStringLiteral("[REG1TEST;1]\nNő\n"));
+        dialogs.file_answers = {edited};
+        click("edi_save_riport_cmd");
+        QCOMPARE(read_bytes(edited), std::string("[REG1TEST;1]\r\nN\xF5\r\n"));
+
+        child<QPlainTextEdit>("edi_riport_text")->clear();
+        dialogs.clear();
+        dialogs.file_answers = {empty};
+        click("edi_save_riport_cmd");
+        QVERIFY(QFileInfo::exists(empty));
+        QCOMPARE(read_bytes(empty), std::string());
+        QCOMPARE(dialogs.told(), saved_then_told());
+
+        dialogs.clear();
+        click("edi_save_riport_cmd");
+        QCOMPARE(dialogs.events, QStringList({QStringLiteral("file:2")}));
+    }
+
+    void result_file_round_trip() {
+        click("edi_calculate_cmd");
+        panel->set_result_sheet(own_results());
+        dialogs.clear();
+        const QString file = tree.in(tree.paths.temp_dir, "results.txt");
+        dialogs.file_answers = {file};
+        click("edi_save_cmd");
+        QCOMPARE(dialogs.file_requests.front().start_directory, from_path(tree.paths.temp_dir));
+        QCOMPARE(dialogs.file_requests.front().extension, QStringLiteral("txt"));
+        QCOMPARE(dialogs.file_requests.front().mode, 2);
+        QCOMPARE(dialogs.told(), saved_then_told());
+        QCOMPARE(read_bytes(file), vardex::compose_result_file(own_results()));
+
+        panel->edi_erase_rutin();
+        dialogs.clear();
+        dialogs.file_answers = {file};
+        click("edi_load_cmd");
+        QCOMPARE(dialogs.file_requests.front().mode, 1);
+        QCOMPARE(dialogs.told(), QStringList({QStringLiteral("beep")}));
+        QCOMPARE(panel->result_sheet(), own_results());
+        // Loading fills the 21 fields only.
+        QCOMPARE(qso_lista().size(), 3);
+        QCOMPARE(child<QComboBox>("edi_dxcc_combo")->count(), 2);
+    }
+
+    void result_file_outcomes_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("loaded");
+        std::string values;
+        for (int i = 0; i < 21; ++i) {
+            values += "7\r\n";
+        }
+        const auto row = [](const std::string& bytes) { return QByteArray::fromStdString(bytes); };
+        QTest::newRow("first line in other case")
+            << row("EDI DATA:\r\n" + values + "End\r\n") << "Bad format!" << false;
+        QTest::newRow("first line with a blank")
+            << row("EDI data: \r\n" + values + "End\r\n") << "Bad format!" << false;
+        QTest::newRow("too few lines") << row("EDI data:\r\n7\r\n7\r\n") << "Bad format!" << false;
+        QTest::newRow("empty file") << row("") << "Bad format!" << false;
+        QTest::newRow("End in capitals")
+            << row("EDI data:\r\n" + values + "END\r\n") << "End not found!" << true;
+        QTest::newRow("line after End") << row("EDI data:\r\n" + values + "End\r\nmore\r\n") << "" << true;
+    }
+
+    void result_file_outcomes() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, message);
+        QFETCH(bool, loaded);
+        panel->set_result_sheet(own_results());
+        const QString file = tree.in(tree.paths.temp_dir, "in.txt");
+        write_bytes(file, bytes.toStdString());
+        dialogs.file_answers = {file};
+        click("edi_load_cmd");
+        QStringList told = {QStringLiteral("beep")};
+        if (!message.isEmpty()) {
+            told << QStringLiteral("message:") + message;
+        }
+        QCOMPARE(dialogs.told(), told);
+        QCOMPARE(field("tx_CQSOs"), loaded ? QStringLiteral("7") : from_core(own_results().tx_CQSOs));
+        QCOMPARE(field("tx_Remark"), loaded ? QStringLiteral("7") : from_core(own_results().tx_Remark));
+    }
+
+    void erase_asks_and_keeps_the_lists_data() {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("erased");
+        QTest::newRow("yes") << "OK" << true;
+        QTest::newRow("no") << "" << false;
+    }
+
+    void erase_asks_and_keeps_the_lists() {
+        QFETCH(QString, answer);
+        QFETCH(bool, erased);
+        click("edi_calculate_cmd");
+        const vardex::ResultSheet calculated = panel->result_sheet();
+        child<QPlainTextEdit>("edi_riport_text")->setPlainText(QStringLiteral("report"));
+        dialogs.clear();
+        dialogs.confirm_answers = {answer};
+        click("edi_erase_cmd");
+        QCOMPARE(dialogs.confirm_requests.size(), std::size_t{1});
+        QCOMPARE(dialogs.confirm_requests.front().question_index, 9);
+        QCOMPARE(dialogs.confirm_requests.front().question_text, QStringLiteral("Erase result data?"));
+        QCOMPARE(panel->result_sheet(), erased ? vardex::edi_erase_values() : calculated);
+        QCOMPARE(qso_lista().size(), 3);
+        QCOMPARE(child<QComboBox>("edi_wwl_combo")->count(), 2);
+        QCOMPARE(riport_text(), QStringLiteral("report"));
+    }
+
+    void failed_saves_say_which_file_and_why() {
+        const QString missing = tree.in(tree.paths.temp_dir / "gone", "x.txt");
+        dialogs.file_answers = {missing, missing};
+        click("edi_save_cmd");
+        click("edi_save_riport_cmd");
+        const QStringList told = dialogs.told();
+        QCOMPARE(told.size(), 4);
+        for (int i : {0, 2}) {
+            QCOMPARE(told[i], QStringLiteral("beep"));
+            QVERIFY2(told[i + 1].startsWith(QStringLiteral("message:Mentés sikertelen!")) &&
+                         told[i + 1].contains(missing),
+                     qPrintable(told[i + 1]));
+        }
+    }
+};
+
+QTEST_MAIN(EdiPanelTest)
+#include "edi_panel_test.moc"
