@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev clang-format python3
   hamradio-files
-  xvfb xauth imagemagick fonts-dejavu-core fonts-liberation2
+  xvfb xauth imagemagick xdotool x11-utils fonts-dejavu-core fonts-liberation2
 )
 
 missing=()

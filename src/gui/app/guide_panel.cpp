@@ -1,0 +1,38 @@
+#include "gui/app/guide_panel.hpp"
+
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+// The guide text is a resource of the static library, so it is registered by hand.
+static void register_guide_resource() {
+    Q_INIT_RESOURCE(guide);
+}
+
+namespace vardex::gui {
+
+QString GuidePanel::guide_text() {
+    register_guide_resource();
+    QFile file(QStringLiteral(":/vardex/guide_hu.txt"));
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    return QString::fromUtf8(file.readAll());
+}
+
+GuidePanel::GuidePanel(QWidget* parent) : QGroupBox(QStringLiteral("Útmutató"), parent) {
+    setObjectName(QStringLiteral("help_keret"));
+    m_help_text = new QPlainTextEdit(this);
+    m_help_text->setObjectName(QStringLiteral("help_text"));
+    m_help_text->setReadOnly(true);
+    m_help_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QFont font(QStringLiteral("DejaVu Sans Mono"));
+    font.setStyleHint(QFont::Monospace);
+    font.setPointSize(10);
+    m_help_text->setFont(font);
+    m_help_text->setPlainText(guide_text());
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_help_text);
+}
+
+} // namespace vardex::gui

@@ -1,0 +1,195 @@
+#include "gui/app/top_strip.hpp"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "core/log/entry_rules.hpp"
+#include "gui/app/key_filters.hpp"
+#include "gui/app/qt_text.hpp"
+
+namespace vardex::gui {
+
+namespace {
+
+QLabel* caption(const QString& text, QWidget* buddy, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setBuddy(buddy);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return label;
+}
+
+QLineEdit* text_field(const QString& name, int width, QWidget* parent) {
+    auto* field = new QLineEdit(parent);
+    field->setObjectName(name);
+    field->setMinimumWidth(width);
+    return field;
+}
+
+} // namespace
+
+QIcon quit_icon() {
+    QPixmap picture(40, 40);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(QColor(200, 30, 30));
+    painter.setPen(QPen(QColor(110, 0, 0), 2));
+    painter.drawEllipse(QRectF(3, 3, 34, 34));
+    // A power sign: an open ring and a bar.
+    painter.setPen(QPen(Qt::white, 3.5, Qt::SolidLine, Qt::RoundCap));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawArc(QRectF(11, 12, 18, 18), 120 * 16, 300 * 16);
+    painter.drawLine(QPointF(20, 9), QPointF(20, 20));
+    painter.end();
+    return QIcon(picture);
+}
+
+TopStrip::TopStrip(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("top_strip"));
+
+    m_pontos_ido = new QLineEdit(this);
+    m_pontos_ido->setObjectName(QStringLiteral("pontos_ido"));
+    m_pontos_ido->setInputMask(QStringLiteral("0000-00-00/00:00:00;_"));
+    m_pontos_ido->setReadOnly(true);
+    QFont clock_font(QStringLiteral("DejaVu Sans Mono"));
+    clock_font.setStyleHint(QFont::Monospace);
+    clock_font.setBold(true);
+    clock_font.setPointSize(13);
+    m_pontos_ido->setFont(clock_font);
+    m_pontos_ido->setMinimumWidth(
+        QFontMetrics(clock_font).horizontalAdvance(QStringLiteral("0000-00-00/00:00:00")) + 16);
+    auto* utc = new QLabel(QStringLiteral("UTC"), this);
+    utc->setObjectName(QStringLiteral("utc_label"));
+
+    m_adatlap_cmd = new QPushButton(QStringLiteral("Adatlap"), this);
+    m_adatlap_cmd->setObjectName(QStringLiteral("adatlap_cmd"));
+    m_log_cmd = new QPushButton(QStringLiteral("LOG készítés"), this);
+    m_log_cmd->setObjectName(QStringLiteral("log_cmd"));
+    m_jegyzokonyv_cmd = new QPushButton(QStringLiteral("Jegyzőkönyv készités"), this);
+    m_jegyzokonyv_cmd->setObjectName(QStringLiteral("jegyzokonyv_cmd"));
+    m_help_cmd = new QPushButton(QStringLiteral("Útmutató"), this);
+    m_help_cmd->setObjectName(QStringLiteral("help_cmd"));
+
+    m_valtozas_jelzo = new QLabel(this);
+    m_valtozas_jelzo->setObjectName(QStringLiteral("valtozas_jelzo"));
+    m_valtozas_jelzo->setFixedSize(22, 22);
+    m_valtozas_jelzo->setAutoFillBackground(true);
+    m_valtozas_jelzo->setFrameShape(QFrame::Box);
+    m_valtozas_jelzo->setToolTip(QStringLiteral("Piros: a LOG mentetlen változásokat tartalmaz"));
+
+    m_quit = new QToolButton(this);
+    m_quit->setObjectName(QStringLiteral("quit"));
+    m_quit->setIcon(quit_icon());
+    m_quit->setIconSize(QSize(32, 32));
+    m_quit->setAutoRaise(true);
+    m_quit->setToolTip(QStringLiteral("Kilépés"));
+
+    m_hivojel_text = text_field(QStringLiteral("hivojel_text"), 110, this);
+    m_QRA_text = text_field(QStringLiteral("QRA_text"), 70, this);
+    m_kezelo_text = text_field(QStringLiteral("kezelo_text"), 140, this);
+    m_sex_combo = new QComboBox(this);
+    m_sex_combo->setObjectName(QStringLiteral("sex_combo"));
+    m_sex_combo->setEditable(true);
+    m_sex_combo->setInsertPolicy(QComboBox::NoInsert);
+    for (const auto& sex : kSexes) {
+        m_sex_combo->addItem(from_cp1250(sex));
+    }
+    m_sex_combo->setMinimumWidth(90);
+    m_tx_PBand = text_field(QStringLiteral("tx_PBand"), 110, this);
+    for (auto* field : {m_hivojel_text, m_QRA_text, m_kezelo_text}) {
+        upper_case_typing(field);
+    }
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_pontos_ido);
+    buttons->addWidget(utc);
+    buttons->addSpacing(16);
+    for (auto* button : {m_adatlap_cmd, m_log_cmd, m_jegyzokonyv_cmd, m_help_cmd}) {
+        button->setMinimumHeight(32);
+        buttons->addWidget(button);
+    }
+    buttons->addStretch(1);
+    buttons->addWidget(m_valtozas_jelzo);
+    buttons->addSpacing(8);
+    buttons->addWidget(m_quit);
+
+    auto* station = new QHBoxLayout;
+    station->addWidget(caption(QStringLiteral("Hívójel:"), m_hivojel_text, this));
+    station->addWidget(m_hivojel_text);
+    station->addSpacing(10);
+    station->addWidget(caption(QStringLiteral("QRA:"), m_QRA_text, this));
+    station->addWidget(m_QRA_text);
+    station->addSpacing(10);
+    station->addWidget(caption(QStringLiteral("Kezelő:"), m_kezelo_text, this));
+    station->addWidget(m_kezelo_text);
+    station->addSpacing(10);
+    station->addWidget(caption(QStringLiteral("Sex:"), m_sex_combo, this));
+    station->addWidget(m_sex_combo);
+    station->addSpacing(10);
+    auto* band_key = caption(QStringLiteral("PBand"), m_tx_PBand, this);
+    band_key->setObjectName(QStringLiteral("PBand_label"));
+    station->addWidget(band_key);
+    station->addWidget(caption(QStringLiteral("(Frekvencia sáv): "), m_tx_PBand, this));
+    station->addWidget(m_tx_PBand);
+    station->addStretch(1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(buttons);
+    layout->addLayout(station);
+
+    // The clock first, then the strip in reading order.
+    const QList<QWidget*> order = {m_pontos_ido,  m_adatlap_cmd, m_log_cmd,      m_jegyzokonyv_cmd,
+                                   m_help_cmd,    m_quit,        m_hivojel_text, m_QRA_text,
+                                   m_kezelo_text, m_sex_combo,   m_tx_PBand};
+    for (qsizetype i = 1; i < order.size(); ++i) {
+        setTabOrder(order[i - 1], order[i]);
+    }
+    set_changed_indicator(false);
+}
+
+void TopStrip::form_inic() {
+    m_hivojel_text->clear();
+    m_QRA_text->clear();
+    m_kezelo_text->clear();
+    select_entry(m_sex_combo, 0);
+    m_tx_PBand->setText(QStringLiteral("145 MHZ"));
+}
+
+OwnStation TopStrip::own_station() const {
+    OwnStation station;
+    station.hivojel_text = to_cp1250(m_hivojel_text->text());
+    station.QRA_text = to_cp1250(m_QRA_text->text());
+    station.kezelo_text = to_cp1250(m_kezelo_text->text());
+    station.sex_index = combo_position(m_sex_combo);
+    station.tx_PBand = to_cp1250(m_tx_PBand->text());
+    return station;
+}
+
+void TopStrip::set_own_station(const OwnStation& station) {
+    m_hivojel_text->setText(from_cp1250(station.hivojel_text));
+    m_QRA_text->setText(from_cp1250(station.QRA_text));
+    m_kezelo_text->setText(from_cp1250(station.kezelo_text));
+    if (station.sex_index >= 0 && station.sex_index < m_sex_combo->count()) {
+        select_entry(m_sex_combo, station.sex_index);
+    }
+    m_tx_PBand->setText(from_cp1250(station.tx_PBand));
+}
+
+void TopStrip::set_changed_indicator(bool changed) {
+    QPalette colours = m_valtozas_jelzo->palette();
+    colours.setColor(QPalette::Window, changed ? QColor(255, 0, 0) : QColor(0, 255, 0));
+    m_valtozas_jelzo->setPalette(colours);
+}
+
+QColor TopStrip::indicator_colour() const {
+    return m_valtozas_jelzo->palette().color(QPalette::Window);
+}
+
+} // namespace vardex::gui

@@ -1,0 +1,66 @@
+#pragma once
+
+// The always visible top strip of the main window: the clock, the four panel buttons, the
+// unsaved-changes indicator, the quit button and the own-station fields.
+
+#include <QWidget>
+
+#include "core/log/log_file.hpp"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+
+namespace vardex::gui {
+
+class OperatorDialogs;
+
+class TopStrip : public QWidget {
+    Q_OBJECT
+public:
+    explicit TopStrip(QWidget* parent = nullptr);
+
+    QLineEdit* pontos_ido() const { return m_pontos_ido; }
+    QPushButton* adatlap_cmd() const { return m_adatlap_cmd; }
+    QPushButton* log_cmd() const { return m_log_cmd; }
+    QPushButton* jegyzokonyv_cmd() const { return m_jegyzokonyv_cmd; }
+    QPushButton* help_cmd() const { return m_help_cmd; }
+    QToolButton* quit() const { return m_quit; }
+    QLineEdit* hivojel_text() const { return m_hivojel_text; }
+    QLineEdit* QRA_text() const { return m_QRA_text; }
+    QLineEdit* kezelo_text() const { return m_kezelo_text; }
+    QComboBox* sex_combo() const { return m_sex_combo; }
+    QLineEdit* tx_PBand() const { return m_tx_PBand; }
+
+    // The start values: empty callsign, locator and name, sex ".....", band "145 MHZ".
+    void form_inic();
+
+    // The own-station values as Windows-1250 texts; the sex as its list position (-1 typed).
+    OwnStation own_station() const;
+    void set_own_station(const OwnStation& station);
+
+    // Red while the log has unsaved changes, green otherwise.
+    void set_changed_indicator(bool changed);
+    QColor indicator_colour() const;
+
+private:
+    QLineEdit* m_pontos_ido = nullptr;
+    QPushButton* m_adatlap_cmd = nullptr;
+    QPushButton* m_log_cmd = nullptr;
+    QPushButton* m_jegyzokonyv_cmd = nullptr;
+    QPushButton* m_help_cmd = nullptr;
+    QLabel* m_valtozas_jelzo = nullptr;
+    QToolButton* m_quit = nullptr;
+    QLineEdit* m_hivojel_text = nullptr;
+    QLineEdit* m_QRA_text = nullptr;
+    QLineEdit* m_kezelo_text = nullptr;
+    QComboBox* m_sex_combo = nullptr;
+    QLineEdit* m_tx_PBand = nullptr;
+};
+
+// The picture of the quit button.
+QIcon quit_icon();
+
+} // namespace vardex::gui

@@ -1,0 +1,100 @@
+#pragma once
+
+// The main window: the top strip, the four panels at one place (one shown at a time), the
+// 200 ms timer and the quit command. It owns the contest state; other panels reach it through
+// the accessors below.
+
+#include <QWidget>
+
+#include <filesystem>
+#include <string>
+
+#include "core/app/app_paths.hpp"
+#include "core/dxcc/dxcc.hpp"
+#include "core/log/contest_log.hpp"
+#include "core/log/log_file.hpp"
+#include "gui/app/contest_state.hpp"
+#include "gui/dialogs/operator_dialogs.hpp"
+
+class QGroupBox;
+class QStackedWidget;
+class QTimer;
+
+namespace vardex::gui {
+
+class GuidePanel;
+class LogPanel;
+class TopStrip;
+
+class Vardex_form : public QWidget {
+    Q_OBJECT
+public:
+    enum class Panel { help, log, adat, riport };
+    Q_ENUM(Panel)
+
+    // Start-up. `program_dir` is where the bundled DXCC list lies (the executable's folder when
+    // empty).
+    Vardex_form(const std::filesystem::path& root, OperatorDialogs& dialogs, Clock& clock,
+                const std::filesystem::path& program_dir = {}, QWidget* parent = nullptr);
+
+    // What the other panels read and write.
+    const ContestLog& contest_log() const;
+    OwnStation own_station() const;
+    std::string ossz_pontszam_text() const;
+    const AppPaths& paths() const { return m_paths; }
+    const DxccTable& dxcc_table() const { return m_dxcc; }
+    OperatorDialogs& dialogs() const { return m_dialogs; }
+    void set_band(const std::string& band);
+    int log_changed() const { return m_state.log_changed; }
+
+    // Puts a panel widget in the place of the placeholder frame of `panel` (data sheet, EDI).
+    void install_panel(Panel panel, QWidget* widget);
+    QWidget* panel(Panel panel) const;
+    // Shows one panel and hides the other three.
+    void show_panel(Panel panel);
+
+    TopStrip* top_strip() const { return m_strip; }
+    LogPanel* log_panel() const { return m_log_panel; }
+
+    // The own-station check: 1 when complete, 0 after telling the operator what is missing.
+    int sajat_adat_vizsgalat();
+    // The duplicate check of the log, for the claimed-result calculation.
+    int dupla_ellenorzes();
+
+Q_SIGNALS:
+    // After a panel button has shown its panel.
+    void panel_opened(vardex::gui::Vardex_form::Panel panel);
+
+public Q_SLOTS:
+    void Timer1_Timer();
+    void help_cmd_Click();
+    void log_cmd_Click();
+    void adatlap_cmd_Click();
+    void jegyzokonyv_cmd_Click();
+    void quit_Click();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void Form_Load(const std::filesystem::path& program_dir);
+    void build();
+    bool may_quit();
+
+    OperatorDialogs& m_dialogs;
+    Clock& m_clock;
+    AppPaths m_paths;
+    DxccTable m_dxcc;
+    ContestState m_state;
+    bool m_quit_confirmed = false;
+
+    TopStrip* m_strip = nullptr;
+    QStackedWidget* m_panels = nullptr;
+    GuidePanel* m_help_keret = nullptr;
+    LogPanel* m_log_panel = nullptr;
+    QWidget* m_adat_keret = nullptr;
+    QWidget* m_riport_keret = nullptr;
+    QTimer* m_timer = nullptr;
+};
+
+} // namespace vardex::gui

@@ -1,0 +1,64 @@
+#pragma once
+
+// The program's own file selection dialog: a folder tree, the files of the open folder, a name
+// field, an extension filter and folder creation. It answers through FileDialogRequest.
+
+#include <QDialog>
+
+#include "gui/dialogs/operator_dialogs.hpp"
+
+class QFileSystemModel;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QModelIndex;
+class QPushButton;
+class QTreeView;
+
+namespace vardex::gui {
+
+class file_valasztas : public QDialog {
+    Q_OBJECT
+public:
+    // Loads the dialog afresh from the request (`file_path` becomes "", a blank start folder
+    // becomes `root_dir`, the title follows the mode). Questions and messages go to `dialogs`.
+    file_valasztas(FileDialogRequest& request, const QString& root_dir, OperatorDialogs& dialogs,
+                   QWidget* parent = nullptr);
+
+    QString open_folder() const { return m_open_folder; }
+
+    // Makes `folder` the open folder of the tree and refills the lists.
+    void destination_library_Change(const QString& folder);
+
+public Q_SLOTS:
+    void destination_library_Click(const QModelIndex& index);
+    void destination_library_DblClick(const QModelIndex& index);
+    void destination_lista_DblClick(QListWidgetItem* item);
+    void filter_cmd_Click();
+    void new_library_Click();
+    void oke_Click();
+    void cancel_Click();
+
+private:
+    void build();
+    void refill_lists();
+
+    FileDialogRequest& m_request;
+    OperatorDialogs& m_dialogs;
+    QString m_open_folder;
+
+    QFileSystemModel* m_folders = nullptr;
+    QTreeView* m_destination_library = nullptr;
+    QLineEdit* m_directory_nev = nullptr;
+    QListWidget* m_destination_file_lista = nullptr;
+    QListWidget* m_destination_lista = nullptr;
+    QLineEdit* m_destination_nev = nullptr;
+    QLineEdit* m_filter_text = nullptr;
+    QPushButton* m_filter_cmd = nullptr;
+    QLineEdit* m_uj_directory_nev = nullptr;
+    QPushButton* m_new_library = nullptr;
+    QPushButton* m_oke = nullptr;
+    QPushButton* m_cancel = nullptr;
+};
+
+} // namespace vardex::gui

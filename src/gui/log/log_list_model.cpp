@@ -1,0 +1,64 @@
+#include "gui/log/log_list_model.hpp"
+
+#include <algorithm>
+#include <utility>
+
+#include "core/text/text.hpp"
+#include "gui/app/qt_text.hpp"
+
+namespace vardex::gui {
+
+LogListModel::LogListModel(QObject* parent) : QAbstractListModel(parent) {}
+
+int LogListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(m_log.size());
+}
+
+QVariant LogListModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() < 0 || static_cast<std::size_t>(index.row()) >= m_log.size()) {
+        return {};
+    }
+    if (role == Qt::DisplayRole || role == Qt::ToolTipRole) {
+        return from_cp1250(m_log.at(static_cast<std::size_t>(index.row())));
+    }
+    return {};
+}
+
+int LogListModel::add(std::string line) {
+    // The row the log will put the line at: after every line that does not sort above it.
+    const auto& lines = m_log.lines();
+    const auto place =
+        std::upper_bound(lines.begin(), lines.end(), line, [](const std::string& a, const std::string& b) {
+            return compare_ignoring_case(a, b) < 0;
+        });
+    const int row = static_cast<int>(place - lines.begin());
+    beginInsertRows(QModelIndex(), row, row);
+    const std::size_t position = m_log.add(std::move(line));
+    endInsertRows();
+    Q_ASSERT(static_cast<int>(position) == row);
+    Q_UNUSED(position)
+    return row;
+}
+
+void LogListModel::remove(int row) {
+    if (row < 0 || static_cast<std::size_t>(row) >= m_log.size()) {
+        return;
+    }
+    beginRemoveRows(QModelIndex(), row, row);
+    m_log.remove(static_cast<std::size_t>(row));
+    endRemoveRows();
+}
+
+void LogListModel::clear() {
+    beginResetModel();
+    m_log.clear();
+    endResetModel();
+}
+
+void LogListModel::replace(std::vector<std::string> lines) {
+    beginResetModel();
+    m_log = ContestLog(std::move(lines));
+    endResetModel();
+}
+
+} // namespace vardex::gui
