@@ -9,6 +9,8 @@ bash scripts/install-deps.sh
 cmake --preset release >/dev/null
 cmake --build --preset release --target bench/all
 
+# The panel benchmarks make widgets; they need no display.
+export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 out=$(mktemp -d "${TMPDIR:-/tmp}/vardex-bench.XXXXXX")
 trap 'rm -rf "$out"' EXIT
 found=0
