@@ -207,7 +207,7 @@ BENCHMARK(BM_ClaimedResultsAndReport)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
 
-void BM_ClaimedResultsAndReportLinearScans(benchmark::State& state) {
+void BM_ClaimedResultsAndReport_Reference(benchmark::State& state) {
     if (!ready(state)) {
         return;
     }
@@ -217,7 +217,7 @@ void BM_ClaimedResultsAndReportLinearScans(benchmark::State& state) {
         benchmark::DoNotOptimize(reference_linear(lines, country_lookup()->lines(), total));
     }
 }
-BENCHMARK(BM_ClaimedResultsAndReportLinearScans)->Arg(32767)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_ClaimedResultsAndReport_Reference)->Arg(32767)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 // Log file: loading and saving against reading and writing the same bytes plainly.
 struct LogFileFixture {
@@ -258,7 +258,7 @@ void BM_LoadLogFile(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadLogFile)->Unit(benchmark::kMillisecond);
 
-void BM_PlainRead(benchmark::State& state) {
+void BM_LoadLogFile_Reference(benchmark::State& state) {
     if (!ready(state)) {
         return;
     }
@@ -272,7 +272,7 @@ void BM_PlainRead(benchmark::State& state) {
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * f.bytes.size()));
 }
-BENCHMARK(BM_PlainRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadLogFile_Reference)->Unit(benchmark::kMillisecond);
 
 void BM_SaveLogFile(benchmark::State& state) {
     if (!ready(state)) {
@@ -288,8 +288,8 @@ void BM_SaveLogFile(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveLogFile)->Unit(benchmark::kMillisecond);
 
-// A plain write of the same bytes; arg 1 also flushes them to the disk, as the atomic save does.
-void BM_PlainWrite(benchmark::State& state) {
+// A plain write of the same bytes, flushed to the disk or not; the atomic save flushes.
+void plain_write(benchmark::State& state, bool flush) {
     if (!ready(state)) {
         return;
     }
@@ -299,14 +299,23 @@ void BM_PlainWrite(benchmark::State& state) {
         std::FILE* out = std::fopen(target.c_str(), "wb");
         std::fwrite(f.bytes.data(), 1, f.bytes.size(), out);
         std::fflush(out);
-        if (state.range(0) == 1) {
+        if (flush) {
             ::fsync(::fileno(out));
         }
         std::fclose(out);
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * f.bytes.size()));
 }
-BENCHMARK(BM_PlainWrite)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_SaveLogFile_Reference(benchmark::State& state) {
+    plain_write(state, true);
+}
+BENCHMARK(BM_SaveLogFile_Reference)->Unit(benchmark::kMillisecond);
+
+void BM_PlainWriteWithoutFlush(benchmark::State& state) {
+    plain_write(state, false);
+}
+BENCHMARK(BM_PlainWriteWithoutFlush)->Unit(benchmark::kMillisecond);
 
 // A plain file copy of the log file (read and written by the file system's own copy).
 void BM_PlainCopy(benchmark::State& state) {

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything with warnings as errors and runs every check:
-# formatting, the test suites, the same suites under the address+undefined sanitizers.
+# formatting, the test suites, the same suites under the address+undefined sanitizers, and a
+# bounded fuzzing run of every reader of outside bytes (30 s per target; VARDEX_FUZZ_SECONDS
+# changes it, scripts/fuzz-long.sh is the long run).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -18,3 +20,6 @@ cmake --preset asan >/dev/null
 cmake --build --preset asan
 QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --preset asan -j2
+
+echo "== fuzz (libFuzzer, address+undefined sanitizers)"
+bash scripts/fuzz.sh "${VARDEX_FUZZ_SECONDS:-30}"

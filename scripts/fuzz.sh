@@ -1,0 +1,112 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets (preset "fuzz": clang, address+undefined sanitizers) and runs each
+# one for a bounded time on its seed corpus: the files under fuzz/corpus/<target>/ plus the
+# matching sample files of the test data. Fails on the first finding (crash, sanitizer report,
+# failed check, leak, timeout); the input that caused it is kept and its path printed.
+#
+#   scripts/fuzz.sh [SECONDS_PER_TARGET] [CORPUS_ROOT] [TARGET...]
+#
+# Without CORPUS_ROOT the corpora live in a temporary folder that is removed afterwards, so
+# nothing is written into the source tree. With it, each target's corpus grows in
+# CORPUS_ROOT/<target>/ across runs (scripts/fuzz-long.sh).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+seconds=${1:-30}
+corpus_root=${2:-}
+shift $(( $# > 2 ? 2 : $# ))
+
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz --target fuzz/all
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/vardex-fuzz.XXXXXX")
+findings="$work/findings"
+mkdir -p "$findings"
+keep_work=0
+cleanup() {
+  if [ "$keep_work" -eq 0 ]; then
+    rm -rf "$work"
+  fi
+}
+trap cleanup EXIT
+
+# Sample files that seed a target besides its own corpus: the test data and samples by name
+# pattern, and the installed country file and the bundled DXCC list made from it.
+seed_files() {
+  local pattern
+  case "$1" in
+    log_file) pattern='*.log' ;;
+    header_file) pattern='*.hdr' ;;
+    result_file) pattern='*.txt' ;;
+    dxcc_list) pattern='dxcc*.txt' ;;
+    country_import) pattern='*.csv' ;;
+    *) return 0 ;;
+  esac
+  find tests/data data -type f -name "$pattern" 2>/dev/null || true
+  case "$1" in
+    dxcc_list) ls build/*/src/cli/dxcc_list.txt 2>/dev/null | head -n 1 || true ;;
+    country_import) ls /usr/share/hamradio-files/cty.csv 2>/dev/null || true ;;
+  esac
+}
+
+# Copies a seed, keeping only the first 40 lines of a large file: long inputs slow every run,
+# and the fuzzer grows what it needs from the beginning of a file.
+add_seed() {
+  local file=$1 corpus=$2 name
+  name=$(echo "$file" | tr '/' '_')
+  if [ "$(stat -c %s "$file")" -gt 16384 ]; then
+    head -n 40 "$file" >"$corpus/$name"
+  else
+    cp -f "$file" "$corpus/$name"
+  fi
+}
+
+if [ $# -gt 0 ]; then
+  targets=("$@")
+else
+  targets=()
+  for src in fuzz/*_fuzz.cpp; do
+    targets+=("$(basename "$src" _fuzz.cpp)")
+  done
+fi
+
+summary=()
+for target in "${targets[@]}"; do
+  exe="build/fuzz/fuzz/${target}_fuzz"
+  if [ ! -x "$exe" ]; then
+    echo "no fuzz target $target" >&2
+    exit 1
+  fi
+  if [ -n "$corpus_root" ]; then
+    corpus="$corpus_root/$target"
+  else
+    corpus="$work/corpus/$target"
+  fi
+  mkdir -p "$corpus"
+  if [ -d "fuzz/corpus/$target" ]; then
+    cp -f "fuzz/corpus/$target"/* "$corpus"/ 2>/dev/null || true
+  fi
+  while IFS= read -r f; do
+    add_seed "$f" "$corpus"
+  done < <(seed_files "$target")
+
+  echo "== fuzz $target (${seconds}s, $(ls "$corpus" | wc -l) seed files)"
+  log="$work/$target.log"
+  set +e
+  (cd "$work" && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$root/$exe" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+      -artifact_prefix="$findings/$target-" "$corpus" >"$log" 2>&1)
+  status=$?
+  set -e
+  runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || echo 0)
+  if [ "$status" -ne 0 ]; then
+    keep_work=1
+    tail -n 60 "$log"
+    echo "FUZZ FINDING in $target (exit $status): see $findings and $log" >&2
+    exit 1
+  fi
+  summary+=("$(printf '%-16s %12s runs  %6s corpus files' "$target" "$runs" "$(ls "$corpus" | wc -l)")")
+done
+
+echo "== fuzz summary (${seconds}s per target)"
+printf '%s\n' "${summary[@]}"

@@ -1,0 +1,194 @@
+// A process that saves the log, header and result files over and over is killed with SIGKILL at
+// random moments. After every kill each file must be exactly the old or exactly the new version,
+// and whatever temporary file the kill left behind must not disturb the next save.
+
+#include "core/datasheet/header_file.hpp"
+#include "core/log/log_file.hpp"
+#include "core/results/result_sheet.hpp"
+#include "core/text/file_io.hpp"
+#include "support/log_lines.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <signal.h>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kKills = 250;
+
+struct TempFolder {
+    fs::path path;
+    TempFolder() {
+        std::string pattern = (fs::temp_directory_path() / "vardex-kill-XXXXXX").string();
+        path = ::mkdtemp(pattern.data());
+    }
+    ~TempFolder() {
+        std::error_code ignored;
+        fs::remove_all(path, ignored);
+    }
+};
+
+// The three files as the program composes them; `variant` changes every value and the lengths.
+std::string log_text(int count, int variant) {
+    vardex::OwnStation station;
+    station.hivojel_text = variant == 0 ? "HA5XYZ" : "HG0VDX/P";
+    station.QRA_text = variant == 0 ? "JN97MM" : "JN97LM";
+    station.kezelo_text = "Kov\xE1"
+                          "cs Anna";
+    station.sex_index = 1;
+    std::vector<std::string> lines;
+    for (int i = 1; i <= count; ++i) {
+        vardex::testing::Qso qso;
+        qso.callsign = "HA" + std::to_string(i % 10) + (variant == 0 ? "ABC" : "XYZW");
+        qso.serial = i;
+        qso.distance = (i * 37 + variant) % 1500;
+        qso.points = qso.distance;
+        qso.received_serial = std::to_string(i % 1000);
+        lines.push_back(vardex::testing::log_line(qso));
+    }
+    return vardex::compose_log_file(station, lines);
+}
+
+std::string header_text(int variant) {
+    vardex::DataSheet sheet;
+    int n = 0;
+    for (std::string* value : vardex::header_file_order(sheet)) {
+        ++n;
+        *value = "value " + std::to_string(n) + std::string(static_cast<std::size_t>(n % 7 + variant), 'x');
+    }
+    return vardex::compose_header_file(sheet);
+}
+
+std::string result_text(int variant) {
+    vardex::ResultSheet sheet = vardex::edi_erase_values();
+    int n = 0;
+    for (std::string* value : vardex::result_file_order(sheet)) {
+        ++n;
+        *value = std::to_string(n * (variant == 0 ? 3 : 17));
+    }
+    return vardex::compose_result_file(sheet);
+}
+
+struct SavedFile {
+    std::string name;
+    std::array<std::string, 2> versions;
+};
+
+std::vector<fs::path> leftovers(const fs::path& folder) {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (entry.path().filename().string().find(".vardex-") != std::string::npos) {
+            found.push_back(entry.path());
+        }
+    }
+    return found;
+}
+
+TEST(AtomicSaveKill, EveryFileIsWholeOldOrWholeNewAfterSigkill) {
+    TempFolder folder;
+    ASSERT_FALSE(folder.path.empty());
+    const std::vector<SavedFile> files = {
+        {"contest.log", {log_text(2000, 0), log_text(2000, 1)}},
+        {"contest.hdr", {header_text(0), header_text(1)}},
+        {"results.txt", {result_text(0), result_text(1)}},
+    };
+    std::vector<int> current(files.size(), 0);
+    for (const auto& file : files) {
+        ASSERT_TRUE(vardex::save_file_atomic(folder.path / file.name, file.versions[0]).ok);
+    }
+
+    // Kill anywhere in a round of three saves, or a little after it: the pause runs from 0 to
+    // one and a half rounds (at least 5 ms), measured here because fsync speed varies by disk.
+    const auto start = std::chrono::steady_clock::now();
+    for (int round = 0; round < 4; ++round) {
+        for (std::size_t f = 0; f < files.size(); ++f) {
+            current[f] = 1 - current[f];
+            ASSERT_TRUE(
+                vardex::save_file_atomic(folder.path / files[f].name, files[f].versions[current[f]]).ok);
+        }
+    }
+    const auto round_us =
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start)
+            .count() /
+        4;
+    const int longest_pause_us = static_cast<int>(std::clamp<long long>(round_us * 3 / 2, 5000, 60000));
+
+    std::mt19937 random(20240611u);
+    std::uniform_int_distribution<int> pause_us(0, longest_pause_us);
+    int changed = 0;
+    for (int kill = 0; kill < kKills; ++kill) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::alarm(20); // never outlive a parent that failed
+            std::vector<int> next = current;
+            for (;;) {
+                for (std::size_t f = 0; f < files.size(); ++f) {
+                    next[f] = 1 - next[f];
+                    if (!vardex::save_file_atomic(folder.path / files[f].name, files[f].versions[next[f]])
+                             .ok) {
+                        ::_exit(3);
+                    }
+                }
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(pause_us(random)));
+        ASSERT_EQ(::kill(child, SIGKILL), 0);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+            << "the saving process stopped by itself (status " << status << ") before kill " << kill;
+
+        for (std::size_t f = 0; f < files.size(); ++f) {
+            const auto read = vardex::read_file(folder.path / files[f].name);
+            ASSERT_TRUE(read.status.ok) << read.status.message;
+            int now = -1;
+            for (int v = 0; v < 2; ++v) {
+                if (read.bytes == files[f].versions[v]) {
+                    now = v;
+                }
+            }
+            ASSERT_NE(now, -1) << files[f].name << " is neither version after kill " << kill << " ("
+                               << read.bytes.size() << " bytes)";
+            changed += now != current[f] ? 1 : 0;
+            current[f] = now;
+        }
+    }
+    // The kills must have landed between saves as well as inside them.
+    EXPECT_GT(changed, 0);
+
+    // Temporary files the kills left are hidden, carry the target's name and a marker, and
+    // never end like the real file, so neither the file dialog's filters nor a later save
+    // mistake them for a log, header or result file.
+    const auto left = leftovers(folder.path);
+    for (const auto& path : left) {
+        const std::string name = path.filename().string();
+        EXPECT_EQ(name.front(), '.') << name;
+        EXPECT_NE(path.extension(), ".log") << name;
+        EXPECT_NE(path.extension(), ".hdr") << name;
+        EXPECT_NE(path.extension(), ".txt") << name;
+    }
+    std::printf("%d kills (pauses up to %d us), %d file changes seen, %zu temporary files left behind\n",
+                kKills, longest_pause_us, changed, left.size());
+
+    for (std::size_t f = 0; f < files.size(); ++f) {
+        const auto path = folder.path / files[f].name;
+        const std::string& next = files[f].versions[1 - current[f]];
+        ASSERT_TRUE(vardex::save_file_atomic(path, next).ok);
+        EXPECT_EQ(vardex::read_file(path).bytes, next);
+    }
+}
+
+} // namespace
