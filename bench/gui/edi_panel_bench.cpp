@@ -93,7 +93,8 @@ struct Fixture {
 };
 
 Fixture& fixture() {
-    static Fixture instance;
+    // Kept until the process ends: its widgets must not outlive the application object.
+    static Fixture& instance = *new Fixture;
     return instance;
 }
 

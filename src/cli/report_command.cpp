@@ -46,7 +46,7 @@ struct Options {
 std::optional<Options> parse_options(const Args& args) {
     static const std::string_view kKnown[] = {"--log", "--header", "--results", "--dxcc", "--output"};
     Options options;
-    for (std::size_t i = 0; i < args.size(); ++i) {
+    for (std::size_t i = 0; i < args.size(); i += 2) {
         if (std::find(std::begin(kKnown), std::end(kKnown), args[i]) == std::end(kKnown)) {
             return std::nullopt;
         }
@@ -54,7 +54,6 @@ std::optional<Options> parse_options(const Args& args) {
             return std::nullopt;
         }
         options.values[args[i]] = args[i + 1];
-        ++i;
     }
     if (!options.get("--log")) {
         return std::nullopt;

@@ -127,6 +127,17 @@ TEST_F(AtomicSave, ReplacesTheWholeFileAndLeavesNoTemporaryFile) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_dir), {}), 1);
 }
 
+TEST_F(AtomicSave, LeftoversOfAnInterruptedSaveAreRemovedByTheNextOne) {
+    std::ofstream(m_dir / ".x.log.vardex-Ab12Cd") << "half a log";
+    std::ofstream(m_dir / ".y.log.vardex-Ab12Cd") << "another file's";
+    std::ofstream(m_dir / ".x.log.vardex-notmine") << "not a temporary file of ours";
+    ASSERT_TRUE(save_file_atomic(m_dir / "x.log", "whole\r\n").ok);
+    EXPECT_FALSE(std::filesystem::exists(m_dir / ".x.log.vardex-Ab12Cd"));
+    EXPECT_TRUE(std::filesystem::exists(m_dir / ".y.log.vardex-Ab12Cd"));
+    EXPECT_TRUE(std::filesystem::exists(m_dir / ".x.log.vardex-notmine"));
+    EXPECT_EQ(read_file(m_dir / "x.log").bytes, "whole\r\n");
+}
+
 TEST_F(AtomicSave, FailureNamesTheFileAndKeepsTheOldOne) {
     const auto blocker = m_dir / "plain";
     std::ofstream(blocker) << "x";

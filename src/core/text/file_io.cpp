@@ -43,6 +43,21 @@ private:
     int m_fd;
 };
 
+// A save cut short (a power cut, a killed process) leaves its temporary file behind. Once a later
+// save of the same file has gone through, those leftovers are of no use: remove them.
+void remove_leftover_temporaries(const std::filesystem::path& folder, const std::string& pattern) {
+    const std::string prefix = pattern.substr(0, pattern.size() - 6); // without the XXXXXX
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
+         it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() == pattern.size() && name.compare(0, prefix.size(), prefix) == 0) {
+            std::error_code ignored;
+            std::filesystem::remove(it->path(), ignored);
+        }
+    }
+}
+
 } // namespace
 
 ReadResult read_file(const std::filesystem::path& file) {
@@ -133,6 +148,7 @@ IoStatus save_file_atomic(const std::filesystem::path& file, std::string_view by
     if (dir.get() >= 0) {
         ::fsync(dir.get());
     }
+    remove_leftover_temporaries(folder, temp_name);
     return IoStatus::success();
 }
 
