@@ -26,14 +26,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(lines.size() == list.table.size());
 
     const vardex::DxccLookup lookup(lines);
-    // The list format has no escape for a quote or a line break, so the import writes a quote
-    // as an apostrophe and a line break as a blank; prefixes holding either may then sort
-    // differently from how they read back, and only for the others is the match exact.
-    bool verbatim = true;
-    for (const auto& entry : list.table) {
-        verbatim =
-            verbatim && vardex::trim_blanks(entry.prefix).find_first_of("' ") == std::string_view::npos;
-    }
     std::size_t checked = 0;
     for (const auto& entry : list.table) {
         const std::string prefix(vardex::trim_blanks(entry.prefix));
@@ -44,9 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const std::string& callsign : {prefix, prefix + "/P"}) {
             FUZZ_CHECK(lookup.dxcc_kereses(callsign) == vardex::dxcc_kereses_scan(lines, callsign));
         }
-        if (verbatim) {
-            FUZZ_CHECK(vardex::trim_blanks(vardex::columns(lookup.dxcc_kereses(prefix), 6, 7)) == prefix);
-        }
+        FUZZ_CHECK(vardex::trim_blanks(vardex::columns(lookup.dxcc_kereses(prefix), 6, 7)) == prefix);
     }
     return 0;
 }

@@ -62,6 +62,12 @@ TEST(CountryImport, LinesThatAreNoCountryRecords) {
     const CountryImport odd = import_country_file("Z,Zed,5,EU,1,2,3,4,5,Z(1 ZZ[ ABCDEFGH Q~1;\n");
     EXPECT_EQ(odd.bytes, "005,Q,Zed,EU,ITU 2,3N 4W,CQ 1\r\n005,Z,Zed,EU,ITU 2,3N 4W,CQ 1\r\n"
                          "005,ZZ,Zed,EU,ITU 2,3N 4W,CQ 1\r\n");
+
+    // Entries holding a stray carriage return or a control byte are no prefixes: the
+    // list could not give them back as they stand.
+    const CountryImport stray =
+        import_country_file("Z,Zed,5,EU,1,2,3,4,5,Z \r A\rB C\x01 D\x7F \t;\n");
+    EXPECT_EQ(stray.bytes, "005,Z,Zed,EU,ITU 2,3N 4W,CQ 1\r\n");
 }
 
 TEST(CountryImport, TheInstalledCountryFile) {

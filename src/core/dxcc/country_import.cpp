@@ -57,6 +57,17 @@ bool is_whole_number(std::string_view text) {
            std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+// A prefix is what a callsign starts with: printable characters without a blank or a quote,
+// at most as long as the list keeps. Anything else (a stray carriage return, a control byte)
+// could not be written to the list and read back as the same prefix.
+bool is_prefix_text(std::string_view prefix) {
+    return !prefix.empty() && prefix.size() <= kLongestPrefix &&
+           std::all_of(prefix.begin(), prefix.end(), [](char c) {
+               const auto byte = static_cast<unsigned char>(c);
+               return byte > ' ' && byte != 0x7F && c != '"';
+           });
+}
+
 // A coordinate of the country file as degrees with a hemisphere letter; longitude is west-positive.
 std::string hemisphere(std::string_view value, char positive, char negative) {
     value = trim_blanks(value);
@@ -145,7 +156,7 @@ bool apply_prefix_entry(std::string_view entry, Record& record) {
         i = end == std::string_view::npos ? entry.size() : end + 1;
     }
     record.prefix = std::move(prefix);
-    return !record.prefix.empty() && record.prefix.size() <= kLongestPrefix;
+    return is_prefix_text(record.prefix);
 }
 
 } // namespace
