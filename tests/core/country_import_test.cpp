@@ -65,8 +65,7 @@ TEST(CountryImport, LinesThatAreNoCountryRecords) {
 
     // Entries holding a stray carriage return or a control byte are no prefixes: the
     // list could not give them back as they stand.
-    const CountryImport stray =
-        import_country_file("Z,Zed,5,EU,1,2,3,4,5,Z \r A\rB C\x01 D\x7F \t;\n");
+    const CountryImport stray = import_country_file("Z,Zed,5,EU,1,2,3,4,5,Z \r A\rB C\x01 D\x7F \t;\n");
     EXPECT_EQ(stray.bytes, "005,Z,Zed,EU,ITU 2,3N 4W,CQ 1\r\n");
 }
 
