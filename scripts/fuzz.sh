@@ -102,6 +102,12 @@ for target in "${targets[@]}"; do
   if [ "$status" -ne 0 ]; then
     keep_work=1
     tail -n 60 "$log"
+    # The input itself, so a finding on another machine can be replayed from this output alone.
+    for artifact in "$findings"/*; do
+      [ -f "$artifact" ] || continue
+      echo "== input $(basename "$artifact") ($(stat -c %s "$artifact") bytes, base64, first 8 KiB)"
+      head -c 8192 "$artifact" | base64
+    done
     echo "FUZZ FINDING in $target (exit $status): see $findings and $log" >&2
     exit 1
   fi
