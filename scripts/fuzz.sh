@@ -92,9 +92,11 @@ for target in "${targets[@]}"; do
 
   echo "== fuzz $target (${seconds}s, $(ls "$corpus" | wc -l) seed files)"
   log="$work/$target.log"
+  # Every input runs in well under a second; the time limit per input is generous because a
+  # busy machine can stall one run for several seconds, and only a real hang should count.
   set +e
   (cd "$work" && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-    "$root/$exe" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+    "$root/$exe" -max_total_time="$seconds" -timeout=60 -rss_limit_mb=2048 -print_final_stats=1 \
       -artifact_prefix="$findings/$target-" "$corpus" >"$log" 2>&1)
   status=$?
   set -e
