@@ -215,11 +215,7 @@ bool Vardex_form::may_quit() {
     if (m_state.log_changed != 1) {
         return true;
     }
-    ConfirmRequest request;
-    request.question_index = 9;
-    request.question_text = QStringLiteral("A LOG megváltozott, folytatja?");
-    m_dialogs.confirm(request);
-    return request.answer == QStringLiteral("OK");
+    return ask(m_dialogs, QStringLiteral("A LOG megváltozott, folytatja?"));
 }
 
 void Vardex_form::quit_Click() {

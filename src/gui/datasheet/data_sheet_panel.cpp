@@ -295,7 +295,7 @@ void DataSheetPanel::set_data_sheet(const vardex::DataSheet& sheet) {
 }
 
 void DataSheetPanel::data_save_cmd_Click() {
-    const QString file_path = ask_file_name(m_dialogs, m_paths.adatok_dir, QStringLiteral("hdr"), 2);
+    const QString file_path = ask_file_name(m_dialogs, m_paths.adatok_dir, QStringLiteral("hdr"), kSaveMode);
     if (file_path.isEmpty()) {
         return;
     }
@@ -303,7 +303,7 @@ void DataSheetPanel::data_save_cmd_Click() {
 }
 
 void DataSheetPanel::data_load_cmd_Click() {
-    const QString file_path = ask_file_name(m_dialogs, m_paths.adatok_dir, QStringLiteral("hdr"), 1);
+    const QString file_path = ask_file_name(m_dialogs, m_paths.adatok_dir, QStringLiteral("hdr"), kOpenMode);
     if (file_path.isEmpty()) {
         return;
     }

@@ -258,13 +258,9 @@ void file_valasztas::oke_Click() {
         return;
     }
     m_request.file_path = joined(m_open_folder, m_destination_nev->text());
-    if (m_request.mode == 2 && QFileInfo::exists(m_request.file_path)) {
-        ConfirmRequest confirm;
-        confirm.question_index = 3;
-        m_dialogs.confirm(confirm);
-        if (confirm.answer != QStringLiteral("OK")) {
-            m_request.file_path.clear();
-        }
+    if (m_request.mode == kSaveMode && QFileInfo::exists(m_request.file_path) &&
+        !ask(m_dialogs, kOverwriteQuestion)) {
+        m_request.file_path.clear();
     }
     accept();
 }

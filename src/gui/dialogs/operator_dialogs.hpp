@@ -8,17 +8,25 @@
 
 namespace vardex::gui {
 
+// The file dialog's modes.
+inline constexpr int kOpenMode = 1; // choose a file to read
+inline constexpr int kSaveMode = 2; // name a file to write; an existing one is asked about first
+
+// The confirmation dialog's questions that the program asks.
+inline constexpr int kOverwriteQuestion = 3; // "File exists, owerwrite?"
+inline constexpr int kOwnQuestion = 9;       // the caller's own question_text
+
 struct FileDialogRequest {
     QString file_path; // the answer: folder, separator and name; empty after Cancel or a declined overwrite
     QString start_directory; // set by the caller; blank means the root folder
-    int mode = 1;            // 1 open an existing file, 2 save under a name
-    QString title;           // set by the dialog: "File select" or "Enter name"
-    QString extension;       // without its dot
+    int mode = kOpenMode;
+    QString title;     // set by the dialog: "File select" or "Enter name"
+    QString extension; // without its dot
 };
 
 struct ConfirmRequest {
     QString answer; // "OK" after Yes, "" after No
-    int question_index = 9;
+    int question_index = kOwnQuestion;
     QString question_text;
 };
 
@@ -33,6 +41,20 @@ public:
     // Shows `file_valasztas` modally; sets request.file_path and request.title.
     virtual void choose_file(FileDialogRequest& request) = 0;
 };
+
+// Shows igen_nem with the question of `question_index` (the caller's own text for kOwnQuestion)
+// and tells whether the operator answered Yes.
+bool ask(OperatorDialogs& dialogs, int question_index, const QString& question_text = {});
+// The same for the program's own question text.
+inline bool ask(OperatorDialogs& dialogs, const QString& question_text) {
+    return ask(dialogs, kOwnQuestion, question_text);
+}
+
+// A beep and a message box: how every refusal and failure is told.
+inline void warn(OperatorDialogs& dialogs, const QString& text) {
+    dialogs.beep();
+    dialogs.message(text);
+}
 
 // The time source of the clock and of the real-time QSO time.
 class Clock {

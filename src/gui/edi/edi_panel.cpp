@@ -167,7 +167,7 @@ void EdiPanel::edi_save_riport_cmd_Click() {
 }
 
 void EdiPanel::save_riport(const QString& text) {
-    const QString file_path = ask_file_name(m_dialogs, m_paths.report_dir, QStringLiteral("edi"), 2);
+    const QString file_path = ask_file_name(m_dialogs, m_paths.report_dir, QStringLiteral("edi"), kSaveMode);
     if (file_path.isEmpty()) {
         return;
     }
@@ -177,7 +177,7 @@ void EdiPanel::save_riport(const QString& text) {
 }
 
 void EdiPanel::edi_save_cmd_Click() {
-    const QString file_path = ask_file_name(m_dialogs, m_paths.temp_dir, QStringLiteral("txt"), 2);
+    const QString file_path = ask_file_name(m_dialogs, m_paths.temp_dir, QStringLiteral("txt"), kSaveMode);
     if (file_path.isEmpty()) {
         return;
     }
@@ -185,7 +185,7 @@ void EdiPanel::edi_save_cmd_Click() {
 }
 
 void EdiPanel::edi_load_cmd_Click() {
-    const QString file_path = ask_file_name(m_dialogs, m_paths.temp_dir, QStringLiteral("txt"), 1);
+    const QString file_path = ask_file_name(m_dialogs, m_paths.temp_dir, QStringLiteral("txt"), kOpenMode);
     if (file_path.isEmpty()) {
         return;
     }
@@ -212,11 +212,7 @@ void EdiPanel::edi_load_cmd_Click() {
 }
 
 void EdiPanel::edi_erase_cmd_Click() {
-    ConfirmRequest request;
-    request.question_index = 9;
-    request.question_text = QStringLiteral("Erase result data?");
-    m_dialogs.confirm(request);
-    if (request.answer == QStringLiteral("OK")) {
+    if (ask(m_dialogs, QStringLiteral("Erase result data?"))) {
         edi_erase_rutin();
     }
 }

@@ -31,14 +31,6 @@ void LogPanel::select_row(int row) {
     m_log_lista->scrollTo(index);
 }
 
-bool LogPanel::ask(const QString& question) {
-    ConfirmRequest request;
-    request.question_index = 9;
-    request.question_text = question;
-    m_dialogs.confirm(request);
-    return request.answer == QStringLiteral("OK");
-}
-
 void LogPanel::refuse_compose(ComposedLine::Status status) {
     m_dialogs.beep();
     m_dialogs.message(from_core(compose_error_message(status)));
@@ -91,7 +83,7 @@ void LogPanel::log_felulir_cmd_Click() {
         return;
     }
     select_row(static_cast<int>(*found));
-    if (!ask(QStringLiteral("Felulírja a(z) ") + serial + QStringLiteral(" sorszámu QSO-t?"))) {
+    if (!ask(m_dialogs, QStringLiteral("Felulírja a(z) ") + serial + QStringLiteral(" sorszámu QSO-t?"))) {
         return;
     }
     // The new line is composed first, so a refused line leaves the old one in place.
@@ -117,11 +109,7 @@ void LogPanel::QSO_torol_cmd_Click() {
         m_dialogs.message(kNothingSelected);
         return;
     }
-    ConfirmRequest request;
-    request.question_index = 9;
-    request.question_text = QStringLiteral("Törli a kijelölt QSO-t?");
-    m_dialogs.confirm(request);
-    if (request.answer.isEmpty()) {
+    if (!ask(m_dialogs, QStringLiteral("Törli a kijelölt QSO-t?"))) {
         return;
     }
     m_model->remove(row);
@@ -134,7 +122,7 @@ void LogPanel::torles_cmd_Click() {
 }
 
 void LogPanel::uj_lista_cmd_Click() {
-    if (!ask(QStringLiteral("Akar új listát készíteni?"))) {
+    if (!ask(m_dialogs, QStringLiteral("Akar új listát készíteni?"))) {
         return;
     }
     m_model->clear();

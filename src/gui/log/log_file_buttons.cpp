@@ -31,7 +31,7 @@ void LogPanel::save_log_cmd_Click() {
         m_dialogs.message(QStringLiteral("Nincs mit menteni!"));
         return;
     }
-    FileDialogRequest request = log_file_request(m_paths, 2);
+    FileDialogRequest request = log_file_request(m_paths, kSaveMode);
     m_dialogs.choose_file(request);
     if (request.file_path.isEmpty()) {
         return;
@@ -49,10 +49,10 @@ void LogPanel::save_log_cmd_Click() {
 }
 
 void LogPanel::load_log_cmd_Click() {
-    if (m_state.log_changed == 1 && !ask(QStringLiteral("A LOG megváltozott, folytatja?"))) {
+    if (m_state.log_changed == 1 && !ask(m_dialogs, QStringLiteral("A LOG megváltozott, folytatja?"))) {
         return;
     }
-    FileDialogRequest request = log_file_request(m_paths, 1);
+    FileDialogRequest request = log_file_request(m_paths, kOpenMode);
     m_dialogs.choose_file(request);
     if (request.file_path.isEmpty()) {
         return;

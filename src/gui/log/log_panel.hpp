@@ -75,7 +75,6 @@ private:
     void build_layout();
     void set_focus_order();
     void connect_handlers();
-    bool ask(const QString& question);
     void refuse_compose(ComposedLine::Status status);
 
     TopStrip& m_strip;
