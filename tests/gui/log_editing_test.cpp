@@ -139,6 +139,12 @@ void LogEditingTest::edit_takes_the_selected_line_back() {
     QCOMPARE(f.field("log_sorszam_text")->text(), QStringLiteral("00001"));
     QCOMPARE(f.field("tavolsag_text")->text(), QStringLiteral("00111"));
     QCOMPARE(f.field("pontszam_text")->text(), QStringLiteral("00111"));
+    // Each field shows its text from the first character, not the end of the padded callsign.
+    for (const char* name : {"log_ido", "kapott_hivojel_text", "kapott_riport_text", "kapott_sorszam_text",
+                             "kapott_QRA_text", "kuldott_riport_text", "kuldott_sorszam_text",
+                             "log_sorszam_text", "tavolsag_text", "pontszam_text"}) {
+        QVERIFY2(f.field(name)->cursorPosition() == 0, name);
+    }
 }
 
 void LogEditingTest::edit_without_selection() {
@@ -184,6 +190,8 @@ void LogEditingTest::overwrite_flows() {
     QCOMPARE(after[1], before[1]);
     QVERIFY(f.find<QCheckBox>("real_time_check")->isChecked());
     QCOMPARE(f.field("log_sorszam_text")->text(), QStringLiteral("00004"));
+    // The highlight is on the new line, so a following delete or edit hits the QSO just written.
+    QCOMPARE(f.log()->selected_row(), 0);
 
     // A serial that is not in the log.
     f.dialogs.reset();
@@ -235,6 +243,12 @@ void LogEditingTest::delete_flows() {
     QCOMPARE(f.form->contest_log().size(), std::size_t{2});
     QCOMPARE(lines(f)[1].mid(20, 5), QStringLiteral("HA1AA"));
     QCOMPARE(f.log_changed(), 1);
+    // No neighbour inherits the highlight: a second delete asks for a QSO to be picked.
+    QCOMPARE(f.log()->selected_row(), -1);
+    f.dialogs.reset();
+    f.click("QSO_torol_cmd");
+    QCOMPARE(f.dialogs.messages, QStringList{kNothingSelected});
+    QCOMPARE(f.form->contest_log().size(), std::size_t{2});
     // The total follows the deletion (the claimed score is read from it).
     QCOMPARE(f.field("ossz_pontszam_text")->text(),
              vardex::gui::testing::text_of(vardex::ossz_pontszam_szamolas(f.form->contest_log())));
@@ -260,21 +274,17 @@ void LogEditingTest::new_list_flows() {
 
 void LogEditingTest::duplicate_check() {
     FormFixture f;
+    f.own_station(QStringLiteral("HA5XYZ"), QStringLiteral("JN97MM"), QStringLiteral("P"), 1);
     f.open_log();
     f.add_qso(QStringLiteral("20110315120000"), QString());
     f.add_qso(QStringLiteral("20110315120100"), QStringLiteral("HA1AA"));
     f.add_qso(QStringLiteral("20110315120200"), QStringLiteral("HA2BB"));
     f.add_qso(QStringLiteral("20110315120300"), QStringLiteral("HA1AA"));
-    QCOMPARE(f.form->dupla_ellenorzes(), -1);
+    // The claimed-result calculation finds the repeated callsign and highlights it in the log list.
+    f.click("jegyzokonyv_cmd");
+    f.click("edi_calculate_cmd");
     QCOMPARE(f.dialogs.messages.last(), QStringLiteral("Dupla hívójelet találtam 00004 !"));
     QCOMPARE(f.log()->selected_row(), 3);
-
-    f.dialogs.answers.enqueue(true);
-    f.click("uj_lista_cmd");
-    f.dialogs.reset();
-    QCOMPARE(f.form->dupla_ellenorzes(), 0);
-    QCOMPARE(f.dialogs.messages, QStringList{QStringLiteral("Dupla hívójel nem található!")});
-    QCOMPARE(f.dialogs.beeps, 1);
 }
 
 void LogEditingTest::save_flows() {

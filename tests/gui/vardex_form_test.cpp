@@ -46,7 +46,7 @@ private Q_SLOTS:
     void timer_writes_the_clock_in_utc_and_follows_log_changed();
     void panel_buttons_data();
     void panel_buttons();
-    void installed_panels_take_the_place_of_the_frames();
+    void the_panels_share_the_own_station_and_the_log();
     void quit_without_changes_closes_at_once();
     void closing_with_the_focus_in_the_locator_field();
     void quit_and_frame_close_ask_when_the_log_changed();
@@ -136,6 +136,9 @@ void VardexFormTest::start_values_and_guide_panel() {
     f.type("kezelo_text", QStringLiteral("ödön"));
     QCOMPARE(f.field("hivojel_text")->text(), QStringLiteral("HA5XYZ"));
     QCOMPARE(f.field("kezelo_text")->text(), QStringLiteral("ÖDÖN"));
+    // The band takes at most 17 typed characters.
+    f.type("tx_PBand", QStringLiteral("1296 MHZ PORTABLE X"));
+    QCOMPARE(f.field("tx_PBand")->text(), QStringLiteral("1296 MHZ PORTABLE"));
     QVERIFY(f.dialogs.messages.isEmpty());
 }
 
@@ -216,26 +219,18 @@ void VardexFormTest::panel_buttons() {
     QCOMPARE(f.dialogs.beeps, messages.size());
 }
 
-void VardexFormTest::installed_panels_take_the_place_of_the_frames() {
+void VardexFormTest::the_panels_share_the_own_station_and_the_log() {
     FormFixture f;
-    auto* data_sheet = new QGroupBox(QStringLiteral("Adatlap"));
-    data_sheet->setObjectName(QStringLiteral("adat_keret"));
-    f.form->install_panel(Vardex_form::Panel::adat, data_sheet);
-    QCOMPARE(f.form->panel(Vardex_form::Panel::adat), data_sheet);
-    QCOMPARE(f.form->findChildren<QGroupBox*>(QStringLiteral("adat_keret")).size(), 1);
-    QList<Vardex_form::Panel> opened;
-    QObject::connect(f.form.get(), &Vardex_form::panel_opened, f.form.get(),
-                     [&opened](Vardex_form::Panel panel) { opened.append(panel); });
     f.own_station(QStringLiteral("HA5XYZ"), QStringLiteral("JN97MM"), QStringLiteral("P"), 1);
+    f.field("tx_PBand")->setText(QStringLiteral("432 MHZ"));
     f.click("adatlap_cmd");
-    QVERIFY(data_sheet->isVisible());
     QCOMPARE(visible_panels(f), QStringList{QStringLiteral("adat_keret")});
-    f.click("log_cmd");
-    QCOMPARE(opened, (QList<Vardex_form::Panel>{Vardex_form::Panel::adat, Vardex_form::Panel::log}));
-    // The total score, the band and the own station reach the other panels.
-    f.form->set_band("432 MHZ");
+    QCOMPARE(f.field("tx_PCall")->text(), QStringLiteral("HA5XYZ"));
+    QCOMPARE(f.field("tx_PWWLo")->text(), QStringLiteral("JN97MM"));
     QCOMPARE(f.form->own_station().tx_PBand, std::string("432 MHZ"));
-    QCOMPARE(f.form->ossz_pontszam_text(), std::string("000000"));
+    f.click("log_cmd");
+    QCOMPARE(visible_panels(f), QStringList{QStringLiteral("log_keret")});
+    QCOMPARE(f.field("ossz_pontszam_text")->text(), QStringLiteral("000000"));
 }
 
 void VardexFormTest::quit_without_changes_closes_at_once() {

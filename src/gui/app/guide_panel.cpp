@@ -4,6 +4,8 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
+#include "gui/common/fixed_font.hpp"
+
 // The guide text is a resource of the static library, so it is registered by hand.
 static void register_guide_resource() {
     Q_INIT_RESOURCE(guide);
@@ -26,10 +28,7 @@ GuidePanel::GuidePanel(QWidget* parent) : QGroupBox(QStringLiteral("Útmutató")
     m_help_text->setObjectName(QStringLiteral("help_text"));
     m_help_text->setReadOnly(true);
     m_help_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    QFont font(QStringLiteral("DejaVu Sans Mono"));
-    font.setStyleHint(QFont::Monospace);
-    font.setPointSize(10);
-    m_help_text->setFont(font);
+    m_help_text->setFont(mono_font(10, false));
     m_help_text->setPlainText(guide_text());
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_help_text);

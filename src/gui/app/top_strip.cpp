@@ -10,7 +10,8 @@
 #include <QToolButton>
 
 #include "core/log/entry_rules.hpp"
-#include "gui/app/key_filters.hpp"
+#include "gui/common/fixed_font.hpp"
+#include "gui/common/key_filters.hpp"
 #include "gui/common/text_bridge.hpp"
 
 namespace vardex::gui {
@@ -57,10 +58,7 @@ TopStrip::TopStrip(QWidget* parent) : QWidget(parent) {
     m_pontos_ido->setObjectName(QStringLiteral("pontos_ido"));
     m_pontos_ido->setInputMask(QStringLiteral("0000-00-00/00:00:00;_"));
     m_pontos_ido->setReadOnly(true);
-    QFont clock_font(QStringLiteral("DejaVu Sans Mono"));
-    clock_font.setStyleHint(QFont::Monospace);
-    clock_font.setBold(true);
-    clock_font.setPointSize(13);
+    const QFont clock_font = mono_font(13, true);
     m_pontos_ido->setFont(clock_font);
     m_pontos_ido->setMinimumWidth(
         QFontMetrics(clock_font).horizontalAdvance(QStringLiteral("0000-00-00/00:00:00")) + 16);
@@ -102,6 +100,7 @@ TopStrip::TopStrip(QWidget* parent) : QWidget(parent) {
     }
     m_sex_combo->setMinimumWidth(90);
     m_tx_PBand = text_field(QStringLiteral("tx_PBand"), 110, this);
+    m_tx_PBand->setMaxLength(kBandLength);
     for (auto* field : {m_hivojel_text, m_QRA_text, m_kezelo_text}) {
         upper_case_typing(field);
     }

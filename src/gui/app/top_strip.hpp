@@ -17,6 +17,9 @@ namespace vardex::gui {
 
 class OperatorDialogs;
 
+// The band takes at most this many typed characters.
+inline constexpr int kBandLength = 17;
+
 class TopStrip : public QWidget {
     Q_OBJECT
 public:

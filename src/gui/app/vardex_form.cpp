@@ -11,24 +11,20 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <initializer_list>
 #include <system_error>
 
 #include "core/log/entry_rules.hpp"
-#include "gui/app/contest_panels.hpp"
 #include "gui/app/guide_panel.hpp"
 #include "gui/app/top_strip.hpp"
 #include "gui/common/text_bridge.hpp"
+#include "gui/datasheet/data_sheet_panel.hpp"
+#include "gui/edi/edi_panel.hpp"
 #include "gui/log/log_panel.hpp"
 
 namespace vardex::gui {
 
 namespace {
-
-QGroupBox* placeholder(const QString& name, const QString& caption, QWidget* parent) {
-    auto* frame = new QGroupBox(caption, parent);
-    frame->setObjectName(name);
-    return frame;
-}
 
 // Puts the bundled DXCC list into SYSTEM when SYSTEM has none; an existing list is never touched.
 void install_bundled_dxcc_list(const AppPaths& paths, const std::filesystem::path& program_dir) {
@@ -48,7 +44,6 @@ Vardex_form::Vardex_form(const std::filesystem::path& root, OperatorDialogs& dia
                          const std::filesystem::path& program_dir, QWidget* parent)
     : QWidget(parent), m_dialogs(dialogs), m_clock(clock), m_paths(make_app_paths(root)) {
     build();
-    install_contest_panels(*this);
     Form_Load(program_dir);
 }
 
@@ -59,11 +54,14 @@ void Vardex_form::build() {
     m_strip = new TopStrip(this);
     m_panels = new QStackedWidget(this);
     m_help_keret = new GuidePanel(m_panels);
-    m_log_panel = new LogPanel(*m_strip, m_state, m_paths, m_dialogs, m_panels);
-    m_adat_keret = placeholder(QStringLiteral("adat_keret"), QStringLiteral("Adatlap"), m_panels);
-    m_riport_keret = placeholder(QStringLiteral("riport_keret"), QStringLiteral("EDIF készitése"), m_panels);
-    for (QWidget* panel : {static_cast<QWidget*>(m_help_keret), static_cast<QWidget*>(m_log_panel),
-                           m_adat_keret, m_riport_keret}) {
+    TopStrip* strip = m_strip;
+    OwnStationAccess station{[strip] { return strip->own_station(); },
+                             [strip](const OwnStation& values) { strip->set_own_station(values); },
+                             [strip] { return strip->sex_combo()->currentText(); }};
+    m_log_panel = new LogPanel(std::move(station), m_state, m_paths, m_dialogs, m_panels);
+    build_contest_panels();
+    for (QWidget* panel :
+         std::initializer_list<QWidget*>{m_help_keret, m_log_panel, m_adat_keret, m_riport_keret}) {
         m_panels->addWidget(panel);
     }
 
@@ -84,6 +82,24 @@ void Vardex_form::build() {
     m_timer->setInterval(200);
     connect(m_timer, &QTimer::timeout, this, &Vardex_form::Timer1_Timer);
     resize(1200, 800);
+}
+
+// The data sheet and EDI panels, tied to the own-station fields and the log.
+void Vardex_form::build_contest_panels() {
+    TopStrip* strip = m_strip;
+    DataSheetPanel::BandAccess band{[strip] { return strip->tx_PBand()->text(); },
+                                    [strip](const QString& value) { strip->tx_PBand()->setText(value); }};
+    m_adat_keret = new DataSheetPanel(m_dialogs, m_paths, std::move(band), m_panels);
+
+    LogPanel* log = m_log_panel;
+    DataSheetPanel* sheet = m_adat_keret;
+    EdiPanelSources sources;
+    sources.contest_log = [log]() -> const ContestLog& { return log->contest_log(); };
+    sources.total_score_text = [log] { return log->ossz_pontszam_text()->text(); };
+    sources.data_sheet = [sheet] { return sheet->data_sheet(); };
+    sources.dxcc_table = [this]() -> const DxccTable& { return m_dxcc; };
+    sources.select_log_line = [log](std::size_t row) { log->select_row(static_cast<int>(row)); };
+    m_riport_keret = new EdiPanel(m_dialogs, m_paths, std::move(sources), m_panels);
 }
 
 void Vardex_form::Form_Load(const std::filesystem::path& program_dir) {
@@ -115,14 +131,6 @@ OwnStation Vardex_form::own_station() const {
     return m_strip->own_station();
 }
 
-std::string Vardex_form::ossz_pontszam_text() const {
-    return to_core(m_log_panel->ossz_pontszam_text()->text());
-}
-
-void Vardex_form::set_band(const std::string& band) {
-    m_strip->tx_PBand()->setText(from_core(band));
-}
-
 QWidget* Vardex_form::panel(Panel which) const {
     switch (which) {
     case Panel::help:
@@ -137,22 +145,6 @@ QWidget* Vardex_form::panel(Panel which) const {
     return nullptr;
 }
 
-void Vardex_form::install_panel(Panel which, QWidget* widget) {
-    QWidget*& slot = which == Panel::adat ? m_adat_keret : m_riport_keret;
-    if (which != Panel::adat && which != Panel::riport) {
-        return;
-    }
-    const bool current = m_panels->currentWidget() == slot;
-    const int index = m_panels->indexOf(slot);
-    m_panels->insertWidget(index, widget);
-    m_panels->removeWidget(slot);
-    delete slot;
-    slot = widget;
-    if (current) {
-        m_panels->setCurrentWidget(widget);
-    }
-}
-
 void Vardex_form::show_panel(Panel which) {
     m_panels->setCurrentWidget(panel(which));
 }
@@ -161,7 +153,7 @@ void Vardex_form::Timer1_Timer() {
     const QString now = m_clock.now_utc().toUTC().toString(QStringLiteral("yyyy-MM-dd/HH:mm:ss"));
     m_strip->pontos_ido()->setText(now);
     m_log_panel->follow_clock(now);
-    m_strip->set_changed_indicator(m_state.log_changed != 0);
+    m_strip->set_changed_indicator(m_state.log_changed);
 }
 
 void Vardex_form::help_cmd_Click() {
@@ -171,48 +163,42 @@ void Vardex_form::help_cmd_Click() {
 void Vardex_form::log_cmd_Click() {
     show_panel(Panel::log);
     m_log_panel->open_panel();
-    Q_EMIT panel_opened(Panel::log);
 }
 
-int Vardex_form::sajat_adat_vizsgalat() {
+bool Vardex_form::sajat_adat_vizsgalat() {
     const OwnStation station = m_strip->own_station();
     const OwnStationCheck check = vardex::sajat_adat_vizsgalat(station.hivojel_text, station.QRA_text,
                                                                station.kezelo_text, station.sex_index);
     if (check.complete()) {
-        return 1;
+        return true;
     }
-    m_dialogs.beep();
-    m_dialogs.message(from_core(check.message()));
-    return 0;
-}
-
-int Vardex_form::dupla_ellenorzes() {
-    return m_log_panel->dupla_ellenorzes();
+    warn(m_dialogs, from_core(check.message()));
+    return false;
 }
 
 void Vardex_form::adatlap_cmd_Click() {
-    if (sajat_adat_vizsgalat() == 0) {
+    if (!sajat_adat_vizsgalat()) {
         return;
     }
     show_panel(Panel::adat);
-    Q_EMIT panel_opened(Panel::adat);
+    // The data sheet takes the own callsign and locator.
+    m_adat_keret->open_from(own_station());
 }
 
 void Vardex_form::jegyzokonyv_cmd_Click() {
-    if (sajat_adat_vizsgalat() == 0) {
+    if (!sajat_adat_vizsgalat()) {
         return;
     }
     if (contest_log().empty()) {
-        m_dialogs.beep();
-        m_dialogs.message(QStringLiteral("Előbb írja be a LOG-ot!"));
+        warn(m_dialogs, QStringLiteral("Előbb írja be a LOG-ot!"));
         return;
     }
     show_panel(Panel::riport);
-    Q_EMIT panel_opened(Panel::riport);
+    m_riport_keret->edi_dxcc_lista_toltes();
 }
 
 bool Vardex_form::may_quit() {
-    if (m_state.log_changed != 1) {
+    if (!m_state.log_changed) {
         return true;
     }
     return ask(m_dialogs, QStringLiteral("A LOG megváltozott, folytatja?"));

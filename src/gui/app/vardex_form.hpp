@@ -1,8 +1,8 @@
 #pragma once
 
 // The main window: the top strip, the four panels at one place (one shown at a time), the
-// 200 ms timer and the quit command. It owns the contest state; other panels reach it through
-// the accessors below.
+// 200 ms timer and the quit command. It owns the contest state and wires the panels to it and to
+// each other.
 
 #include <QWidget>
 
@@ -13,7 +13,7 @@
 #include "core/dxcc/dxcc.hpp"
 #include "core/log/contest_log.hpp"
 #include "core/log/log_file.hpp"
-#include "gui/app/contest_state.hpp"
+#include "gui/common/contest_state.hpp"
 #include "gui/dialogs/operator_dialogs.hpp"
 
 class QGroupBox;
@@ -22,6 +22,8 @@ class QTimer;
 
 namespace vardex::gui {
 
+class DataSheetPanel;
+class EdiPanel;
 class GuidePanel;
 class LogPanel;
 class TopStrip;
@@ -40,15 +42,10 @@ public:
     // What the other panels read and write.
     const ContestLog& contest_log() const;
     OwnStation own_station() const;
-    std::string ossz_pontszam_text() const;
     const AppPaths& paths() const { return m_paths; }
     const DxccTable& dxcc_table() const { return m_dxcc; }
-    OperatorDialogs& dialogs() const { return m_dialogs; }
-    void set_band(const std::string& band);
-    int log_changed() const { return m_state.log_changed; }
+    bool log_changed() const { return m_state.log_changed; }
 
-    // Puts a panel widget in the place of the placeholder frame of `panel` (data sheet, EDI).
-    void install_panel(Panel panel, QWidget* widget);
     QWidget* panel(Panel panel) const;
     // Shows one panel and hides the other three.
     void show_panel(Panel panel);
@@ -56,14 +53,8 @@ public:
     TopStrip* top_strip() const { return m_strip; }
     LogPanel* log_panel() const { return m_log_panel; }
 
-    // The own-station check: 1 when complete, 0 after telling the operator what is missing.
-    int sajat_adat_vizsgalat();
-    // The duplicate check of the log, for the claimed-result calculation.
-    int dupla_ellenorzes();
-
-Q_SIGNALS:
-    // After a panel button has shown its panel.
-    void panel_opened(vardex::gui::Vardex_form::Panel panel);
+    // The own-station check: true when complete, false after telling the operator what is missing.
+    bool sajat_adat_vizsgalat();
 
 public Q_SLOTS:
     void Timer1_Timer();
@@ -79,6 +70,7 @@ protected:
 private:
     void Form_Load(const std::filesystem::path& program_dir);
     void build();
+    void build_contest_panels();
     bool may_quit();
 
     OperatorDialogs& m_dialogs;
@@ -92,8 +84,8 @@ private:
     QStackedWidget* m_panels = nullptr;
     GuidePanel* m_help_keret = nullptr;
     LogPanel* m_log_panel = nullptr;
-    QWidget* m_adat_keret = nullptr;
-    QWidget* m_riport_keret = nullptr;
+    DataSheetPanel* m_adat_keret = nullptr;
+    EdiPanel* m_riport_keret = nullptr;
     QTimer* m_timer = nullptr;
 };
 

@@ -25,12 +25,15 @@ QString ask_file_name(OperatorDialogs& dialogs, const std::filesystem::path& sta
     return request.file_path;
 }
 
-bool save_and_tell(OperatorDialogs& dialogs, const QString& file_path, std::string_view bytes) {
+bool save_and_tell(OperatorDialogs& dialogs, const QString& file_path, std::string_view bytes,
+                   SavedTone tone) {
     const vardex::IoStatus status = vardex::save_file_atomic(to_path(file_path), bytes);
-    dialogs.beep();
     if (!status.ok) {
-        dialogs.message(failure_text(QStringLiteral("Mentés sikertelen!"), status));
+        warn(dialogs, failure_text(QStringLiteral("Mentés sikertelen!"), status));
         return false;
+    }
+    if (tone == SavedTone::beep) {
+        dialogs.beep();
     }
     dialogs.message(kSavedMessage);
     return true;
@@ -39,8 +42,7 @@ bool save_and_tell(OperatorDialogs& dialogs, const QString& file_path, std::stri
 std::optional<std::string> read_or_tell(OperatorDialogs& dialogs, const QString& file_path) {
     vardex::ReadResult read = vardex::read_file(to_path(file_path));
     if (!read.status.ok) {
-        dialogs.beep();
-        dialogs.message(failure_text(QStringLiteral("Beolvasás sikertelen!"), read.status));
+        warn(dialogs, failure_text(QStringLiteral("Beolvasás sikertelen!"), read.status));
         return std::nullopt;
     }
     return std::move(read.bytes);

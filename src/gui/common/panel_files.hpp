@@ -21,9 +21,14 @@ inline const QString kSavedMessage = QStringLiteral("Elmentve!");
 QString ask_file_name(OperatorDialogs& dialogs, const std::filesystem::path& start_directory,
                       const QString& extension, int mode);
 
-// Writes the whole file atomically. On success: a beep and "Elmentve!". On failure: a beep and a
-// message naming the file and the reason; an existing file is left as it was.
-bool save_and_tell(OperatorDialogs& dialogs, const QString& file_path, std::string_view bytes);
+// Whether "Elmentve!" comes with a beep: the data sheet and EDI panels beep, the log panel not.
+enum class SavedTone { beep, silent };
+
+// Writes the whole file atomically. On success: "Elmentve!", after a beep unless silent. On
+// failure: a beep and "Mentés sikertelen!" with the file and the reason; an existing file is left
+// as it was.
+bool save_and_tell(OperatorDialogs& dialogs, const QString& file_path, std::string_view bytes,
+                   SavedTone tone = SavedTone::beep);
 
 // Reads the whole file. On failure: a beep and a message naming the file and the reason.
 std::optional<std::string> read_or_tell(OperatorDialogs& dialogs, const QString& file_path);

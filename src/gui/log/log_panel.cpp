@@ -1,9 +1,6 @@
 #include "gui/log/log_panel.hpp"
 
-#include <QCheckBox>
-#include <QComboBox>
-#include <QGridLayout>
-#include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -12,49 +9,18 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include <vector>
+#include <utility>
 
-#include "core/geo/locator.hpp"
-#include "core/log/entry_rules.hpp"
-#include "gui/app/key_filters.hpp"
-#include "gui/app/top_strip.hpp"
+#include "gui/common/fixed_font.hpp"
 #include "gui/common/text_bridge.hpp"
 #include "gui/dialogs/operator_dialogs.hpp"
+#include "gui/log/log_files.hpp"
 
 namespace vardex::gui {
 
-QFont log_font() {
-    QFont font(QStringLiteral("DejaVu Sans Mono"));
-    font.setStyleHint(QFont::Monospace);
-    font.setFixedPitch(true);
-    font.setBold(true);
-    font.setPointSize(10);
-    return font;
-}
-
 namespace {
 
-QLineEdit* line_field(QWidget* parent, const QString& name, int characters) {
-    auto* field = new QLineEdit(parent);
-    field->setObjectName(name);
-    field->setFont(log_font());
-    field->setMinimumWidth(QFontMetrics(log_font()).horizontalAdvance(QString(characters, QLatin1Char('W'))) +
-                           14);
-    return field;
-}
-
-QComboBox* list_field(QWidget* parent, const QString& name, const std::vector<std::string>& entries) {
-    auto* combo = new QComboBox(parent);
-    combo->setObjectName(name);
-    combo->setEditable(true);
-    combo->setInsertPolicy(QComboBox::NoInsert);
-    combo->setFont(log_font());
-    for (const auto& entry : entries) {
-        combo->addItem(from_core(entry));
-    }
-    combo->setMinimumWidth(QFontMetrics(log_font()).horizontalAdvance(QStringLiteral("WWWWWW")) + 40);
-    return combo;
-}
+const QString kNothingSelected = QStringLiteral("Nincs kijelölt QSO!");
 
 QPushButton* button(QWidget* parent, const QString& name, const QString& caption) {
     auto* b = new QPushButton(caption, parent);
@@ -63,82 +29,48 @@ QPushButton* button(QWidget* parent, const QString& name, const QString& caption
     return b;
 }
 
-QLabel* caption(QWidget* parent, const QString& text, QWidget* buddy) {
-    auto* label = new QLabel(text, parent);
-    label->setBuddy(buddy);
-    // Room above the text, so the accents of capitals (Ö, Ú) are not cut off.
-    label->setContentsMargins(0, 3, 0, 0);
-    return label;
-}
+// The keyboard order of the panel, by control name.
+constexpr const char* kFocusOrder[] = {"log_lista",
+                                       "log_ido",
+                                       "real_time_check",
+                                       "log_hozzaad_cmd",
+                                       "edit_cmd",
+                                       "QSO_torol_cmd",
+                                       "kapott_hivojel_text",
+                                       "kapott_sorszam_text",
+                                       "kapott_riport_text",
+                                       "kapott_QRA_text",
+                                       "szorzo_combo",
+                                       "kuldott_riport_text",
+                                       "kuldott_sorszam_text",
+                                       "save_log_cmd",
+                                       "load_log_cmd",
+                                       "log_felulir_cmd",
+                                       "torles_cmd",
+                                       "tavolsag_text",
+                                       "pontszam_text",
+                                       "ossz_pontszam_text",
+                                       "log_sorszam_text",
+                                       "mod_combo",
+                                       "kapott_sex_combo",
+                                       "szabaly_combo",
+                                       "tavolsag_szamolo_cmd",
+                                       "uj_lista_cmd"};
 
 } // namespace
 
-LogPanel::LogPanel(TopStrip& strip, ContestState& state, const AppPaths& paths, OperatorDialogs& dialogs,
-                   QWidget* parent)
-    : QGroupBox(QStringLiteral("LOG"), parent), m_strip(strip), m_state(state), m_paths(paths),
-      m_dialogs(dialogs), m_model(new LogListModel(this)) {
+LogPanel::LogPanel(OwnStationAccess station, ContestState& state, const AppPaths& paths,
+                   OperatorDialogs& dialogs, QWidget* parent)
+    : QGroupBox(QStringLiteral("LOG"), parent), m_station(station), m_state(state), m_paths(paths),
+      m_dialogs(dialogs), m_model(new LogListModel(this)),
+      m_form(new LogEntryForm(dialogs, std::move(station), this)) {
     setObjectName(QStringLiteral("log_keret"));
-    build_fields();
-    build_layout();
+    build();
     set_focus_order();
     connect_handlers();
-    szabaly_combo_Click();
 }
 
-// The locator field loses the focus also while the window is torn down; the distance must not
-// run then, when the top strip may already be gone.
-LogPanel::~LogPanel() {
-    delete m_locator_watcher;
-}
-
-void LogPanel::build_fields() {
-    m_log_ido = line_field(this, QStringLiteral("log_ido"), 19);
-    m_log_ido->setInputMask(QStringLiteral("0000-00-00/00:00:00;_"));
-    m_real_time_check = new QCheckBox(QStringLiteral("Valós idő"), this);
-    m_real_time_check->setObjectName(QStringLiteral("real_time_check"));
-
-    m_log_sorszam_text = new QLineEdit(this);
-    m_log_sorszam_text->setObjectName(QStringLiteral("log_sorszam_text"));
-    QFont serial_font = log_font();
-    serial_font.setPointSize(24);
-    m_log_sorszam_text->setFont(serial_font);
-    QPalette red = m_log_sorszam_text->palette();
-    red.setColor(QPalette::Text, QColor(220, 0, 0));
-    m_log_sorszam_text->setPalette(red);
-    m_log_sorszam_text->setAlignment(Qt::AlignCenter);
-    m_log_sorszam_text->setFixedWidth(QFontMetrics(serial_font).horizontalAdvance(QStringLiteral("000000")) +
-                                      16);
-
-    m_mod_combo = list_field(this, QStringLiteral("mod_combo"), kModes);
-    m_szorzo_combo = list_field(this, QStringLiteral("szorzo_combo"), kMultipliers);
-    m_szabaly_combo = list_field(this, QStringLiteral("szabaly_combo"), kRules);
-
-    m_kapott_hivojel_text = line_field(this, QStringLiteral("kapott_hivojel_text"), 12);
-    m_kapott_riport_text = line_field(this, QStringLiteral("kapott_riport_text"), 3);
-    m_kapott_sorszam_text = line_field(this, QStringLiteral("kapott_sorszam_text"), 4);
-    m_kapott_QRA_text = line_field(this, QStringLiteral("kapott_QRA_text"), 6);
-    m_kapott_sex_combo = list_field(this, QStringLiteral("kapott_sex_combo"), kSexes);
-    m_kuldott_riport_text = line_field(this, QStringLiteral("kuldott_riport_text"), 3);
-    m_kuldott_sorszam_text = line_field(this, QStringLiteral("kuldott_sorszam_text"), 4);
-    m_tavolsag_text = line_field(this, QStringLiteral("tavolsag_text"), 5);
-    m_pontszam_text = line_field(this, QStringLiteral("pontszam_text"), 5);
-    m_ossz_pontszam_text = line_field(this, QStringLiteral("ossz_pontszam_text"), 6);
-    for (auto* field : {m_kapott_hivojel_text, m_kapott_riport_text, m_kapott_sorszam_text, m_kapott_QRA_text,
-                        m_kuldott_riport_text, m_kuldott_sorszam_text}) {
-        upper_case_typing(field);
-    }
-    refuse_typing(m_tavolsag_text, [this] { m_dialogs.beep(); });
-    refuse_typing(m_pontszam_text, {});
-    refuse_typing(m_ossz_pontszam_text, {});
-
-    m_Label12 = caption(this, QStringLiteral("Kapott &hívójel:"), m_kapott_hivojel_text);
-    m_Label12->setObjectName(QStringLiteral("Label12"));
-    m_Label12->installEventFilter(new ClickWatcher(m_Label12, [this] { Label12_Click(); }));
-    m_kapott_sex_label = caption(this, QStringLiteral("Kapott sex:"), m_kapott_sex_combo);
-    m_kapott_sex_label->setObjectName(QStringLiteral("kapott_sex_label"));
-    m_locator_watcher = new FocusLossWatcher(m_kapott_QRA_text, [this] { kapott_QRA_text_LostFocus(); });
-    m_kapott_QRA_text->installEventFilter(m_locator_watcher);
-
+void LogPanel::build() {
     m_log_label = new QLabel(this);
     m_log_label->setObjectName(QStringLiteral("log_label"));
     m_log_label->setFont(log_font());
@@ -168,43 +100,6 @@ void LogPanel::build_fields() {
         button(this, QStringLiteral("tavolsag_szamolo_cmd"), QStringLiteral("Távolság számolás"));
     m_save_log_cmd = button(this, QStringLiteral("save_log_cmd"), QStringLiteral("Lista mentés"));
     m_load_log_cmd = button(this, QStringLiteral("load_log_cmd"), QStringLiteral("Lista beolvasás"));
-}
-
-void LogPanel::build_layout() {
-    auto* top = new QHBoxLayout;
-    top->addWidget(m_log_ido);
-    top->addWidget(m_real_time_check);
-    top->addSpacing(16);
-    top->addWidget(m_log_sorszam_text);
-    top->addSpacing(16);
-    top->addWidget(caption(this, QStringLiteral("Mód:"), m_mod_combo));
-    top->addWidget(m_mod_combo);
-    top->addWidget(caption(this, QStringLiteral("Szorzó:"), m_szorzo_combo));
-    top->addWidget(m_szorzo_combo);
-    top->addWidget(caption(this, QStringLiteral("Szabály:"), m_szabaly_combo));
-    top->addWidget(m_szabaly_combo);
-    top->addStretch(1);
-
-    // Each field under its caption, received values above, sent values and results below.
-    auto* fields = new QGridLayout;
-    const auto place = [&](int row, int column, QWidget* label, QWidget* field) {
-        fields->addWidget(label, row, column);
-        fields->addWidget(field, row + 1, column);
-    };
-    place(0, 0, m_Label12, m_kapott_hivojel_text);
-    place(0, 1, caption(this, QStringLiteral("Kapott sorszám:"), m_kapott_sorszam_text),
-          m_kapott_sorszam_text);
-    place(0, 2, caption(this, QStringLiteral("Kapott riport:"), m_kapott_riport_text), m_kapott_riport_text);
-    place(0, 3, caption(this, QStringLiteral("Kapott QRA:"), m_kapott_QRA_text), m_kapott_QRA_text);
-    place(0, 4, m_kapott_sex_label, m_kapott_sex_combo);
-    place(2, 0, caption(this, QStringLiteral("Küldött riport:"), m_kuldott_riport_text),
-          m_kuldott_riport_text);
-    place(2, 1, caption(this, QStringLiteral("Küldött sorszám:"), m_kuldott_sorszam_text),
-          m_kuldott_sorszam_text);
-    place(2, 2, caption(this, QStringLiteral("Távolság:"), m_tavolsag_text), m_tavolsag_text);
-    place(2, 3, caption(this, QStringLiteral("Pontszám:"), m_pontszam_text), m_pontszam_text);
-    place(2, 4, caption(this, QStringLiteral("Össz. pontszám:"), m_ossz_pontszam_text), m_ossz_pontszam_text);
-    fields->setColumnStretch(5, 1);
 
     auto* qso_buttons = new QHBoxLayout;
     for (auto* b : {m_log_hozzaad_cmd, m_edit_cmd, m_log_felulir_cmd, m_QSO_torol_cmd, m_torles_cmd,
@@ -217,8 +112,7 @@ void LogPanel::build_layout() {
     }
 
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top);
-    layout->addLayout(fields);
+    layout->addWidget(m_form);
     layout->addLayout(qso_buttons);
     layout->addSpacing(6);
     layout->addWidget(m_log_label);
@@ -227,40 +121,18 @@ void LogPanel::build_layout() {
 }
 
 void LogPanel::set_focus_order() {
-    const QList<QWidget*> order = {m_log_lista,
-                                   m_log_ido,
-                                   m_real_time_check,
-                                   m_log_hozzaad_cmd,
-                                   m_edit_cmd,
-                                   m_QSO_torol_cmd,
-                                   m_kapott_hivojel_text,
-                                   m_kapott_sorszam_text,
-                                   m_kapott_riport_text,
-                                   m_kapott_QRA_text,
-                                   m_szorzo_combo,
-                                   m_kuldott_riport_text,
-                                   m_kuldott_sorszam_text,
-                                   m_save_log_cmd,
-                                   m_load_log_cmd,
-                                   m_log_felulir_cmd,
-                                   m_torles_cmd,
-                                   m_tavolsag_text,
-                                   m_pontszam_text,
-                                   m_ossz_pontszam_text,
-                                   m_log_sorszam_text,
-                                   m_mod_combo,
-                                   m_kapott_sex_combo,
-                                   m_szabaly_combo,
-                                   m_tavolsag_szamolo_cmd,
-                                   m_uj_lista_cmd};
-    for (qsizetype i = 1; i < order.size(); ++i) {
-        setTabOrder(order[i - 1], order[i]);
+    QWidget* previous = nullptr;
+    for (const char* name : kFocusOrder) {
+        auto* widget = findChild<QWidget*>(QString::fromLatin1(name));
+        Q_ASSERT(widget != nullptr);
+        if (previous != nullptr) {
+            setTabOrder(previous, widget);
+        }
+        previous = widget;
     }
 }
 
 void LogPanel::connect_handlers() {
-    connect(m_mod_combo, &QComboBox::activated, this, &LogPanel::mod_combo_Click);
-    connect(m_szabaly_combo, &QComboBox::activated, this, &LogPanel::szabaly_combo_Click);
     connect(m_tavolsag_szamolo_cmd, &QPushButton::clicked, this, &LogPanel::tavolsag_szamolo_cmd_Click);
     connect(m_log_hozzaad_cmd, &QPushButton::clicked, this, &LogPanel::log_hozzaad_cmd_Click);
     connect(m_edit_cmd, &QPushButton::clicked, this, &LogPanel::edit_cmd_Click);
@@ -274,104 +146,138 @@ void LogPanel::connect_handlers() {
 
 void LogPanel::open_panel() {
     m_log_label->setText(from_core(log_heading()));
-    select_entry(m_mod_combo, 0);
-    mod_combo_Click();
-    select_entry(m_szorzo_combo, 0);
-    select_entry(m_szabaly_combo, 0);
-    szabaly_combo_Click();
-    select_entry(m_kapott_sex_combo, 0);
-    log_inic_rutin();
-    ossz_pontszam_szamolas();
+    m_form->open(contest_log());
 }
 
-void LogPanel::log_inic_rutin() {
-    const NextQsoFields next = vardex::log_inic_rutin(contest_log(), combo_position(m_mod_combo));
-    m_log_sorszam_text->setText(from_core(next.log_serial));
-    m_kuldott_sorszam_text->setText(from_core(next.sent_serial));
-    m_kapott_hivojel_text->clear();
-    m_kapott_riport_text->setText(from_core(next.received_report));
-    m_kuldott_riport_text->setText(from_core(next.sent_report));
-    m_kapott_sorszam_text->clear();
-    m_kapott_QRA_text->clear();
-    m_tavolsag_text->setText(from_core(next.distance));
-    m_pontszam_text->setText(from_core(next.points));
+int LogPanel::selected_row() const {
+    const QModelIndexList rows = m_log_lista->selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.front().row();
 }
 
-void LogPanel::kovetkezo_sorszam_rutin() {
-    const NextSerial next = vardex::kovetkezo_sorszam_rutin(contest_log());
-    m_log_sorszam_text->setText(from_core(next.log_serial));
-    m_kuldott_sorszam_text->setText(from_core(next.sent_serial));
+void LogPanel::select_row(int row) {
+    const QModelIndex index = m_model->index(row);
+    m_log_lista->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    m_log_lista->scrollTo(index);
 }
 
-void LogPanel::ossz_pontszam_szamolas() {
-    m_ossz_pontszam_text->setText(from_core(vardex::ossz_pontszam_szamolas(contest_log())));
+void LogPanel::clear_selection() {
+    m_log_lista->selectionModel()->clear();
 }
 
-void LogPanel::mod_combo_Click() {
-    if (const auto multiplier =
-            multiplier_for(combo_position(m_szabaly_combo), combo_position(m_mod_combo))) {
-        select_entry(m_szorzo_combo, *multiplier - 1);
+std::optional<std::string> LogPanel::composed_line() {
+    ComposedLine composed = log_sor_osszeallitas(m_form->entry());
+    if (composed.status != ComposedLine::Status::ok) {
+        warn(m_dialogs, from_core(compose_error_message(composed.status)));
+        return std::nullopt;
     }
+    return std::move(composed.line);
 }
 
-void LogPanel::szabaly_combo_Click() {
-    const bool visible = received_sex_visible(combo_position(m_szabaly_combo));
-    m_kapott_sex_label->setVisible(visible);
-    m_kapott_sex_combo->setVisible(visible);
+void LogPanel::log_changed_by_operator() {
+    // The claimed score is taken from the total, so it follows every change of the log.
+    m_form->ossz_pontszam_szamolas(contest_log());
+    m_state.log_changed = true;
 }
 
-void LogPanel::tavolsag_szamolo_rutin() {
-    const int rule = combo_position(m_szabaly_combo);
-    const std::string own_sex = to_core(m_strip.sex_combo()->currentText());
-    const std::string received_sex = to_core(m_kapott_sex_combo->currentText());
-    double distance = 0.0;
-    if (rule != static_cast<int>(ContestRule::yl_om)) {
-        distance = qrb_distance(to_core(m_kapott_QRA_text->text()), to_core(m_strip.QRA_text()->text()));
-    }
-    const QrbTexts texts =
-        qrb_texts(rule, own_sex, received_sex, distance, to_core(m_szorzo_combo->currentText()));
-    if (texts.status == QrbTexts::Status::bad_multiplier) {
-        m_dialogs.beep();
-        m_dialogs.message(from_core(kMultiplierError));
+void LogPanel::log_hozzaad_cmd_Click() {
+    std::optional<std::string> line = composed_line();
+    if (!line) {
         return;
     }
-    m_tavolsag_text->setText(from_core(texts.distance));
-    m_pontszam_text->setText(from_core(texts.points));
+    const int row = m_model->add(std::move(*line));
+    m_log_lista->scrollTo(m_model->index(row));
+    log_changed_by_operator();
+    m_form->kovetkezo_sorszam_rutin(contest_log());
 }
 
-void LogPanel::kapott_QRA_text_LostFocus() {
-    tavolsag_szamolo_rutin();
+void LogPanel::edit_cmd_Click() {
+    m_form->hold_real_time();
+    const int row = selected_row();
+    if (row < 0) {
+        warn(m_dialogs, kNothingSelected);
+        return;
+    }
+    m_form->take_back(contest_log().at(static_cast<std::size_t>(row)));
+}
+
+void LogPanel::log_felulir_cmd_Click() {
+    const QString serial = m_form->log_serial();
+    const auto found = contest_log().find_serial(to_core(serial));
+    if (!found) {
+        warn(m_dialogs, kNothingSelected);
+        return;
+    }
+    select_row(static_cast<int>(*found));
+    if (!ask(m_dialogs, QStringLiteral("Felulírja a(z) ") + serial + QStringLiteral(" sorszámu QSO-t?"))) {
+        return;
+    }
+    // The new line is composed first, so a refused line leaves the old one in place.
+    std::optional<std::string> line = composed_line();
+    if (!line) {
+        return;
+    }
+    m_model->remove(static_cast<int>(*found));
+    // The highlight follows the new line, so a following edit or delete hits the QSO just written.
+    select_row(m_model->add(std::move(*line)));
+    m_form->restore_real_time();
+    m_form->kovetkezo_sorszam_rutin(contest_log());
+    log_changed_by_operator();
+}
+
+void LogPanel::QSO_torol_cmd_Click() {
+    const int row = selected_row();
+    if (row < 0) {
+        warn(m_dialogs, kNothingSelected);
+        return;
+    }
+    if (!ask(m_dialogs, QStringLiteral("Törli a kijelölt QSO-t?"))) {
+        return;
+    }
+    m_model->remove(row);
+    // No neighbour inherits the highlight: the next delete or edit needs a QSO picked anew.
+    clear_selection();
+    log_changed_by_operator();
+}
+
+void LogPanel::torles_cmd_Click() {
+    m_form->log_inic_rutin(contest_log());
+}
+
+void LogPanel::uj_lista_cmd_Click() {
+    if (!ask(m_dialogs, QStringLiteral("Akar új listát készíteni?"))) {
+        return;
+    }
+    m_model->clear();
+    m_state.log_changed = false;
 }
 
 void LogPanel::tavolsag_szamolo_cmd_Click() {
-    tavolsag_szamolo_rutin();
+    m_form->tavolsag_szamolo_rutin();
 }
 
-void LogPanel::Label12_Click() {
-    m_dialogs.beep();
-}
-
-void LogPanel::follow_clock(const QString& now) {
-    if (m_real_time_check->isChecked()) {
-        m_log_ido->setText(now);
+void LogPanel::save_log_cmd_Click() {
+    if (save_log_file(m_dialogs, m_paths, m_station.read(), contest_log())) {
+        m_state.log_changed = false;
     }
 }
 
-QsoEntry LogPanel::entry() const {
-    QsoEntry e;
-    e.log_ido = to_core(m_log_ido->displayText());
-    e.kapott_hivojel_text = to_core(m_kapott_hivojel_text->text());
-    e.kapott_riport_text = to_core(m_kapott_riport_text->text());
-    e.kapott_sorszam_text = to_core(m_kapott_sorszam_text->text());
-    e.kapott_QRA_text = to_core(m_kapott_QRA_text->text());
-    e.kapott_sex_combo = to_core(m_kapott_sex_combo->currentText());
-    e.kuldott_riport_text = to_core(m_kuldott_riport_text->text());
-    e.kuldott_sorszam_text = to_core(m_kuldott_sorszam_text->text());
-    e.mod_combo = to_core(m_mod_combo->currentText());
-    e.tavolsag_text = to_core(m_tavolsag_text->text());
-    e.pontszam_text = to_core(m_pontszam_text->text());
-    e.log_sorszam_text = to_core(m_log_sorszam_text->text());
-    return e;
+void LogPanel::load_log_cmd_Click() {
+    if (m_state.log_changed && !ask(m_dialogs, QStringLiteral("A LOG megváltozott, folytatja?"))) {
+        return;
+    }
+    std::optional<LogFileRead> file = read_log_file(m_dialogs, m_paths);
+    if (!file) {
+        return;
+    }
+    m_station.write(file->station);
+    const bool has_lines = !file->lines.empty();
+    m_model->replace(std::move(file->lines));
+    // The claimed score is taken from the total: it follows the loaded log at once.
+    m_form->ossz_pontszam_szamolas(contest_log());
+    if (has_lines) {
+        m_state.log_changed = false;
+    }
+    tell_missing_end(m_dialogs, *file);
 }
 
 } // namespace vardex::gui

@@ -1,4 +1,4 @@
-#include "gui/app/key_filters.hpp"
+#include "gui/common/key_filters.hpp"
 
 #include <QComboBox>
 #include <QFocusEvent>

@@ -1,0 +1,292 @@
+#include "gui/log/log_entry_form.hpp"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include <utility>
+#include <vector>
+
+#include "core/geo/locator.hpp"
+#include "core/log/entry_rules.hpp"
+#include "gui/common/fixed_font.hpp"
+#include "gui/common/key_filters.hpp"
+#include "gui/common/text_bridge.hpp"
+#include "gui/dialogs/operator_dialogs.hpp"
+
+namespace vardex::gui {
+
+namespace {
+
+QLineEdit* line_field(QWidget* parent, const QString& name, int characters) {
+    auto* field = new QLineEdit(parent);
+    field->setObjectName(name);
+    field->setFont(log_font());
+    field->setMinimumWidth(QFontMetrics(log_font()).horizontalAdvance(QString(characters, QLatin1Char('W'))) +
+                           14);
+    return field;
+}
+
+QComboBox* list_field(QWidget* parent, const QString& name, const std::vector<std::string>& entries) {
+    auto* combo = new QComboBox(parent);
+    combo->setObjectName(name);
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->setFont(log_font());
+    for (const auto& entry : entries) {
+        combo->addItem(from_core(entry));
+    }
+    combo->setMinimumWidth(QFontMetrics(log_font()).horizontalAdvance(QStringLiteral("WWWWWW")) + 40);
+    return combo;
+}
+
+QLabel* caption(QWidget* parent, const QString& text, QWidget* buddy) {
+    auto* label = new QLabel(text, parent);
+    label->setBuddy(buddy);
+    // Room above the text, so the accents of capitals (Ö, Ú) are not cut off.
+    label->setContentsMargins(0, 3, 0, 0);
+    return label;
+}
+
+} // namespace
+
+LogEntryForm::LogEntryForm(OperatorDialogs& dialogs, OwnStationAccess station, QWidget* parent)
+    : QWidget(parent), m_dialogs(dialogs), m_station(std::move(station)) {
+    setObjectName(QStringLiteral("log_entry_form"));
+    build_fields();
+    build_layout();
+    connect(m_mod_combo, &QComboBox::activated, this, &LogEntryForm::mod_combo_Click);
+    connect(m_szabaly_combo, &QComboBox::activated, this, &LogEntryForm::szabaly_combo_Click);
+    szabaly_combo_Click();
+}
+
+// The locator field loses the focus also while the window is torn down; the distance must not
+// run then, when the own-station fields may already be gone.
+LogEntryForm::~LogEntryForm() {
+    delete m_locator_watcher;
+}
+
+void LogEntryForm::build_fields() {
+    m_log_ido = line_field(this, QStringLiteral("log_ido"), 19);
+    m_log_ido->setInputMask(QStringLiteral("0000-00-00/00:00:00;_"));
+    m_real_time_check = new QCheckBox(QStringLiteral("Valós idő"), this);
+    m_real_time_check->setObjectName(QStringLiteral("real_time_check"));
+
+    m_log_sorszam_text = new QLineEdit(this);
+    m_log_sorszam_text->setObjectName(QStringLiteral("log_sorszam_text"));
+    QFont serial_font = log_font();
+    serial_font.setPointSize(24);
+    m_log_sorszam_text->setFont(serial_font);
+    QPalette red = m_log_sorszam_text->palette();
+    red.setColor(QPalette::Text, QColor(220, 0, 0));
+    m_log_sorszam_text->setPalette(red);
+    m_log_sorszam_text->setAlignment(Qt::AlignCenter);
+    m_log_sorszam_text->setFixedWidth(QFontMetrics(serial_font).horizontalAdvance(QStringLiteral("000000")) +
+                                      16);
+
+    m_mod_combo = list_field(this, QStringLiteral("mod_combo"), kModes);
+    m_szorzo_combo = list_field(this, QStringLiteral("szorzo_combo"), kMultipliers);
+    m_szabaly_combo = list_field(this, QStringLiteral("szabaly_combo"), kRules);
+
+    m_kapott_hivojel_text = line_field(this, QStringLiteral("kapott_hivojel_text"), 12);
+    m_kapott_riport_text = line_field(this, QStringLiteral("kapott_riport_text"), 3);
+    m_kapott_sorszam_text = line_field(this, QStringLiteral("kapott_sorszam_text"), 4);
+    m_kapott_QRA_text = line_field(this, QStringLiteral("kapott_QRA_text"), 6);
+    m_kapott_sex_combo = list_field(this, QStringLiteral("kapott_sex_combo"), kSexes);
+    m_kuldott_riport_text = line_field(this, QStringLiteral("kuldott_riport_text"), 3);
+    m_kuldott_sorszam_text = line_field(this, QStringLiteral("kuldott_sorszam_text"), 4);
+    m_tavolsag_text = line_field(this, QStringLiteral("tavolsag_text"), 5);
+    m_pontszam_text = line_field(this, QStringLiteral("pontszam_text"), 5);
+    m_ossz_pontszam_text = line_field(this, QStringLiteral("ossz_pontszam_text"), 6);
+    for (auto* field : {m_kapott_hivojel_text, m_kapott_riport_text, m_kapott_sorszam_text, m_kapott_QRA_text,
+                        m_kuldott_riport_text, m_kuldott_sorszam_text}) {
+        upper_case_typing(field);
+    }
+    refuse_typing(m_tavolsag_text, [this] { m_dialogs.beep(); });
+    refuse_typing(m_pontszam_text, {});
+    refuse_typing(m_ossz_pontszam_text, {});
+
+    m_Label12 = caption(this, QStringLiteral("Kapott &hívójel:"), m_kapott_hivojel_text);
+    m_Label12->setObjectName(QStringLiteral("Label12"));
+    m_Label12->installEventFilter(new ClickWatcher(m_Label12, [this] { Label12_Click(); }));
+    m_kapott_sex_label = caption(this, QStringLiteral("Kapott sex:"), m_kapott_sex_combo);
+    m_kapott_sex_label->setObjectName(QStringLiteral("kapott_sex_label"));
+    m_locator_watcher = new FocusLossWatcher(m_kapott_QRA_text, [this] { kapott_QRA_text_LostFocus(); });
+    m_kapott_QRA_text->installEventFilter(m_locator_watcher);
+}
+
+void LogEntryForm::build_layout() {
+    auto* top = new QHBoxLayout;
+    top->addWidget(m_log_ido);
+    top->addWidget(m_real_time_check);
+    top->addSpacing(16);
+    top->addWidget(m_log_sorszam_text);
+    top->addSpacing(16);
+    top->addWidget(caption(this, QStringLiteral("Mód:"), m_mod_combo));
+    top->addWidget(m_mod_combo);
+    top->addWidget(caption(this, QStringLiteral("Szorzó:"), m_szorzo_combo));
+    top->addWidget(m_szorzo_combo);
+    top->addWidget(caption(this, QStringLiteral("Szabály:"), m_szabaly_combo));
+    top->addWidget(m_szabaly_combo);
+    top->addStretch(1);
+
+    // Each field under its caption, received values above, sent values and results below.
+    auto* fields = new QGridLayout;
+    const auto place = [&](int row, int column, QWidget* label, QWidget* field) {
+        fields->addWidget(label, row, column);
+        fields->addWidget(field, row + 1, column);
+    };
+    place(0, 0, m_Label12, m_kapott_hivojel_text);
+    place(0, 1, caption(this, QStringLiteral("Kapott sorszám:"), m_kapott_sorszam_text),
+          m_kapott_sorszam_text);
+    place(0, 2, caption(this, QStringLiteral("Kapott riport:"), m_kapott_riport_text), m_kapott_riport_text);
+    place(0, 3, caption(this, QStringLiteral("Kapott QRA:"), m_kapott_QRA_text), m_kapott_QRA_text);
+    place(0, 4, m_kapott_sex_label, m_kapott_sex_combo);
+    place(2, 0, caption(this, QStringLiteral("Küldött riport:"), m_kuldott_riport_text),
+          m_kuldott_riport_text);
+    place(2, 1, caption(this, QStringLiteral("Küldött sorszám:"), m_kuldott_sorszam_text),
+          m_kuldott_sorszam_text);
+    place(2, 2, caption(this, QStringLiteral("Távolság:"), m_tavolsag_text), m_tavolsag_text);
+    place(2, 3, caption(this, QStringLiteral("Pontszám:"), m_pontszam_text), m_pontszam_text);
+    place(2, 4, caption(this, QStringLiteral("Össz. pontszám:"), m_ossz_pontszam_text), m_ossz_pontszam_text);
+    fields->setColumnStretch(5, 1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
+    layout->addLayout(top);
+    layout->addLayout(fields);
+}
+
+void LogEntryForm::open(const ContestLog& log) {
+    select_entry(m_mod_combo, 0);
+    mod_combo_Click();
+    select_entry(m_szorzo_combo, 0);
+    select_entry(m_szabaly_combo, 0);
+    szabaly_combo_Click();
+    select_entry(m_kapott_sex_combo, 0);
+    log_inic_rutin(log);
+    ossz_pontszam_szamolas(log);
+}
+
+void LogEntryForm::log_inic_rutin(const ContestLog& log) {
+    const NextQsoFields next = vardex::log_inic_rutin(log, combo_position(m_mod_combo));
+    m_log_sorszam_text->setText(from_core(next.log_serial));
+    m_kuldott_sorszam_text->setText(from_core(next.sent_serial));
+    m_kapott_hivojel_text->clear();
+    m_kapott_riport_text->setText(from_core(next.received_report));
+    m_kuldott_riport_text->setText(from_core(next.sent_report));
+    m_kapott_sorszam_text->clear();
+    m_kapott_QRA_text->clear();
+    m_tavolsag_text->setText(from_core(next.distance));
+    m_pontszam_text->setText(from_core(next.points));
+}
+
+void LogEntryForm::kovetkezo_sorszam_rutin(const ContestLog& log) {
+    const NextSerial next = vardex::kovetkezo_sorszam_rutin(log);
+    m_log_sorszam_text->setText(from_core(next.log_serial));
+    m_kuldott_sorszam_text->setText(from_core(next.sent_serial));
+}
+
+void LogEntryForm::ossz_pontszam_szamolas(const ContestLog& log) {
+    m_ossz_pontszam_text->setText(from_core(vardex::ossz_pontszam_szamolas(log)));
+}
+
+void LogEntryForm::mod_combo_Click() {
+    if (const auto multiplier =
+            multiplier_for(combo_position(m_szabaly_combo), combo_position(m_mod_combo))) {
+        select_entry(m_szorzo_combo, *multiplier - 1);
+    }
+}
+
+void LogEntryForm::szabaly_combo_Click() {
+    const bool visible = received_sex_visible(combo_position(m_szabaly_combo));
+    m_kapott_sex_label->setVisible(visible);
+    m_kapott_sex_combo->setVisible(visible);
+}
+
+void LogEntryForm::tavolsag_szamolo_rutin() {
+    const int rule = combo_position(m_szabaly_combo);
+    const std::string own_sex = to_core(m_station.sex_text());
+    const std::string received_sex = to_core(m_kapott_sex_combo->currentText());
+    double distance = 0.0;
+    if (rule != static_cast<int>(ContestRule::yl_om)) {
+        distance = qrb_distance(to_core(m_kapott_QRA_text->text()), m_station.read().QRA_text);
+    }
+    const QrbTexts texts =
+        qrb_texts(rule, own_sex, received_sex, distance, to_core(m_szorzo_combo->currentText()));
+    if (texts.status == QrbTexts::Status::bad_multiplier) {
+        warn(m_dialogs, from_core(kMultiplierError));
+        return;
+    }
+    m_tavolsag_text->setText(from_core(texts.distance));
+    m_pontszam_text->setText(from_core(texts.points));
+}
+
+void LogEntryForm::kapott_QRA_text_LostFocus() {
+    tavolsag_szamolo_rutin();
+}
+
+void LogEntryForm::Label12_Click() {
+    m_dialogs.beep();
+}
+
+void LogEntryForm::follow_clock(const QString& now) {
+    if (m_real_time_check->isChecked()) {
+        m_log_ido->setText(now);
+    }
+}
+
+void LogEntryForm::hold_real_time() {
+    m_saved_real_time = m_real_time_check->isChecked();
+    m_real_time_check->setChecked(false);
+}
+
+void LogEntryForm::restore_real_time() {
+    m_real_time_check->setChecked(m_saved_real_time);
+}
+
+QsoEntry LogEntryForm::entry() const {
+    QsoEntry e;
+    e.log_ido = to_core(m_log_ido->displayText());
+    e.kapott_hivojel_text = to_core(m_kapott_hivojel_text->text());
+    e.kapott_riport_text = to_core(m_kapott_riport_text->text());
+    e.kapott_sorszam_text = to_core(m_kapott_sorszam_text->text());
+    e.kapott_QRA_text = to_core(m_kapott_QRA_text->text());
+    e.kapott_sex_combo = to_core(m_kapott_sex_combo->currentText());
+    e.kuldott_riport_text = to_core(m_kuldott_riport_text->text());
+    e.kuldott_sorszam_text = to_core(m_kuldott_sorszam_text->text());
+    e.mod_combo = to_core(m_mod_combo->currentText());
+    e.tavolsag_text = to_core(m_tavolsag_text->text());
+    e.pontszam_text = to_core(m_pontszam_text->text());
+    e.log_sorszam_text = to_core(m_log_sorszam_text->text());
+    return e;
+}
+
+void LogEntryForm::take_back(const std::string& line) {
+    const auto take = [&line](QLineEdit* target, Column column) {
+        target->setText(from_core(field(line, column)));
+        // A callsign comes back with its trailing blanks; the field shows it from its start.
+        target->setCursorPosition(0);
+    };
+    take(m_log_ido, log_columns::time);
+    take(m_kapott_hivojel_text, log_columns::callsign);
+    take(m_kapott_riport_text, log_columns::received_report);
+    take(m_kapott_sorszam_text, log_columns::received_serial);
+    take(m_kapott_QRA_text, log_columns::received_locator);
+    take(m_kuldott_riport_text, log_columns::sent_report);
+    take(m_kuldott_sorszam_text, log_columns::sent_serial);
+    take(m_log_sorszam_text, log_columns::log_serial);
+    take(m_tavolsag_text, log_columns::distance);
+    take(m_pontszam_text, log_columns::points);
+}
+
+QString LogEntryForm::log_serial() const {
+    return m_log_sorszam_text->text();
+}
+
+} // namespace vardex::gui
