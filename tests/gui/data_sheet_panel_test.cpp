@@ -9,7 +9,7 @@
 #include "gui/common/text_bridge.hpp"
 #include "gui/datasheet/data_sheet_panel.hpp"
 #include "support/panel_script_dialogs.hpp"
-#include "support/panel_test_files.hpp"
+#include "support/test_files.hpp"
 
 using vardex::gui::DataSheetPanel;
 using vardex::gui::from_core;

@@ -15,7 +15,7 @@
 #include "gui/common/text_bridge.hpp"
 #include "gui/edi/edi_panel.hpp"
 #include "support/panel_script_dialogs.hpp"
-#include "support/panel_test_files.hpp"
+#include "support/test_files.hpp"
 
 using namespace Qt::StringLiterals;
 using vardex::gui::EdiPanel;

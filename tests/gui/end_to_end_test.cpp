@@ -14,15 +14,17 @@ using vardex::gui::testing::write_bytes;
 
 namespace {
 
-const QByteArray kDxccList = "230,DL,Germany,EU,CQ 14 ITU 28,,51.0N 10.0E\r\n"
-                             "239,HA,Hungary,EU,CQ 15 ITU 28,,47.1N 19.4E\r\n"
-                             "206,OE,Austria,EU,CQ 15 ITU 28,,47.3N 13.3E\r\n";
+const std::string kDxccList = "230,DL,Germany,EU,CQ 14 ITU 28,,51.0N 10.0E\r\n"
+                              "239,HA,Hungary,EU,CQ 15 ITU 28,,47.1N 19.4E\r\n"
+                              "206,OE,Austria,EU,CQ 15 ITU 28,,47.3N 13.3E\r\n";
 
 } // namespace
 
 class EndToEndTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // A question or a file request that no script answered fails the test that met it.
+    void cleanup() { vardex::gui::testing::verify_all_scripted(); }
     void from_typing_to_a_saved_report();
 };
 
@@ -107,7 +109,7 @@ void EndToEndTest::from_typing_to_a_saved_report() {
                header_path, QStringLiteral("--dxcc"), dxcc});
     QVERIFY(cli.waitForFinished(30000));
     QCOMPARE(cli.exitCode(), 0);
-    const QByteArray saved = read_bytes(report_path);
+    const QByteArray saved = QByteArray::fromStdString(read_bytes(report_path));
     QVERIFY(saved.contains("TName=Tavaszi VHF Verseny\r\nTDate=20260502;20260503\r\nPCall=HG5ABC\r\n"));
     QVERIFY(saved.endsWith("[END;generated with <Vardex by Korlin>]\r\n"));
     QCOMPARE(saved, cli.readAllStandardOutput());

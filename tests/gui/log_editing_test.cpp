@@ -5,23 +5,25 @@
 #include "gui/support/gui_fixture.hpp"
 
 using vardex::gui::testing::FormFixture;
+using vardex::gui::testing::LogPanelFixture;
 using vardex::gui::testing::read_bytes;
+using vardex::gui::testing::WidgetDriver;
 using vardex::gui::testing::write_bytes;
 
 namespace {
 
 const QString kNothingSelected = QStringLiteral("Nincs kijelölt QSO!");
 
-QStringList lines(const FormFixture& f) {
+QStringList lines(const WidgetDriver& f) {
     QStringList all;
-    for (const auto& line : f.form->contest_log().lines()) {
+    for (const auto& line : f.contest_log().lines()) {
         all.append(vardex::gui::testing::text_of(line));
     }
     return all;
 }
 
 // Three QSOs entered in the order 12:30, 12:10, 12:20 (serials 1, 2, 3).
-void three_qsos(FormFixture& f) {
+void three_qsos(const WidgetDriver& f) {
     f.open_log();
     f.add_qso(QStringLiteral("20110315123000"), QStringLiteral("HA1AA"));
     f.add_qso(QStringLiteral("20110315121000"), QStringLiteral("HA2BB"));
@@ -33,6 +35,8 @@ void three_qsos(FormFixture& f) {
 class LogEditingTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // A question or a file request that no script answered fails the test that met it.
+    void cleanup() { vardex::gui::testing::verify_all_scripted(); }
     void add_composes_the_line_and_moves_on();
     void add_keeps_time_order();
     void a_qso_whose_points_do_not_fit_is_not_added();
@@ -47,6 +51,7 @@ private Q_SLOTS:
     void a_failed_save_says_so();
     void load_round_trip();
     void load_asks_first_when_the_log_changed();
+    void a_wrong_file_leaves_the_log_data();
     void a_wrong_file_leaves_the_log();
     void a_file_without_end_keeps_its_lines();
     void an_empty_log_file_keeps_log_changed();
@@ -54,7 +59,7 @@ private Q_SLOTS:
 };
 
 void LogEditingTest::add_composes_the_line_and_moves_on() {
-    FormFixture f;
+    LogPanelFixture f;
     f.own_station(QStringLiteral("HA5XYZ"), QStringLiteral("JN97MM"), QStringLiteral("P"), 1);
     f.open_log();
     f.pick("mod_combo", 2);
@@ -80,12 +85,12 @@ void LogEditingTest::add_composes_the_line_and_moves_on() {
     // Nothing is tested before adding: an empty entry is logged too.
     f.click("torles_cmd");
     f.click("log_hozzaad_cmd");
-    QCOMPARE(f.form->contest_log().size(), std::size_t{2});
+    QCOMPARE(f.contest_log().size(), std::size_t{2});
     QVERIFY(f.dialogs.messages.isEmpty());
 }
 
 void LogEditingTest::add_keeps_time_order() {
-    FormFixture f;
+    LogPanelFixture f;
     three_qsos(f);
     f.add_qso(QStringLiteral("20110315122000"), QStringLiteral("HA0ZZ"));
     const QStringList all = lines(f);
@@ -99,7 +104,7 @@ void LogEditingTest::add_keeps_time_order() {
 }
 
 void LogEditingTest::a_qso_whose_points_do_not_fit_is_not_added() {
-    FormFixture f;
+    LogPanelFixture f;
     f.own_station(QStringLiteral("HA5XYZ"), QStringLiteral("AA00AA"), QStringLiteral("P"), 1);
     f.open_log();
     f.pick("szorzo_combo", 8);
@@ -107,7 +112,7 @@ void LogEditingTest::a_qso_whose_points_do_not_fit_is_not_added() {
     f.click("tavolsag_szamolo_cmd");
     QVERIFY(f.field("pontszam_text")->text().size() > 5);
     f.click("log_hozzaad_cmd");
-    QVERIFY(f.form->contest_log().empty());
+    QVERIFY(f.contest_log().empty());
     QCOMPARE(f.dialogs.beeps, 1);
     QCOMPARE(f.dialogs.messages.size(), 1);
     QVERIFY(f.dialogs.messages.front().contains(QStringLiteral("nincs rögzítve")));
@@ -116,7 +121,7 @@ void LogEditingTest::a_qso_whose_points_do_not_fit_is_not_added() {
 }
 
 void LogEditingTest::edit_takes_the_selected_line_back() {
-    FormFixture f;
+    LogPanelFixture f;
     f.own_station(QStringLiteral("HA5XYZ"), QStringLiteral("JN97MM"), QStringLiteral("P"), 1);
     f.open_log();
     f.type("log_ido", QStringLiteral("20110315123456"));
@@ -148,7 +153,7 @@ void LogEditingTest::edit_takes_the_selected_line_back() {
 }
 
 void LogEditingTest::edit_without_selection() {
-    FormFixture f;
+    LogPanelFixture f;
     three_qsos(f);
     QTest::mouseClick(f.find<QCheckBox>("real_time_check"), Qt::LeftButton);
     const QString before = f.field("kapott_hivojel_text")->text();
@@ -160,7 +165,7 @@ void LogEditingTest::edit_without_selection() {
 }
 
 void LogEditingTest::overwrite_flows() {
-    FormFixture f;
+    LogPanelFixture f;
     three_qsos(f);
     QTest::mouseClick(f.find<QCheckBox>("real_time_check"), Qt::LeftButton);
     // Delete the 12:10 QSO, then take serial 3 (12:20) back and change its callsign.
@@ -203,7 +208,7 @@ void LogEditingTest::overwrite_flows() {
 }
 
 void LogEditingTest::overwrite_that_does_not_fit_keeps_the_old_line() {
-    FormFixture f;
+    LogPanelFixture f;
     three_qsos(f);
     f.field("log_sorszam_text")->setText(QStringLiteral("00002"));
     f.field("pontszam_text")->setText(QStringLiteral("100000"));
@@ -215,7 +220,7 @@ void LogEditingTest::overwrite_that_does_not_fit_keeps_the_old_line() {
 }
 
 void LogEditingTest::delete_flows() {
-    FormFixture f;
+    LogPanelFixture f;
     three_qsos(f);
     f.dialogs.answers.enqueue(true);
     f.click("uj_lista_cmd"); // start from log_changed 0
@@ -233,14 +238,14 @@ void LogEditingTest::delete_flows() {
     f.dialogs.answers.enqueue(false);
     f.click("QSO_torol_cmd");
     QCOMPARE(f.dialogs.questions.last().question_text, QStringLiteral("Törli a kijelölt QSO-t?"));
-    QCOMPARE(f.form->contest_log().size(), std::size_t{3});
+    QCOMPARE(f.contest_log().size(), std::size_t{3});
     QCOMPARE(f.log_changed(), 0);
 
     const QString total = f.field("ossz_pontszam_text")->text();
     const QString serial = f.field("log_sorszam_text")->text();
     f.dialogs.answers.enqueue(true);
     f.click("QSO_torol_cmd");
-    QCOMPARE(f.form->contest_log().size(), std::size_t{2});
+    QCOMPARE(f.contest_log().size(), std::size_t{2});
     QCOMPARE(lines(f)[1].mid(20, 5), QStringLiteral("HA1AA"));
     QCOMPARE(f.log_changed(), 1);
     // No neighbour inherits the highlight: a second delete asks for a QSO to be picked.
@@ -248,26 +253,26 @@ void LogEditingTest::delete_flows() {
     f.dialogs.reset();
     f.click("QSO_torol_cmd");
     QCOMPARE(f.dialogs.messages, QStringList{kNothingSelected});
-    QCOMPARE(f.form->contest_log().size(), std::size_t{2});
+    QCOMPARE(f.contest_log().size(), std::size_t{2});
     // The total follows the deletion (the claimed score is read from it).
     QCOMPARE(f.field("ossz_pontszam_text")->text(),
-             vardex::gui::testing::text_of(vardex::ossz_pontszam_szamolas(f.form->contest_log())));
+             vardex::gui::testing::text_of(vardex::ossz_pontszam_szamolas(f.contest_log())));
     QVERIFY(f.field("ossz_pontszam_text")->text() != total);
     QCOMPARE(f.field("log_sorszam_text")->text(), serial);
     QVERIFY(!f.dialogs.unexpected);
 }
 
 void LogEditingTest::new_list_flows() {
-    FormFixture f;
+    LogPanelFixture f;
     three_qsos(f);
     f.dialogs.answers.enqueue(false);
     f.click("uj_lista_cmd");
     QCOMPARE(f.dialogs.questions.last().question_text, QStringLiteral("Akar új listát készíteni?"));
-    QCOMPARE(f.form->contest_log().size(), std::size_t{3});
+    QCOMPARE(f.contest_log().size(), std::size_t{3});
     QCOMPARE(f.log_changed(), 1);
     f.dialogs.answers.enqueue(true);
     f.click("uj_lista_cmd");
-    QVERIFY(f.form->contest_log().empty());
+    QVERIFY(f.contest_log().empty());
     QCOMPARE(f.log_changed(), 0);
     QCOMPARE(f.field("log_sorszam_text")->text(), QStringLiteral("00004"));
 }
@@ -288,7 +293,7 @@ void LogEditingTest::duplicate_check() {
 }
 
 void LogEditingTest::save_flows() {
-    FormFixture f;
+    LogPanelFixture f;
     f.open_log();
     f.click("save_log_cmd");
     QCOMPARE(f.dialogs.messages, QStringList{QStringLiteral("Nincs mit menteni!")});
@@ -313,13 +318,13 @@ void LogEditingTest::save_flows() {
     QCOMPARE(f.dialogs.messages, QStringList{QStringLiteral("Elmentve!")});
     QCOMPARE(f.dialogs.beeps, 0);
     QCOMPARE(f.log_changed(), 0);
-    const QByteArray bytes = read_bytes(path);
+    const QByteArray bytes = QByteArray::fromStdString(read_bytes(path));
     QVERIFY(bytes.startsWith("Log records:\r\n"));
     QVERIFY(bytes.endsWith("=00001=\r\nEnd\r\n"));
 }
 
 void LogEditingTest::a_failed_save_says_so() {
-    FormFixture f;
+    LogPanelFixture f;
     three_qsos(f);
     const QString path = f.root() + QStringLiteral("/LOG");
     f.dialogs.files.enqueue(path); // a folder stands there
@@ -333,33 +338,33 @@ void LogEditingTest::a_failed_save_says_so() {
 }
 
 void LogEditingTest::load_round_trip() {
-    FormFixture f;
+    LogPanelFixture f;
     f.own_station(QStringLiteral("HA5XYZ/P"), QStringLiteral("JN97"), QStringLiteral("PÉTER"), 2);
-    f.field("tx_PBand")->setText(QStringLiteral("432 MHZ"));
+    f.station.tx_PBand = "432 MHZ";
     three_qsos(f);
     const QStringList saved = lines(f);
     const QString path = f.root() + QStringLiteral("/LOG/round.log");
     f.dialogs.files.enqueue(path);
     f.click("save_log_cmd");
 
-    FormFixture g;
+    LogPanelFixture g;
     g.open_log();
     g.dialogs.files.enqueue(path);
     g.click("load_log_cmd");
     QCOMPARE(g.dialogs.file_requests.front().mode, 1);
     QCOMPARE(lines(g), saved);
-    QCOMPARE(g.field("hivojel_text")->text(), QStringLiteral("HA5XYZ/P"));
-    QCOMPARE(g.field("QRA_text")->text(), QStringLiteral("JN97  "));
-    QCOMPARE(g.field("kezelo_text")->text(), QStringLiteral("PÉTER"));
-    QCOMPARE(g.combo("sex_combo")->currentText(), QStringLiteral("Férfi"));
-    QCOMPARE(g.field("tx_PBand")->text(), QStringLiteral("432 MHZ"));
-    QCOMPARE(g.log_changed(), 0);
+    QCOMPARE(g.station.hivojel_text, std::string("HA5XYZ/P"));
+    QCOMPARE(g.station.QRA_text, std::string("JN97  "));
+    QCOMPARE(g.station.kezelo_text, vardex::utf8_to_cp1250("PÉTER"));
+    QCOMPARE(g.station.sex_index, 2);
+    QCOMPARE(g.station.tx_PBand, std::string("432 MHZ"));
+    QCOMPARE(g.log_changed(), false);
     QVERIFY(g.dialogs.messages.isEmpty());
     QVERIFY(g.dialogs.questions.isEmpty());
 }
 
 void LogEditingTest::load_asks_first_when_the_log_changed() {
-    FormFixture f;
+    LogPanelFixture f;
     three_qsos(f);
     const QStringList before = lines(f);
     f.dialogs.answers.enqueue(false);
@@ -379,33 +384,39 @@ void LogEditingTest::load_asks_first_when_the_log_changed() {
     QVERIFY(!f.dialogs.unexpected);
 }
 
+void LogEditingTest::a_wrong_file_leaves_the_log_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("first line with a trailing blank")
+        << QByteArray("Log records: \r\nX,Y\r\nEnd\r\n") << QStringLiteral("Nem LOG file!");
+    QTest::newRow("binary bytes") << QByteArray("\x01\x02") << QStringLiteral("Nem LOG file!");
+    QTest::newRow("empty file") << QByteArray() << QStringLiteral("Nem LOG file!");
+    QTest::newRow("ends before the own-station line")
+        << QByteArray("Log records:\r\n") << QStringLiteral("File vég hiba!");
+}
+
 void LogEditingTest::a_wrong_file_leaves_the_log() {
-    FormFixture f;
-    three_qsos(f);
-    f.dialogs.answers.enqueue(true);
-    f.click("uj_lista_cmd");
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, message);
+    LogPanelFixture f;
     three_qsos(f);
     f.dialogs.files.enqueue(f.root() + QStringLiteral("/LOG/saved.log"));
     f.click("save_log_cmd");
     const QStringList before = lines(f);
-    f.field("hivojel_text")->setText(QStringLiteral("HA5XYZ"));
-    for (const QByteArray& bytes : {QByteArray("Log records: \r\nX,Y\r\nEnd\r\n"), QByteArray("\x01\x02"),
-                                    QByteArray(), QByteArray("Log records:\r\n")}) {
-        f.dialogs.reset();
-        const QString path = f.root() + QStringLiteral("/LOG/wrong.log");
-        write_bytes(path, bytes);
-        f.dialogs.files.enqueue(path);
-        f.click("load_log_cmd");
-        QCOMPARE(f.dialogs.beeps, 1);
-        QCOMPARE(f.dialogs.messages.size(), 1);
-        QCOMPARE(lines(f), before);
-        QCOMPARE(f.field("hivojel_text")->text(), QStringLiteral("HA5XYZ"));
-    }
-    QCOMPARE(f.dialogs.messages.front(), QStringLiteral("File vég hiba!"));
+    f.own_station(QStringLiteral("HA5XYZ"), QStringLiteral("JN97MM"), QStringLiteral("P"), 1);
+    f.dialogs.reset();
+    const QString path = f.root() + QStringLiteral("/LOG/wrong.log");
+    write_bytes(path, bytes.toStdString());
+    f.dialogs.files.enqueue(path);
+    f.click("load_log_cmd");
+    QCOMPARE(f.dialogs.told(), (QStringList{QStringLiteral("beep"), QStringLiteral("message:") + message}));
+    QCOMPARE(lines(f), before);
+    QCOMPARE(f.station.hivojel_text, std::string("HA5XYZ"));
+    QCOMPARE(f.log_changed(), false);
 }
 
 void LogEditingTest::a_file_without_end_keeps_its_lines() {
-    FormFixture f;
+    LogPanelFixture f;
     f.open_log();
     const QString path = f.root() + QStringLiteral("/LOG/cut.log");
     write_bytes(path, "Log records:\r\nHA5XYZ              ,JN97MM,PETER          ,1,145 MHZ\r\n"
@@ -415,26 +426,26 @@ void LogEditingTest::a_file_without_end_keeps_its_lines() {
     QCOMPARE(lines(f), (QStringList{QStringLiteral("2011-03-15/11:00:00=A="),
                                     QStringLiteral("2011-03-15/12:00:00=B=")}));
     QCOMPARE(f.dialogs.messages, QStringList{QStringLiteral("File vég hiba!")});
-    QCOMPARE(f.combo("sex_combo")->currentText(), QStringLiteral("Nő"));
+    QCOMPARE(f.station.sex_index, 1);
     QCOMPARE(f.log_changed(), 0);
 }
 
 void LogEditingTest::an_empty_log_file_keeps_log_changed() {
-    FormFixture f;
+    LogPanelFixture f;
     three_qsos(f);
     const QString path = f.root() + QStringLiteral("/LOG/empty.log");
     write_bytes(path, "Log records:\r\nHA5XYZ              ,JN97MM,PETER          ,1,145 MHZ\r\nEnd\r\n");
     f.dialogs.answers.enqueue(true);
     f.dialogs.files.enqueue(path);
     f.click("load_log_cmd");
-    QVERIFY(f.form->contest_log().empty());
+    QVERIFY(f.contest_log().empty());
     QCOMPARE(f.log_changed(), 1);
     QVERIFY(f.dialogs.messages.isEmpty());
 }
 
 void LogEditingTest::the_total_follows_load_overwrite_and_delete() {
     // The claimed score of the report is read from the total, so it never lags behind the log.
-    FormFixture f;
+    LogPanelFixture f;
     f.open_log();
     const QString path = f.root() + QStringLiteral("/LOG/points.log");
     write_bytes(

@@ -6,6 +6,7 @@
 #include "gui/support/gui_fixture.hpp"
 
 using vardex::gui::testing::FormFixture;
+using vardex::gui::testing::LogPanelFixture;
 
 namespace {
 
@@ -24,6 +25,8 @@ QString focused_name() {
 class LogEntryTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // A question or a file request that no script answered fails the test that met it.
+    void cleanup() { vardex::gui::testing::verify_all_scripted(); }
     void opening_an_empty_log();
     void opening_resets_the_lists_and_finds_the_next_serial();
     void cw_gives_599_on_clearing();
@@ -42,7 +45,7 @@ private Q_SLOTS:
 };
 
 void LogEntryTest::opening_an_empty_log() {
-    FormFixture f;
+    LogPanelFixture f;
     f.open_log();
     QCOMPARE(f.field("log_sorszam_text")->text(), QStringLiteral("00001"));
     QCOMPARE(f.field("kuldott_sorszam_text")->text(), QStringLiteral("1"));
@@ -60,7 +63,7 @@ void LogEntryTest::opening_an_empty_log() {
 }
 
 void LogEntryTest::opening_resets_the_lists_and_finds_the_next_serial() {
-    FormFixture f;
+    LogPanelFixture f;
     f.log()->model()->replace({
         "2011-03-15/12:00:00=A                   =599/0001/JN97KR/.=599/0003=CW =.=00100/00100=00003=",
         "2011-03-15/12:01:00=B                   =599/0001/JN97KR/.=599/0010=CW =.=00200/00200=00010=",
@@ -84,7 +87,7 @@ void LogEntryTest::opening_resets_the_lists_and_finds_the_next_serial() {
 }
 
 void LogEntryTest::cw_gives_599_on_clearing() {
-    FormFixture f;
+    LogPanelFixture f;
     f.open_log();
     f.type("kapott_hivojel_text", QStringLiteral("HA1AA"));
     f.pick("mod_combo", 2);
@@ -115,7 +118,7 @@ void LogEntryTest::multiplier_rule() {
     QFETCH(int, rule);
     QFETCH(int, mode);
     QFETCH(QString, multiplier);
-    FormFixture f;
+    LogPanelFixture f;
     f.open_log();
     f.pick("szabaly_combo", rule);
     f.pick("szorzo_combo", 3);
@@ -125,7 +128,7 @@ void LogEntryTest::multiplier_rule() {
 }
 
 void LogEntryTest::yl_om_shows_the_received_sex() {
-    FormFixture f;
+    LogPanelFixture f;
     f.open_log();
     QVERIFY(!f.find("kapott_sex_combo")->isVisible());
     f.pick("szabaly_combo", 2);
@@ -140,7 +143,7 @@ void LogEntryTest::yl_om_shows_the_received_sex() {
 void LogEntryTest::typed_list_texts_select_no_entry() {
     // A typed rule is position -1: picking CW then keeps the multiplier; a typed mode is written
     // into the line by its first three characters.
-    FormFixture f;
+    LogPanelFixture f;
     f.open_log();
     f.pick("szabaly_combo", 3);
     f.type("szabaly_combo", QStringLiteral("CQ-BP"));
@@ -160,11 +163,10 @@ void LogEntryTest::typed_list_texts_select_no_entry() {
 }
 
 void LogEntryTest::key_filters() {
-    FormFixture f;
+    LogPanelFixture f;
     f.open_log();
-    for (const char* name :
-         {"kapott_hivojel_text", "kapott_riport_text", "kapott_sorszam_text", "kapott_QRA_text",
-          "kuldott_riport_text", "kuldott_sorszam_text", "hivojel_text", "QRA_text", "kezelo_text"}) {
+    for (const char* name : {"kapott_hivojel_text", "kapott_riport_text", "kapott_sorszam_text",
+                             "kapott_QRA_text", "kuldott_riport_text", "kuldott_sorszam_text"}) {
         f.type(name, QStringLiteral("jn97kr ő"));
         QCOMPARE(f.field(name)->text(), QStringLiteral("JN97KR Ő"));
     }
@@ -187,7 +189,7 @@ void LogEntryTest::key_filters() {
 }
 
 void LogEntryTest::distance_on_leaving_the_locator_and_by_button() {
-    FormFixture f;
+    LogPanelFixture f;
     f.own_station(QStringLiteral("HA5XYZ"), QStringLiteral("JN97MM"), QStringLiteral("P"), 1);
     f.open_log();
     f.pick("szorzo_combo", 1);
@@ -207,7 +209,7 @@ void LogEntryTest::distance_on_leaving_the_locator_and_by_button() {
 }
 
 void LogEntryTest::bad_multiplier_is_told_and_changes_nothing() {
-    FormFixture f;
+    LogPanelFixture f;
     f.own_station(QStringLiteral("HA5XYZ"), QStringLiteral("JN97MM"), QStringLiteral("P"), 1);
     f.open_log();
     f.field("kapott_QRA_text")->setText(QStringLiteral("JN96MM"));
@@ -238,7 +240,7 @@ void LogEntryTest::yl_om_points_by_sex() {
     QFETCH(int, own);
     QFETCH(int, received);
     QFETCH(QString, points);
-    FormFixture f;
+    LogPanelFixture f;
     f.own_station(QStringLiteral("HA5XYZ"), QStringLiteral("JN97MM"), QStringLiteral("P"), own);
     f.open_log();
     f.pick("szabaly_combo", 2);
@@ -252,7 +254,7 @@ void LogEntryTest::yl_om_points_by_sex() {
 }
 
 void LogEntryTest::caption_click_beeps() {
-    FormFixture f;
+    LogPanelFixture f;
     f.open_log();
     QTest::mouseClick(f.find("Label12"), Qt::LeftButton);
     QCOMPARE(f.dialogs.beeps, 1);
@@ -260,7 +262,7 @@ void LogEntryTest::caption_click_beeps() {
 }
 
 void LogEntryTest::focus_order() {
-    FormFixture f;
+    LogPanelFixture f;
     f.open_log();
     f.pick("szabaly_combo", 2);
     const QStringList order = {QStringLiteral("log_lista"),
@@ -298,7 +300,7 @@ void LogEntryTest::focus_order() {
 }
 
 void LogEntryTest::list_and_heading_share_a_bold_fixed_font() {
-    FormFixture f;
+    LogPanelFixture f;
     f.open_log();
     const QFont list = f.find("log_lista")->font();
     const QFont heading = f.find("log_label")->font();

@@ -18,7 +18,7 @@ using vardex::gui::testing::write_bytes;
 
 namespace {
 
-const QByteArray kBundledList = "\"230\",\"DL\",\"Germany\",\"EU\",\"14\",\"28\",\"\"\r\n";
+const std::string kBundledList = "\"230\",\"DL\",\"Germany\",\"EU\",\"14\",\"28\",\"\"\r\n";
 
 bool shown(const FormFixture& f, const char* panel) {
     return f.find(panel)->isVisible();
@@ -39,6 +39,8 @@ QStringList visible_panels(const FormFixture& f) {
 class VardexFormTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // A question or a file request that no script answered fails the test that met it.
+    void cleanup() { vardex::gui::testing::verify_all_scripted(); }
     void first_start_builds_the_folder_tree_and_installs_the_dxcc_list();
     void start_with_the_tree_present_changes_nothing();
     void a_folder_that_cannot_be_made_is_told();
@@ -80,7 +82,7 @@ void VardexFormTest::start_with_the_tree_present_changes_nothing() {
     for (const char* folder : {"", "/ADATOK", "/LOG", "/REPORT", "/SYSTEM", "/TEMP"}) {
         QDir().mkpath(root + QString::fromLatin1(folder));
     }
-    const QByteArray own_list = "\"291\",\"K\",\"United States\",\"NA\",\"\",\"\",\"\"\r\n";
+    const std::string own_list = "\"291\",\"K\",\"United States\",\"NA\",\"\",\"\",\"\"\r\n";
     write_bytes(root + QStringLiteral("/SYSTEM/dxcc_list.txt"), own_list);
     write_bytes(root + QStringLiteral("/LOG/kept.log"), "kept");
     QDir(dir.path()).mkdir(QStringLiteral("program"));
@@ -88,7 +90,7 @@ void VardexFormTest::start_with_the_tree_present_changes_nothing() {
     Vardex_form form(root.toStdString(), dialogs, clock,
                      dir.filePath(QStringLiteral("program")).toStdString());
     QCOMPARE(read_bytes(root + QStringLiteral("/SYSTEM/dxcc_list.txt")), own_list);
-    QCOMPARE(read_bytes(root + QStringLiteral("/LOG/kept.log")), QByteArray("kept"));
+    QCOMPARE(read_bytes(root + QStringLiteral("/LOG/kept.log")), std::string("kept"));
     QCOMPARE(form.dxcc_table().front().name, std::string("United States"));
 }
 
@@ -133,8 +135,10 @@ void VardexFormTest::start_values_and_guide_panel() {
     QVERIFY(!f.find<QAbstractButton>("quit")->icon().isNull());
     // The own-station fields upper-case what is typed.
     f.type("hivojel_text", QStringLiteral("ha5xyz"));
+    f.type("QRA_text", QStringLiteral("jn97kr ő"));
     f.type("kezelo_text", QStringLiteral("ödön"));
     QCOMPARE(f.field("hivojel_text")->text(), QStringLiteral("HA5XYZ"));
+    QCOMPARE(f.field("QRA_text")->text(), QStringLiteral("JN97KR Ő"));
     QCOMPARE(f.field("kezelo_text")->text(), QStringLiteral("ÖDÖN"));
     // The band takes at most 17 typed characters.
     f.type("tx_PBand", QStringLiteral("1296 MHZ PORTABLE X"));

@@ -1,7 +1,7 @@
 #pragma once
 
-// A main window started in a temporary root folder with scripted dialogs and clock, and small
-// helpers that drive its real widgets.
+// Fixtures for the GUI tests: the main window, or the log panel alone, in a temporary root folder
+// with scripted dialogs, and helpers that drive their real widgets.
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -15,10 +15,14 @@
 
 #include <memory>
 
+#include "core/app/app_paths.hpp"
+#include "core/log/entry_rules.hpp"
 #include "core/text/cp1250.hpp"
 #include "gui/app/vardex_form.hpp"
+#include "gui/common/text_bridge.hpp"
 #include "gui/log/log_panel.hpp"
 #include "gui/support/scripted_dialogs.hpp"
+#include "gui/support/test_files.hpp"
 
 namespace vardex::gui::testing {
 
@@ -41,28 +45,27 @@ inline void key_text(QWidget* widget, const QString& text) {
     }
 }
 
-class FormFixture {
+// Drives the real widgets under one top widget as the operator would: by name, with the mouse
+// and the keyboard. The log panel is reached the same way whether it stands alone or in the
+// main window.
+class WidgetDriver {
 public:
     QTemporaryDir dir;
     ScriptedDialogs dialogs;
-    ScriptedClock clock;
-    std::unique_ptr<Vardex_form> form;
 
-    FormFixture() { start(); }
+    virtual ~WidgetDriver() = default;
+    virtual QWidget* top() const = 0;
+    virtual LogPanel* log() const = 0;
+    // Shows the log panel as "LOG készítés" does.
+    virtual void open_log() const = 0;
+    // The own callsign, locator, operator name and the sex's list position.
+    virtual void own_station(const QString& call, const QString& locator, const QString& name, int sex) = 0;
+    virtual bool log_changed() const = 0;
 
     QString root() const { return dir.filePath(QStringLiteral("Vardex")); }
-    QString program_dir() const { return dir.filePath(QStringLiteral("program")); }
-
-    void start() {
-        form = std::make_unique<Vardex_form>(std::filesystem::path(root().toStdString()), dialogs, clock,
-                                             std::filesystem::path(program_dir().toStdString()));
-        form->show();
-        QApplication::setActiveWindow(form.get());
-        (void)QTest::qWaitForWindowActive(form.get());
-    }
 
     template <typename T = QWidget> T* find(const char* name) const {
-        T* widget = form->findChild<T*>(QString::fromLatin1(name));
+        T* widget = top()->findChild<T*>(QString::fromLatin1(name));
         if (widget == nullptr) {
             qFatal("no widget %s", name);
         }
@@ -71,7 +74,6 @@ public:
 
     QLineEdit* field(const char* name) const { return find<QLineEdit>(name); }
     QComboBox* combo(const char* name) const { return find<QComboBox>(name); }
-    LogPanel* log() const { return form->log_panel(); }
 
     void click(const char* name) const { QTest::mouseClick(find<QAbstractButton>(name), Qt::LeftButton); }
 
@@ -98,15 +100,6 @@ public:
         Q_EMIT box->activated(position);
     }
 
-    void own_station(const QString& call, const QString& locator, const QString& name, int sex) const {
-        field("hivojel_text")->setText(call);
-        field("QRA_text")->setText(locator);
-        field("kezelo_text")->setText(name);
-        pick("sex_combo", sex);
-    }
-
-    void open_log() const { click("log_cmd"); }
-
     // Fills the entry fields of one QSO and presses "Hozzáad".
     void add_qso(const QString& time, const QString& call, const QString& locator = QString()) const {
         type("log_ido", time);
@@ -120,25 +113,84 @@ public:
         list->setCurrentIndex(list->model()->index(row, 0));
     }
 
-    QString line(int row) const { return text_of(form->contest_log().at(static_cast<std::size_t>(row))); }
-
-    int log_changed() const { return form->log_changed(); }
+    const ContestLog& contest_log() const { return log()->contest_log(); }
+    QString line(int row) const { return text_of(contest_log().at(static_cast<std::size_t>(row))); }
 };
 
-inline void write_bytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qFatal("cannot write %s", qPrintable(path));
-    }
-    file.write(bytes);
-}
+// The main window started in a temporary root folder with scripted dialogs and clock.
+class FormFixture : public WidgetDriver {
+public:
+    ScriptedClock clock;
+    std::unique_ptr<Vardex_form> form;
 
-inline QByteArray read_bytes(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return {};
+    FormFixture() { start(); }
+
+    QString program_dir() const { return dir.filePath(QStringLiteral("program")); }
+
+    void start() {
+        form = std::make_unique<Vardex_form>(std::filesystem::path(root().toStdString()), dialogs, clock,
+                                             std::filesystem::path(program_dir().toStdString()));
+        form->show();
+        QApplication::setActiveWindow(form.get());
+        (void)QTest::qWaitForWindowActive(form.get());
     }
-    return file.readAll();
-}
+
+    QWidget* top() const override { return form.get(); }
+    LogPanel* log() const override { return form->log_panel(); }
+    void open_log() const override { click("log_cmd"); }
+    bool log_changed() const override { return form->log_changed(); }
+
+    void own_station(const QString& call, const QString& locator, const QString& name, int sex) override {
+        field("hivojel_text")->setText(call);
+        field("QRA_text")->setText(locator);
+        field("kezelo_text")->setText(name);
+        pick("sex_combo", sex);
+    }
+};
+
+// The log panel alone: its own-station values are a plain record the test sets and reads.
+class LogPanelFixture : public WidgetDriver {
+public:
+    OwnStation station;
+    QString sex_text = QStringLiteral(".....");
+    ContestState state;
+    AppPaths paths = make_app_paths(to_path(root()));
+    std::unique_ptr<LogPanel> panel;
+
+    LogPanelFixture() {
+        ensure_working_folders(paths);
+        OwnStationAccess access{[this] { return station; },
+                                [this](const OwnStation& values) {
+                                    station = values;
+                                    sex_text = sex_name(values.sex_index);
+                                },
+                                [this] { return sex_text; }};
+        panel = std::make_unique<LogPanel>(std::move(access), state, paths, dialogs);
+        panel->resize(1100, 600);
+        panel->show();
+        QApplication::setActiveWindow(panel.get());
+        (void)QTest::qWaitForWindowActive(panel.get());
+    }
+
+    QWidget* top() const override { return panel.get(); }
+    LogPanel* log() const override { return panel.get(); }
+    void open_log() const override { panel->open_panel(); }
+    bool log_changed() const override { return state.log_changed; }
+
+    void own_station(const QString& call, const QString& locator, const QString& name, int sex) override {
+        station.hivojel_text = to_core(call);
+        station.QRA_text = to_core(locator);
+        station.kezelo_text = to_core(name);
+        station.sex_index = sex;
+        sex_text = sex_name(sex);
+    }
+
+private:
+    static QString sex_name(int index) {
+        return index >= 0 && static_cast<std::size_t>(index) < kSexes.size()
+                   ? text_of(kSexes[static_cast<std::size_t>(index)])
+                   : QString();
+    }
+};
 
 } // namespace vardex::gui::testing

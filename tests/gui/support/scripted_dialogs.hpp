@@ -1,13 +1,17 @@
 #pragma once
 
 // Operator dialogs answered from a script, and a clock set by the test. Every beep, message,
-// question and file request is recorded, so a test checks what the operator was told.
+// question and file request is recorded, so a test checks what the operator was told and in
+// which order.
 
 #include <QDateTime>
 #include <QList>
 #include <QQueue>
 #include <QString>
 #include <QStringList>
+#include <QTest>
+
+#include <utility>
 
 #include "gui/dialogs/operator_dialogs.hpp"
 
@@ -24,29 +28,53 @@ public:
     QStringList messages;
     QList<ConfirmRequest> questions;
     QList<FileDialogRequest> file_requests;
+    // "beep", "message:<text>", "confirm:<question>" and "file:<mode>" in the order they came.
+    QStringList events;
     // Set when a question or a file request came without a scripted answer.
     bool unexpected = false;
 
-    void beep() override { ++beeps; }
-    void message(const QString& text) override { messages.append(text); }
+    void beep() override {
+        ++beeps;
+        events << QStringLiteral("beep");
+    }
+    void message(const QString& text) override {
+        messages.append(text);
+        events << QStringLiteral("message:") + text;
+    }
     void confirm(ConfirmRequest& request) override {
         request.answer.clear();
         if (answers.isEmpty()) {
-            unexpected = true;
+            refuse(QStringLiteral("question \"%1\" (%2)")
+                       .arg(request.question_text)
+                       .arg(request.question_index));
         } else if (answers.dequeue()) {
             request.answer = QStringLiteral("OK");
         }
         questions.append(request);
+        events << QStringLiteral("confirm:") + request.question_text;
     }
     void choose_file(FileDialogRequest& request) override {
         request.file_path.clear();
-        request.title = request.mode == 2 ? QStringLiteral("Enter name") : QStringLiteral("File select");
+        request.title =
+            request.mode == kSaveMode ? QStringLiteral("Enter name") : QStringLiteral("File select");
         if (files.isEmpty()) {
-            unexpected = true;
+            refuse(QStringLiteral("file request in %1").arg(request.start_directory));
         } else {
             request.file_path = files.dequeue();
         }
         file_requests.append(request);
+        events << QStringLiteral("file:%1").arg(request.mode);
+    }
+
+    // What the operator was told: the events without the file requests.
+    QStringList told() const {
+        QStringList result;
+        for (const QString& event : events) {
+            if (!event.startsWith(QStringLiteral("file:"))) {
+                result << event;
+            }
+        }
+        return result;
     }
 
     void reset() {
@@ -54,8 +82,28 @@ public:
         messages.clear();
         questions.clear();
         file_requests.clear();
+        events.clear();
+    }
+
+    // Every question and file request of the running test that no script answered, whichever
+    // ScriptedDialogs took it. Each GUI test's cleanup() checks it with verify_all_scripted().
+    static QStringList& unscripted() {
+        static QStringList list;
+        return list;
+    }
+
+private:
+    void refuse(const QString& what) {
+        unexpected = true;
+        unscripted() << what;
     }
 };
+
+// For cleanup(): fails the test that met a question or a file request nobody scripted.
+inline void verify_all_scripted() {
+    const QStringList met = std::exchange(ScriptedDialogs::unscripted(), {});
+    QVERIFY2(met.isEmpty(), qPrintable(QStringLiteral("unscripted: ") + met.join(QStringLiteral("; "))));
+}
 
 class ScriptedClock : public Clock {
 public:

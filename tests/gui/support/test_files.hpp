@@ -1,7 +1,7 @@
 #pragma once
 
-// Small file helpers for the panel tests: bytes in and out, and a working folder tree in a
-// temporary folder.
+// File helpers for the GUI tests: bytes in and out (the bytes as the core holds them), and a
+// working folder tree in a temporary folder.
 
 #include <fstream>
 #include <iterator>
