@@ -1,21 +1,168 @@
 #include <QDir>
 #include <QFileSystemModel>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/inotify.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include "gui/dialogs/file_valasztas.hpp"
 #include "gui/support/gui_fixture.hpp"
 
 using vardex::gui::file_valasztas;
 using vardex::gui::FileDialogRequest;
+using vardex::gui::kOpenMode;
+using vardex::gui::kSaveMode;
 using vardex::gui::testing::ScriptedDialogs;
 using vardex::gui::testing::write_bytes;
 
 namespace {
+
+// Ends the test run when the GUI thread has not come back within the limit: a blocked read can
+// not be interrupted, so a hang would otherwise last for ever.
+class Watchdog {
+public:
+    Watchdog(std::chrono::seconds limit, QString what)
+        : m_what(std::move(what)), m_thread([this, limit] {
+              std::unique_lock lock(m_mutex);
+              if (!m_done.wait_for(lock, limit, [this] { return m_disarmed; })) {
+                  std::fprintf(stderr, "FAIL! %s: the GUI thread was blocked\n", qPrintable(m_what));
+                  std::fflush(stderr);
+                  std::_Exit(1);
+              }
+          }) {}
+    ~Watchdog() {
+        {
+            std::lock_guard lock(m_mutex);
+            m_disarmed = true;
+        }
+        m_done.notify_all();
+        m_thread.join();
+    }
+    Watchdog(const Watchdog&) = delete;
+    Watchdog& operator=(const Watchdog&) = delete;
+
+private:
+    QString m_what;
+    std::mutex m_mutex;
+    std::condition_variable m_done;
+    bool m_disarmed = false;
+    std::thread m_thread;
+};
+
+// Tells whether anybody opened the pipe for reading. Such an open() waits for a writer, so the
+// probe plays the writer: the reader is set free and the test fails instead of hanging.
+class PipeReaderProbe {
+public:
+    explicit PipeReaderProbe(const QString& pipe)
+        : m_path(QFile::encodeName(pipe)), m_thread([this] {
+              while (!m_stop.load()) {
+                  const int fd = ::open(m_path.constData(), O_WRONLY | O_NONBLOCK);
+                  if (fd >= 0) {
+                      m_reader_seen.store(true);
+                      [[maybe_unused]] const auto written = ::write(fd, "x", 1);
+                      ::close(fd);
+                  }
+                  std::this_thread::sleep_for(std::chrono::milliseconds(10));
+              }
+          }) {}
+    ~PipeReaderProbe() {
+        m_stop.store(true);
+        m_thread.join();
+    }
+    PipeReaderProbe(const PipeReaderProbe&) = delete;
+    PipeReaderProbe& operator=(const PipeReaderProbe&) = delete;
+
+    bool reader_seen() const { return m_reader_seen.load(); }
+
+private:
+    QByteArray m_path;
+    std::atomic<bool> m_stop{false};
+    std::atomic<bool> m_reader_seen{false};
+    std::thread m_thread;
+};
+
+// Names of the files in one folder that were opened while the watch was on (the folder itself
+// and its subfolders are not counted: listing them is how a folder is read).
+class OpenedFiles {
+public:
+    explicit OpenedFiles(const QString& folder) : m_fd(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        if (m_fd >= 0) {
+            inotify_add_watch(m_fd, QFile::encodeName(folder).constData(), IN_OPEN);
+        }
+    }
+    ~OpenedFiles() {
+        if (m_fd >= 0) {
+            ::close(m_fd);
+        }
+    }
+    OpenedFiles(const OpenedFiles&) = delete;
+    OpenedFiles& operator=(const OpenedFiles&) = delete;
+
+    bool watching() const { return m_fd >= 0; }
+
+    QStringList names() const {
+        QStringList opened;
+        alignas(inotify_event) char buffer[8192];
+        for (;;) {
+            const ssize_t size = ::read(m_fd, buffer, sizeof buffer);
+            if (size <= 0) {
+                return opened;
+            }
+            for (ssize_t at = 0; at < size;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                if (event->len > 0 && (event->mask & IN_ISDIR) == 0) {
+                    opened.append(QFile::decodeName(event->name));
+                }
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        }
+    }
+
+private:
+    int m_fd;
+};
+
+bool make_pipe(const QString& path) {
+    return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+}
+
+// A listening Unix socket at `path`; returns its descriptor, or -1.
+int make_socket(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    sockaddr_un address{};
+    if (name.size() >= static_cast<qsizetype>(sizeof address.sun_path)) {
+        return -1;
+    }
+    address.sun_family = AF_UNIX;
+    std::copy(name.begin(), name.end(), address.sun_path);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    if (fd >= 0 && ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
 
 QStringList entries(const QListWidget* list) {
     QStringList names;
@@ -31,18 +178,27 @@ class FileValasztasTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void init();
+    void cleanup();
     void opening_sets_the_request_and_lists_the_files();
+    void file_list_holds_only_ordinary_files();
+    void opening_a_folder_reads_no_file_data();
+    void opening_a_folder_reads_no_file();
+    void every_showing_shows_the_open_folder();
     void blank_start_folder_opens_the_root();
     void ok_returns_the_typed_name();
     void ok_refuses_an_empty_or_blank_name();
+    void save_mode_asks_before_an_existing_name_data();
     void save_mode_asks_before_an_existing_name();
+    void new_name_or_open_mode_asks_nothing();
     void cancel_and_frame_return_nothing();
     void filter_keeps_the_exact_ending();
     void filter_on_an_empty_list_beeps();
     void double_click_takes_a_file_name();
     void folder_tree_opens_and_selects();
     void new_directory_flow();
-    void tool_tips_and_tab_order();
+    void tool_tips_data();
+    void tool_tips();
+    void captions_and_tab_order();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -69,8 +225,127 @@ void FileValasztasTest::init() {
     QDir(folder()).mkdir(QStringLiteral("sub"));
 }
 
+void FileValasztasTest::cleanup() {
+    QVERIFY2(!m_dialogs.unexpected, "the dialog asked a question or chose a file nobody scripted");
+    QVERIFY2(m_dialogs.answers.isEmpty(), "a scripted answer was never asked for");
+}
+
+void FileValasztasTest::file_list_holds_only_ordinary_files() {
+    const QString mixed = folder() + QStringLiteral("/mixed");
+    QVERIFY(QDir().mkdir(mixed));
+    for (const char* name : {"b.log", "a.txt", ".hidden.log"}) {
+        write_bytes(mixed + QLatin1Char('/') + QString::fromLatin1(name), "x");
+    }
+    QVERIFY(make_pipe(mixed + QStringLiteral("/pipe.log")));
+    const int socket = make_socket(mixed + QStringLiteral("/socket.log"));
+    QVERIFY(socket >= 0);
+    QVERIFY(QFile::link(mixed + QStringLiteral("/b.log"), mixed + QStringLiteral("/link.log")));
+    QVERIFY(QFile::link(mixed + QStringLiteral("/gone.log"), mixed + QStringLiteral("/dangling.log")));
+    QVERIFY(QDir(mixed).mkdir(QStringLiteral("folder.log")));
+
+    FileDialogRequest r = request(kOpenMode);
+    r.start_directory = mixed;
+    file_valasztas dialog(r, folder(), m_dialogs);
+    ::close(socket);
+    QCOMPARE(entries(child<QListWidget>(dialog, "destination_lista")),
+             (QStringList{QStringLiteral("a.txt"), QStringLiteral("b.log"), QStringLiteral("link.log")}));
+}
+
+void FileValasztasTest::opening_a_folder_reads_no_file_data() {
+    QTest::addColumn<QString>("system_folder"); // empty: a folder of the test's own
+    QTest::newRow("pipe and files without extension") << QString();
+    QTest::newRow("kernel files") << QStringLiteral("/proc");
+    QTest::newRow("device files") << QStringLiteral("/dev");
+}
+
+void FileValasztasTest::opening_a_folder_reads_no_file() {
+    QFETCH(QString, system_folder);
+    QString open = system_folder;
+    std::optional<OpenedFiles> opened;
+    std::optional<PipeReaderProbe> pipe_reader;
+    if (open.isEmpty()) {
+        // A pipe without a writer blocks whoever opens it; files without an extension are the
+        // ones a type guess would read.
+        open = folder() + QStringLiteral("/special");
+        QVERIFY(QDir().mkdir(open));
+        QVERIFY(make_pipe(open + QStringLiteral("/pipe")));
+        write_bytes(open + QStringLiteral("/notes"), "plain words");
+        write_bytes(open + QStringLiteral("/README"), "#!/bin/sh\n");
+        opened.emplace(open);
+        QVERIFY(opened->watching());
+        pipe_reader.emplace(open + QStringLiteral("/pipe"));
+    } else if (!QFileInfo(open).isDir()) {
+        QSKIP("no such folder on this system");
+    }
+
+    {
+        const Watchdog watchdog(std::chrono::seconds(60), QStringLiteral("opening ") + open);
+        FileDialogRequest r = request(kOpenMode);
+        r.start_directory = open;
+        file_valasztas dialog(r, folder(), m_dialogs);
+        auto* tree = child<QTreeView>(dialog, "destination_library");
+        QSignalSpy loaded(tree->model(), SIGNAL(directoryLoaded(QString)));
+        dialog.show();
+        // The operator opens the folder in the tree: its entries are read and shown.
+        dialog.destination_library_DblClick(qobject_cast<QFileSystemModel*>(tree->model())->index(open));
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                return std::any_of(loaded.cbegin(), loaded.cend(), [&](const QList<QVariant>& args) {
+                    return args.front().toString() == open;
+                });
+            },
+            20000));
+        QTest::qWait(300);
+        QVERIFY(tree->isExpanded(qobject_cast<QFileSystemModel*>(tree->model())->index(open)));
+    }
+    if (pipe_reader) {
+        QVERIFY2(!pipe_reader->reader_seen(), "the pipe was opened");
+    }
+    if (opened) {
+        QCOMPARE(opened->names(), QStringList());
+    }
+}
+
+void FileValasztasTest::every_showing_shows_the_open_folder() {
+    // Many folders beside the open one, read after the tree is first laid out, push it down.
+    for (int i = 0; i < 80; ++i) {
+        QVERIFY(QDir(folder()).mkdir(QStringLiteral("f%1").arg(i, 2, 10, QLatin1Char('0'))));
+    }
+    const QString open = folder() + QStringLiteral("/zz");
+    QVERIFY(QDir().mkdir(open));
+    for (const int showing : {1, 2}) {
+        FileDialogRequest r = request(kSaveMode);
+        r.start_directory = open;
+        file_valasztas dialog(r, folder(), m_dialogs);
+        auto* tree = child<QTreeView>(dialog, "destination_library");
+        auto* model = qobject_cast<QFileSystemModel*>(tree->model());
+        QSignalSpy loaded(model, &QFileSystemModel::directoryLoaded);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                return std::any_of(loaded.cbegin(), loaded.cend(), [&](const QList<QVariant>& args) {
+                    return args.front().toString() == folder();
+                });
+            },
+            10000));
+        QTest::qWait(300);
+
+        const QModelIndex shown = model->index(open);
+        const QByteArray where = "showing " + QByteArray::number(showing);
+        QVERIFY2(tree->currentIndex() == shown, where.constData());
+        QVERIFY2(tree->selectionModel()->isSelected(shown), where.constData());
+        QVERIFY2(tree->viewport()->rect().contains(tree->visualRect(shown)), where.constData());
+        auto* path = child<QLabel>(dialog, "open_folder_path");
+        QVERIFY2(path->isVisible(), where.constData());
+        QCOMPARE(path->text(), QDir::toNativeSeparators(open));
+        QCOMPARE(child<QLineEdit>(dialog, "directory_nev")->text(), QString());
+        dialog.close();
+    }
+}
+
 void FileValasztasTest::opening_sets_the_request_and_lists_the_files() {
-    FileDialogRequest r = request(1);
+    FileDialogRequest r = request(kOpenMode);
     r.file_path = QStringLiteral("left over");
     file_valasztas dialog(r, QStringLiteral("/nowhere"), m_dialogs);
     QCOMPARE(r.file_path, QString());
@@ -85,14 +360,14 @@ void FileValasztasTest::opening_sets_the_request_and_lists_the_files() {
     QVERIFY(child<QListWidget>(dialog, "destination_lista")->font().fixedPitch());
     QCOMPARE(child<QPushButton>(dialog, "filter_cmd")->text(), QStringLiteral("Filter (*.xxx\")"));
 
-    FileDialogRequest save = request(2);
+    FileDialogRequest save = request(kSaveMode);
     file_valasztas save_dialog(save, QStringLiteral("/nowhere"), m_dialogs);
     QCOMPARE(save.title, QStringLiteral("Enter name"));
     QCOMPARE(save_dialog.windowTitle(), QStringLiteral("Enter name"));
 }
 
 void FileValasztasTest::blank_start_folder_opens_the_root() {
-    FileDialogRequest r = request(1);
+    FileDialogRequest r = request(kOpenMode);
     r.start_directory = QStringLiteral("   ");
     file_valasztas dialog(r, folder(), m_dialogs);
     QCOMPARE(r.start_directory, folder());
@@ -101,7 +376,7 @@ void FileValasztasTest::blank_start_folder_opens_the_root() {
 
 void FileValasztasTest::ok_returns_the_typed_name() {
     // Blanks around the name are kept; a file that does not exist is returned in open mode.
-    FileDialogRequest r = request(1);
+    FileDialogRequest r = request(kOpenMode);
     file_valasztas dialog(r, folder(), m_dialogs);
     dialog.show();
     QTest::keyClicks(child<QLineEdit>(dialog, "destination_nev"), QStringLiteral(" new.log "));
@@ -112,7 +387,7 @@ void FileValasztasTest::ok_returns_the_typed_name() {
 }
 
 void FileValasztasTest::ok_refuses_an_empty_or_blank_name() {
-    FileDialogRequest r = request(2);
+    FileDialogRequest r = request(kSaveMode);
     file_valasztas dialog(r, folder(), m_dialogs);
     dialog.show();
     QTest::mouseClick(child<QPushButton>(dialog, "oke"), Qt::LeftButton);
@@ -124,32 +399,41 @@ void FileValasztasTest::ok_refuses_an_empty_or_blank_name() {
     QCOMPARE(r.file_path, QString());
 }
 
+void FileValasztasTest::save_mode_asks_before_an_existing_name_data() {
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("Yes returns the path") << true;
+    QTest::newRow("No returns nothing") << false;
+}
+
 void FileValasztasTest::save_mode_asks_before_an_existing_name() {
-    for (const bool yes : {true, false}) {
-        m_dialogs = ScriptedDialogs();
-        m_dialogs.answers.enqueue(yes);
-        FileDialogRequest r = request(2);
-        file_valasztas dialog(r, folder(), m_dialogs);
-        dialog.show();
-        QTest::keyClicks(child<QLineEdit>(dialog, "destination_nev"), QStringLiteral("c.txt"));
-        QTest::mouseClick(child<QPushButton>(dialog, "oke"), Qt::LeftButton);
-        QCOMPARE(m_dialogs.questions.size(), 1);
-        QCOMPARE(m_dialogs.questions.front().question_index, 3);
-        QCOMPARE(r.file_path, yes ? folder() + QStringLiteral("/c.txt") : QString());
-        QVERIFY(dialog.isHidden());
-    }
-    // A new name in save mode and an existing one in open mode are not questioned.
-    m_dialogs = ScriptedDialogs();
-    FileDialogRequest r = request(1);
+    QFETCH(bool, yes);
+    m_dialogs.answers.enqueue(yes);
+    FileDialogRequest r = request(kSaveMode);
     file_valasztas dialog(r, folder(), m_dialogs);
+    dialog.show();
     QTest::keyClicks(child<QLineEdit>(dialog, "destination_nev"), QStringLiteral("c.txt"));
-    dialog.oke_Click();
-    QCOMPARE(r.file_path, folder() + QStringLiteral("/c.txt"));
+    QTest::mouseClick(child<QPushButton>(dialog, "oke"), Qt::LeftButton);
+    QCOMPARE(m_dialogs.questions.size(), 1);
+    QCOMPARE(m_dialogs.questions.front().question_index, vardex::gui::kOverwriteQuestion);
+    QCOMPARE(r.file_path, yes ? folder() + QStringLiteral("/c.txt") : QString());
+    QVERIFY(dialog.isHidden());
+}
+
+void FileValasztasTest::new_name_or_open_mode_asks_nothing() {
+    const QList<std::pair<int, QString>> cases = {{kSaveMode, QStringLiteral("new.txt")},
+                                                  {kOpenMode, QStringLiteral("c.txt")}};
+    for (const auto& [mode, name] : cases) {
+        FileDialogRequest r = request(mode);
+        file_valasztas dialog(r, folder(), m_dialogs);
+        QTest::keyClicks(child<QLineEdit>(dialog, "destination_nev"), name);
+        dialog.oke_Click();
+        QCOMPARE(r.file_path, folder() + QLatin1Char('/') + name);
+    }
     QVERIFY(m_dialogs.questions.isEmpty());
 }
 
 void FileValasztasTest::cancel_and_frame_return_nothing() {
-    FileDialogRequest r = request(1);
+    FileDialogRequest r = request(kOpenMode);
     file_valasztas dialog(r, folder(), m_dialogs);
     dialog.show();
     QTest::keyClicks(child<QLineEdit>(dialog, "destination_nev"), QStringLiteral("c.txt"));
@@ -164,7 +448,7 @@ void FileValasztasTest::cancel_and_frame_return_nothing() {
 }
 
 void FileValasztasTest::filter_keeps_the_exact_ending() {
-    FileDialogRequest r = request(1);
+    FileDialogRequest r = request(kOpenMode);
     file_valasztas dialog(r, folder(), m_dialogs);
     auto* list = child<QListWidget>(dialog, "destination_lista");
     dialog.show();
@@ -183,7 +467,7 @@ void FileValasztasTest::filter_keeps_the_exact_ending() {
 }
 
 void FileValasztasTest::filter_on_an_empty_list_beeps() {
-    FileDialogRequest r = request(1);
+    FileDialogRequest r = request(kOpenMode);
     r.start_directory = folder() + QStringLiteral("/sub");
     file_valasztas dialog(r, folder(), m_dialogs);
     dialog.filter_cmd_Click();
@@ -191,7 +475,7 @@ void FileValasztasTest::filter_on_an_empty_list_beeps() {
 }
 
 void FileValasztasTest::double_click_takes_a_file_name() {
-    FileDialogRequest r = request(1);
+    FileDialogRequest r = request(kOpenMode);
     file_valasztas dialog(r, folder(), m_dialogs);
     dialog.show();
     auto* list = child<QListWidget>(dialog, "destination_lista");
@@ -204,7 +488,7 @@ void FileValasztasTest::double_click_takes_a_file_name() {
 
 void FileValasztasTest::folder_tree_opens_and_selects() {
     write_bytes(folder() + QStringLiteral("/sub/inner.log"), "x");
-    FileDialogRequest r = request(1);
+    FileDialogRequest r = request(kOpenMode);
     file_valasztas dialog(r, folder(), m_dialogs);
     dialog.show();
     auto* tree = child<QTreeView>(dialog, "destination_library");
@@ -227,7 +511,7 @@ void FileValasztasTest::folder_tree_opens_and_selects() {
 }
 
 void FileValasztasTest::new_directory_flow() {
-    FileDialogRequest r = request(2);
+    FileDialogRequest r = request(kSaveMode);
     file_valasztas dialog(r, folder(), m_dialogs);
     dialog.show();
     auto* create = child<QPushButton>(dialog, "new_library");
@@ -259,19 +543,28 @@ void FileValasztasTest::new_directory_flow() {
     QCOMPARE(m_dialogs.messages.size(), 5);
 }
 
-void FileValasztasTest::tool_tips_and_tab_order() {
-    FileDialogRequest r = request(1);
+void FileValasztasTest::tool_tips_data() {
+    QTest::addColumn<QString>("tip");
+    QTest::newRow("destination_library") << QStringLiteral("<Dblclk> to select");
+    QTest::newRow("destination_nev") << QStringLiteral("File name");
+    QTest::newRow("uj_directory_nev") << QStringLiteral("New directory name");
+    QTest::newRow("new_library") << QStringLiteral("Creates a new directory");
+    QTest::newRow("oke") << QStringLiteral("Accept the data end exit");
+    QTest::newRow("cancel") << QStringLiteral("Cancel");
+}
+
+void FileValasztasTest::tool_tips() {
+    QFETCH(QString, tip);
+    FileDialogRequest r = request(kOpenMode);
     file_valasztas dialog(r, folder(), m_dialogs);
-    const QList<QPair<const char*, QString>> tips = {
-        {"destination_library", QStringLiteral("<Dblclk> to select")},
-        {"destination_nev", QStringLiteral("File name")},
-        {"uj_directory_nev", QStringLiteral("New directory name")},
-        {"new_library", QStringLiteral("Creates a new directory")},
-        {"oke", QStringLiteral("Accept the data end exit")},
-        {"cancel", QStringLiteral("Cancel")}};
-    for (const auto& [name, tip] : tips) {
-        QCOMPARE(child<QWidget>(dialog, name)->toolTip(), tip);
-    }
+    auto* widget = dialog.findChild<QWidget*>(QString::fromLatin1(QTest::currentDataTag()));
+    QVERIFY(widget != nullptr);
+    QCOMPARE(widget->toolTip(), tip);
+}
+
+void FileValasztasTest::captions_and_tab_order() {
+    FileDialogRequest r = request(kOpenMode);
+    file_valasztas dialog(r, folder(), m_dialogs);
     QCOMPARE(child<QPushButton>(dialog, "new_library")->text(), QStringLiteral("&New directory"));
     QCOMPARE(child<QPushButton>(dialog, "oke")->text(), QStringLiteral("&Ok"));
     QCOMPARE(child<QPushButton>(dialog, "cancel")->text(), QStringLiteral("&Cancel"));

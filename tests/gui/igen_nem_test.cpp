@@ -1,3 +1,5 @@
+#include <QApplication>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -7,12 +9,20 @@
 using vardex::gui::ConfirmRequest;
 using vardex::gui::igen_nem;
 
+namespace {
+
+enum class Press { Enter, AltN, AltY, ClickNo, ClickYes };
+
+} // namespace
+
 class IgenNemTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void question_by_index_data();
     void question_by_index();
-    void enter_answers_no_and_yes_answers_ok();
+    void answers_data();
+    void answers();
+    void opening_focuses_no_and_beeps_once();
     void every_showing_starts_without_answer();
     void closing_by_frame_answers_no();
     void looks_as_designed();
@@ -51,48 +61,92 @@ void IgenNemTest::question_by_index() {
     QCOMPARE(request.question_text, text);
 }
 
-void IgenNemTest::enter_answers_no_and_yes_answers_ok() {
+void IgenNemTest::answers_data() {
+    // Each answer starts from the other one, so an answer that is left alone can not pass.
+    QTest::addColumn<int>("press");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<int>("result");
+    const QString yes = QStringLiteral("OK");
+    const int no_result = QDialog::Rejected;
+    const int yes_result = QDialog::Accepted;
+    QTest::newRow("Enter answers No") << int(Press::Enter) << yes << QString() << no_result;
+    QTest::newRow("Alt+N answers No") << int(Press::AltN) << yes << QString() << no_result;
+    QTest::newRow("clicking No answers No") << int(Press::ClickNo) << yes << QString() << no_result;
+    QTest::newRow("Alt+Y answers Yes") << int(Press::AltY) << QString() << yes << yes_result;
+    QTest::newRow("clicking Yes answers Yes") << int(Press::ClickYes) << QString() << yes << yes_result;
+}
+
+void IgenNemTest::answers() {
+    QFETCH(int, press);
+    QFETCH(QString, before);
+    QFETCH(QString, answer);
+    QFETCH(int, result);
     ConfirmRequest request;
     request.question_index = 9;
     request.question_text = QStringLiteral("Törli a kijelölt QSO-t?");
-    int beeps = 0;
-    {
-        igen_nem dialog(request, [&beeps] { ++beeps; });
-        dialog.show();
-        QVERIFY(QTest::qWaitForWindowActive(&dialog));
-        QCOMPARE(beeps, 1);
-        QCOMPARE(QApplication::focusWidget(), dialog.findChild<QPushButton*>(QStringLiteral("nem")));
+    igen_nem dialog(request, {});
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    request.answer = before;
+    switch (Press(press)) {
+    case Press::Enter:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QCOMPARE(dialog.result(), int(QDialog::Rejected));
-        QVERIFY(dialog.isHidden());
-        QCOMPARE(request.answer, QString());
-    }
-    {
-        igen_nem dialog(request, [&beeps] { ++beeps; });
-        dialog.show();
+        break;
+    case Press::AltN:
+        QTest::keyClick(&dialog, Qt::Key_N, Qt::AltModifier);
+        break;
+    case Press::AltY:
+        QTest::keyClick(&dialog, Qt::Key_Y, Qt::AltModifier);
+        break;
+    case Press::ClickNo:
+        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("nem")), Qt::LeftButton);
+        break;
+    case Press::ClickYes:
         QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("igen")), Qt::LeftButton);
-        QCOMPARE(request.answer, QStringLiteral("OK"));
-        QVERIFY(dialog.isHidden());
-        QCOMPARE(beeps, 2);
+        break;
     }
+    // A mnemonic presses its button with a short animation before the click.
+    QTRY_VERIFY_WITH_TIMEOUT(dialog.isHidden(), 2000);
+    QCOMPARE(dialog.result(), result);
+    QCOMPARE(request.answer, answer);
+}
+
+void IgenNemTest::opening_focuses_no_and_beeps_once() {
+    ConfirmRequest request;
+    int beeps = 0;
+    igen_nem dialog(request, [&beeps] { ++beeps; });
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QCOMPARE(QApplication::focusWidget(), dialog.findChild<QPushButton*>(QStringLiteral("nem")));
+    QCOMPARE(beeps, 1);
 }
 
 void IgenNemTest::every_showing_starts_without_answer() {
+    // The first showing ends with Yes; the next one starts without an answer.
     ConfirmRequest request;
-    request.answer = QStringLiteral("OK");
     request.question_index = 2;
-    igen_nem dialog(request, {});
-    QCOMPARE(request.answer, QString());
-    dialog.show();
-    QTest::keyClick(&dialog, Qt::Key_N, Qt::AltModifier);
+    {
+        igen_nem first(request, {});
+        first.show();
+        QTest::mouseClick(first.findChild<QPushButton*>(QStringLiteral("igen")), Qt::LeftButton);
+        QCOMPARE(request.answer, QStringLiteral("OK"));
+    }
+    igen_nem second(request, {});
     QCOMPARE(request.answer, QString());
 }
 
 void IgenNemTest::closing_by_frame_answers_no() {
     ConfirmRequest request;
+    request.answer = QStringLiteral("OK");
     igen_nem dialog(request, {});
     dialog.show();
-    dialog.close();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCloseEvent close;
+    QApplication::sendEvent(&dialog, &close);
+    QVERIFY(close.isAccepted());
+    QVERIFY(dialog.isHidden());
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
     QCOMPARE(request.answer, QString());
 }
 

@@ -1,4 +1,6 @@
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -7,6 +9,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <utility>
 
 #include "gui/dialogs/qt_operator_dialogs.hpp"
 
@@ -16,14 +19,41 @@ using vardex::gui::QtOperatorDialogs;
 
 namespace {
 
-// Acts on the modal window once it is up, from inside its own event loop.
-void when_modal(const std::function<void(QWidget*)>& action) {
-    QTimer::singleShot(0, qApp, [action] {
-        QWidget* modal = QApplication::activeModalWidget();
-        QVERIFY(modal != nullptr);
-        action(modal);
-    });
-}
+// Acts on the next modal window from inside its own event loop, then closes it if the action left
+// it open. Checks belong after the modal call returns, on what the action recorded: a check that
+// fails inside the loop would leave the window open and the test waiting for ever.
+class ModalDriver {
+public:
+    explicit ModalDriver(std::function<void(QWidget*)> action) {
+        QObject::connect(&m_poll, &QTimer::timeout, [this, action = std::move(action)] {
+            auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (modal == nullptr) {
+                if (++m_waited > 500) { // five seconds without a modal window
+                    m_poll.stop();
+                }
+                return;
+            }
+            m_poll.stop();
+            m_found = true;
+            action(modal);
+            if (modal->isVisible()) {
+                m_left_open = true;
+                modal->reject();
+            }
+        });
+        m_poll.start(10);
+    }
+
+    bool found() const { return m_found; }
+    // The action did not close the window; the driver did.
+    bool left_open() const { return m_left_open; }
+
+private:
+    QTimer m_poll;
+    int m_waited = 0;
+    bool m_found = false;
+    bool m_left_open = false;
+};
 
 } // namespace
 
@@ -40,16 +70,24 @@ void QtOperatorDialogsTest::confirm_shows_the_confirmation_dialog() {
     ConfirmRequest request;
     request.question_index = 9;
     request.question_text = QStringLiteral("Akar új listát készíteni?");
-    when_modal([](QWidget* modal) {
-        QCOMPARE(modal->objectName(), QStringLiteral("igen_nem"));
-        QTest::keyClick(modal, Qt::Key_Return);
-    });
-    dialogs.confirm(request);
+    QString shown;
+    {
+        const ModalDriver enter([&shown](QWidget* modal) {
+            shown = modal->objectName();
+            QTest::keyClick(modal, Qt::Key_Return);
+        });
+        dialogs.confirm(request);
+        QVERIFY(enter.found());
+        QVERIFY(!enter.left_open());
+    }
+    QCOMPARE(shown, QStringLiteral("igen_nem"));
     QCOMPARE(request.answer, QString());
-    when_modal([](QWidget* modal) {
+
+    const ModalDriver yes([](QWidget* modal) {
         QTest::mouseClick(modal->findChild<QPushButton*>(QStringLiteral("igen")), Qt::LeftButton);
     });
     dialogs.confirm(request);
+    QVERIFY(!yes.left_open());
     QCOMPARE(request.answer, QStringLiteral("OK"));
 }
 
@@ -57,15 +95,20 @@ void QtOperatorDialogsTest::choose_file_shows_the_file_dialog() {
     QTemporaryDir dir;
     QtOperatorDialogs dialogs(dir.path());
     FileDialogRequest request;
-    request.mode = 2;
+    request.mode = vardex::gui::kSaveMode;
     request.extension = QStringLiteral("log");
-    when_modal([](QWidget* modal) {
-        QCOMPARE(modal->objectName(), QStringLiteral("file_valasztas"));
-        QTest::keyClicks(modal->findChild<QLineEdit*>(QStringLiteral("destination_nev")),
-                         QStringLiteral("a.log"));
-        QTest::keyClick(modal->findChild<QLineEdit*>(QStringLiteral("destination_nev")), Qt::Key_Return);
+    QString shown;
+    const ModalDriver driver([&shown](QWidget* modal) {
+        shown = modal->objectName();
+        auto* name = modal->findChild<QLineEdit*>(QStringLiteral("destination_nev"));
+        if (name != nullptr) {
+            QTest::keyClicks(name, QStringLiteral("a.log"));
+            QTest::keyClick(name, Qt::Key_Return);
+        }
     });
     dialogs.choose_file(request);
+    QVERIFY(!driver.left_open());
+    QCOMPARE(shown, QStringLiteral("file_valasztas"));
     QCOMPARE(request.start_directory, dir.path());
     QCOMPARE(request.title, QStringLiteral("Enter name"));
     QCOMPARE(request.file_path, dir.path() + QStringLiteral("/a.log"));
@@ -74,15 +117,21 @@ void QtOperatorDialogsTest::choose_file_shows_the_file_dialog() {
 void QtOperatorDialogsTest::message_shows_a_box_with_ok_only() {
     QtOperatorDialogs dialogs(QStringLiteral("/"));
     QString shown;
-    when_modal([&shown](QWidget* modal) {
-        auto* box = qobject_cast<QMessageBox*>(modal);
-        QVERIFY(box != nullptr);
-        shown = box->text();
-        QCOMPARE(box->buttons().size(), 1);
-        box->button(QMessageBox::Ok)->click();
+    QList<QAbstractButton*> buttons;
+    const ModalDriver driver([&](QWidget* modal) {
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            shown = box->text();
+            buttons = box->buttons();
+            if (auto* ok = box->button(QMessageBox::Ok)) {
+                ok->click();
+            }
+        }
     });
     dialogs.message(QStringLiteral("Elmentve!"));
+    QVERIFY(driver.found());
+    QVERIFY(!driver.left_open());
     QCOMPARE(shown, QStringLiteral("Elmentve!"));
+    QCOMPARE(buttons.size(), 1);
 }
 
 QTEST_MAIN(QtOperatorDialogsTest)

@@ -1,6 +1,9 @@
 #include "gui/dialogs/file_valasztas.hpp"
 
+#include <QAbstractFileIconProvider>
+#include <QApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QGridLayout>
@@ -9,11 +12,50 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
+#include <QTimer>
 #include <QTreeView>
 
 namespace vardex::gui {
 
 namespace {
+
+// Icons and type names from the kind of the entry alone. The folder model asks for them on the GUI
+// thread for every entry of every folder it reads; the stock provider guesses a file's type from
+// its contents, and reading a kernel file such as /proc/kmsg or a pipe without a writer never
+// returns.
+class KindOnlyIconProvider : public QAbstractFileIconProvider {
+public:
+    KindOnlyIconProvider()
+        : m_folder(QApplication::style()->standardIcon(QStyle::SP_DirIcon)),
+          m_file(QApplication::style()->standardIcon(QStyle::SP_FileIcon)),
+          m_drive(QApplication::style()->standardIcon(QStyle::SP_DriveHDIcon)) {}
+
+    QIcon icon(IconType type) const override {
+        switch (type) {
+        case Computer:
+        case Drive:
+        case Network:
+            return m_drive;
+        case Folder:
+        case Desktop:
+        case Trashcan:
+            return m_folder;
+        case File:
+            break;
+        }
+        return m_file;
+    }
+    QIcon icon(const QFileInfo& info) const override { return info.isDir() ? m_folder : m_file; }
+    QString type(const QFileInfo& info) const override {
+        return info.isDir() ? QStringLiteral("Folder") : QStringLiteral("File");
+    }
+
+private:
+    QIcon m_folder;
+    QIcon m_file;
+    QIcon m_drive;
+};
 
 QString joined(const QString& folder, const QString& name) {
     if (folder.endsWith(QLatin1Char('/')) || folder.endsWith(QLatin1Char('\\'))) {
@@ -47,8 +89,16 @@ file_valasztas::file_valasztas(FileDialogRequest& request, const QString& root_d
     m_destination_nev->setFocus();
 }
 
+file_valasztas::~file_valasztas() {
+    // The model asks the icon provider until it is gone.
+    m_destination_library->setModel(nullptr);
+    delete m_folders;
+}
+
 void file_valasztas::build() {
+    m_icons = std::make_unique<KindOnlyIconProvider>();
     m_folders = new QFileSystemModel(this);
+    m_folders->setIconProvider(m_icons.get());
     m_folders->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
     m_folders->setRootPath(QDir::rootPath());
 
@@ -65,6 +115,13 @@ void file_valasztas::build() {
 
     m_directory_nev = new QLineEdit(this);
     m_directory_nev->setObjectName(QStringLiteral("directory_nev"));
+
+    // Where the file goes: the full path of the open folder, whatever the name field shows.
+    m_open_folder_path = new QLabel(this);
+    m_open_folder_path->setObjectName(QStringLiteral("open_folder_path"));
+    m_open_folder_path->setTextFormat(Qt::PlainText);
+    m_open_folder_path->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_open_folder_path->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 
     // The file listing of the open folder; only its entries are used, the visible list shows them.
     m_destination_file_lista = new QListWidget(this);
@@ -109,23 +166,25 @@ void file_valasztas::build() {
     m_oke->setDefault(true);
 
     auto* grid = new QGridLayout(this);
-    grid->addWidget(new QLabel(QStringLiteral("Directory:"), this), 0, 0);
-    grid->addWidget(m_directory_nev, 0, 1, 1, 3);
-    grid->addWidget(m_destination_library, 1, 0, 1, 2);
-    grid->addWidget(m_destination_lista, 1, 2, 1, 2);
-    grid->addWidget(m_destination_file_lista, 1, 2, 1, 2);
-    grid->addWidget(new QLabel(QStringLiteral("File name:"), this), 2, 0);
-    grid->addWidget(m_destination_nev, 2, 1);
-    grid->addWidget(m_filter_cmd, 2, 2);
-    grid->addWidget(m_filter_text, 2, 3);
-    grid->addWidget(new QLabel(QStringLiteral("New directory:"), this), 3, 0);
-    grid->addWidget(m_uj_directory_nev, 3, 1);
-    grid->addWidget(m_new_library, 3, 2, 1, 2);
+    grid->addWidget(new QLabel(QStringLiteral("Open folder:"), this), 0, 0);
+    grid->addWidget(m_open_folder_path, 0, 1, 1, 3);
+    grid->addWidget(new QLabel(QStringLiteral("Directory:"), this), 1, 0);
+    grid->addWidget(m_directory_nev, 1, 1, 1, 3);
+    grid->addWidget(m_destination_library, 2, 0, 1, 2);
+    grid->addWidget(m_destination_lista, 2, 2, 1, 2);
+    grid->addWidget(m_destination_file_lista, 2, 2, 1, 2);
+    grid->addWidget(new QLabel(QStringLiteral("File name:"), this), 3, 0);
+    grid->addWidget(m_destination_nev, 3, 1);
+    grid->addWidget(m_filter_cmd, 3, 2);
+    grid->addWidget(m_filter_text, 3, 3);
+    grid->addWidget(new QLabel(QStringLiteral("New directory:"), this), 4, 0);
+    grid->addWidget(m_uj_directory_nev, 4, 1);
+    grid->addWidget(m_new_library, 4, 2, 1, 2);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(m_oke);
     buttons->addWidget(m_cancel);
-    grid->addLayout(buttons, 4, 0, 1, 4);
+    grid->addLayout(buttons, 5, 0, 1, 4);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(2, 1);
 
@@ -144,15 +203,11 @@ void file_valasztas::build() {
         setTabOrder(order[i - 1], order[i]);
     }
 
-    // The tree is read in the background: once the folders on the way to the open folder are
-    // read, show the open folder again.
-    connect(m_folders, &QFileSystemModel::directoryLoaded, this, [this](const QString& path) {
-        if (m_open_folder.startsWith(path)) {
-            const QModelIndex open = m_folders->index(m_open_folder);
-            m_destination_library->setCurrentIndex(open);
-            m_destination_library->scrollTo(open, QAbstractItemView::PositionAtCenter);
-        }
-    });
+    connect(m_folders, &QFileSystemModel::directoryLoaded, this, &file_valasztas::show_open_folder_later);
+    connect(m_folders, &QAbstractItemModel::rowsInserted, this, &file_valasztas::show_open_folder_later);
+    connect(m_folders, &QAbstractItemModel::layoutChanged, this, &file_valasztas::show_open_folder_later);
+    m_destination_library->installEventFilter(this);
+    m_destination_library->viewport()->installEventFilter(this);
     connect(m_destination_library, &QTreeView::clicked, this, &file_valasztas::destination_library_Click);
     connect(m_destination_library, &QTreeView::doubleClicked, this,
             &file_valasztas::destination_library_DblClick);
@@ -167,19 +222,66 @@ void file_valasztas::build() {
 
 void file_valasztas::destination_library_Change(const QString& folder) {
     m_open_folder = folder;
+    m_open_folder_path->setText(QDir::toNativeSeparators(folder));
+    m_open_folder_path->setToolTip(m_open_folder_path->text());
+    m_follow_open_folder = true;
     const QModelIndex index = m_folders->index(folder);
     if (index.isValid()) {
-        m_destination_library->setCurrentIndex(index);
         m_destination_library->expand(index);
-        m_destination_library->scrollTo(index);
     }
+    show_open_folder();
     refill_lists();
+}
+
+void file_valasztas::show_open_folder() {
+    m_show_pending = false;
+    const QModelIndex open = m_folders->index(m_open_folder);
+    if (open.isValid()) {
+        m_destination_library->setCurrentIndex(open);
+        m_destination_library->scrollTo(open, QAbstractItemView::PositionAtCenter);
+    }
+}
+
+void file_valasztas::show_open_folder_later() {
+    if (m_follow_open_folder && !m_show_pending) {
+        m_show_pending = true;
+        QTimer::singleShot(0, this, [this] {
+            if (m_follow_open_folder) {
+                show_open_folder();
+            }
+            m_show_pending = false;
+        });
+    }
+}
+
+void file_valasztas::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    show_open_folder_later();
+}
+
+bool file_valasztas::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+        m_follow_open_folder = false;
+        break;
+    default:
+        break;
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void file_valasztas::refill_lists() {
     m_destination_file_lista->clear();
-    const QDir dir(m_open_folder);
-    m_destination_file_lista->addItems(dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name));
+    // Regular files (and links to them) only: no hidden files, pipes, sockets or devices. The names
+    // come from the folder listing; no file is opened.
+    const QFileInfoList files = QDir(m_open_folder).entryInfoList(QDir::Files, QDir::Name);
+    for (const QFileInfo& file : files) {
+        if (file.isFile()) {
+            m_destination_file_lista->addItem(file.fileName());
+        }
+    }
     m_destination_lista->clear();
     for (int row = 0; row < m_destination_file_lista->count(); ++row) {
         m_destination_lista->addItem(m_destination_file_lista->item(row)->text());

@@ -5,9 +5,13 @@
 
 #include <QDialog>
 
+#include <memory>
+
 #include "gui/dialogs/operator_dialogs.hpp"
 
+class QAbstractFileIconProvider;
 class QFileSystemModel;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
@@ -24,6 +28,7 @@ public:
     // becomes `root_dir`, the title follows the mode). Questions and messages go to `dialogs`.
     file_valasztas(FileDialogRequest& request, const QString& root_dir, OperatorDialogs& dialogs,
                    QWidget* parent = nullptr);
+    ~file_valasztas() override;
 
     QString open_folder() const { return m_open_folder; }
 
@@ -39,15 +44,28 @@ public Q_SLOTS:
     void oke_Click();
     void cancel_Click();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void build();
     void refill_lists();
+    // Selects the open folder in the tree and scrolls it into view.
+    void show_open_folder();
+    void show_open_folder_later();
 
     FileDialogRequest& m_request;
     OperatorDialogs& m_dialogs;
     QString m_open_folder;
+    // The tree reads its folders in the background and inserts and sorts rows as they arrive, which
+    // moves the open folder out of view; until the operator takes over the tree it is shown again.
+    bool m_follow_open_folder = true;
+    bool m_show_pending = false;
 
+    std::unique_ptr<QAbstractFileIconProvider> m_icons;
     QFileSystemModel* m_folders = nullptr;
+    QLabel* m_open_folder_path = nullptr;
     QTreeView* m_destination_library = nullptr;
     QLineEdit* m_directory_nev = nullptr;
     QListWidget* m_destination_file_lista = nullptr;
