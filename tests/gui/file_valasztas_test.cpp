@@ -226,7 +226,7 @@ void FileValasztasTest::init() {
 }
 
 void FileValasztasTest::cleanup() {
-    QVERIFY2(!m_dialogs.unexpected, "the dialog asked a question or chose a file nobody scripted");
+    vardex::gui::testing::verify_all_scripted();
     QVERIFY2(m_dialogs.answers.isEmpty(), "a scripted answer was never asked for");
 }
 

@@ -16,6 +16,8 @@
 #include <QTimer>
 #include <QTreeView>
 
+#include "gui/common/fixed_font.hpp"
+
 namespace vardex::gui {
 
 namespace {
@@ -130,10 +132,7 @@ void file_valasztas::build() {
 
     m_destination_lista = new QListWidget(this);
     m_destination_lista->setObjectName(QStringLiteral("destination_lista"));
-    QFont fixed(QStringLiteral("Courier New"));
-    fixed.setStyleHint(QFont::TypeWriter);
-    fixed.setFixedPitch(true);
-    m_destination_lista->setFont(fixed);
+    m_destination_lista->setFont(courier_new_font());
     m_destination_lista->setMinimumSize(260, 300);
 
     m_destination_nev = new QLineEdit(this);
