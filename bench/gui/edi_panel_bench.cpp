@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -13,6 +14,7 @@
 #include "core/log/log_line.hpp"
 #include "core/results/claimed_results.hpp"
 #include "core/text/text.hpp"
+#include "gui/common/text_bridge.hpp"
 #include "gui/edi/edi_panel.hpp"
 
 namespace {
@@ -73,13 +75,13 @@ struct Fixture {
     vardex::DxccTable dxcc = prefix_table();
     std::unique_ptr<vardex::gui::EdiPanel> panel;
 
-    Fixture() {
+    explicit Fixture(const QString& root) {
         vardex::gui::EdiPanelSources sources;
         sources.contest_log = [this]() -> const vardex::ContestLog& { return log; };
         sources.data_sheet = [] { return vardex::DataSheet{}; };
         sources.dxcc_table = [this]() -> const vardex::DxccTable& { return dxcc; };
-        panel = std::make_unique<vardex::gui::EdiPanel>(dialogs, vardex::make_app_paths("/tmp/vardex-bench"),
-                                                        sources);
+        panel = std::make_unique<vardex::gui::EdiPanel>(
+            dialogs, vardex::make_app_paths(vardex::gui::to_path(root)), sources);
         panel->resize(1260, 720);
         panel->show();
         panel->edi_dxcc_lista_toltes();
@@ -93,8 +95,10 @@ struct Fixture {
 };
 
 Fixture& fixture() {
+    // The working folders' root, removed when the process ends.
+    static const QTemporaryDir root;
     // Kept until the process ends: its widgets must not outlive the application object.
-    static Fixture& instance = *new Fixture;
+    static Fixture& instance = *new Fixture(root.path());
     return instance;
 }
 

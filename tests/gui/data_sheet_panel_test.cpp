@@ -8,13 +8,13 @@
 #include "core/text/text.hpp"
 #include "gui/common/text_bridge.hpp"
 #include "gui/datasheet/data_sheet_panel.hpp"
-#include "support/panel_script_dialogs.hpp"
+#include "support/scripted_dialogs.hpp"
 #include "support/test_files.hpp"
 
 using vardex::gui::DataSheetPanel;
 using vardex::gui::from_core;
-using vardex::gui::testing::PanelScriptDialogs;
 using vardex::gui::testing::read_bytes;
+using vardex::gui::testing::ScriptedDialogs;
 using vardex::gui::testing::WorkingTree;
 using vardex::gui::testing::write_bytes;
 
@@ -37,13 +37,49 @@ vardex::DataSheet full_sheet() {
     return sheet;
 }
 
+// full_sheet() as its header file: the first line, then one line per value, the values untouched.
+const std::string kFullSheetFile = "Header records:\r\n"
+                                   " 0\xF5\xDB \r\n"   // TName
+                                   "2011-03-15\r\n"    // TDate_1
+                                   "2011-03-16\r\n"    // TDate_2
+                                   " 3\xF5\xDB \r\n"   // PCall
+                                   " 4\xF5\xDB \r\n"   // PWWLo
+                                   " 5\xF5\xDB \r\n"   // PExch
+                                   " 6\xF5\xDB \r\n"   // PAdr1
+                                   " 7\xF5\xDB \r\n"   // PAdr2
+                                   " 8\xF5\xDB \r\n"   // PSect
+                                   "432 MHZ\r\n"       // PBand
+                                   " 10\xF5\xDB \r\n"  // PClub
+                                   " 11\xF5\xDB \r\n"  // RName
+                                   " 12\xF5\xDB \r\n"  // RCall
+                                   " 13\xF5\xDB \r\n"  // RAdr1
+                                   " 14\xF5\xDB \r\n"  // RAdr2
+                                   " 15\xF5\xDB \r\n"  // RPoCo
+                                   " 16\xF5\xDB \r\n"  // RCity
+                                   " 17\xF5\xDB \r\n"  // RCoun
+                                   " 18\xF5\xDB \r\n"  // RPhon
+                                   " 19\xF5\xDB \r\n"  // RHBBS
+                                   " 20\xF5\xDB \r\n"  // MOpe1
+                                   " 21\xF5\xDB \r\n"  // MOpe2
+                                   " 22\xF5\xDB \r\n"  // STXEq
+                                   " 23\xF5\xDB \r\n"  // SPowe
+                                   " 24\xF5\xDB \r\n"  // SRXEq
+                                   " 25\xF5\xDB \r\n"  // SAnte
+                                   " 26\xF5\xDB \r\n"  // SAntH_ground
+                                   " 27\xF5\xDB \r\n"  // SAntH_see
+                                   " 28\xF5\xDB \r\n"  // header_text[0]
+                                   " 29\xF5\xDB \r\n"  // header_text[1]
+                                   " 30\xF5\xDB \r\n"  // header_text[2]
+                                   " 31\xF5\xDB \r\n"  // header_text[3]
+                                   " 32\xF5\xDB \r\n"; // yl_freki_text
+
 } // namespace
 
 class DataSheetPanelTest : public QObject {
     Q_OBJECT
 
     WorkingTree tree;
-    PanelScriptDialogs dialogs;
+    ScriptedDialogs dialogs;
     QString band = QStringLiteral("145 MHZ");
     std::unique_ptr<DataSheetPanel> panel;
 
@@ -53,8 +89,11 @@ class DataSheetPanelTest : public QObject {
     }
 
 private Q_SLOTS:
+    // A question or a file request that no script answered fails the test that met it.
+    void cleanup() { vardex::gui::testing::verify_all_scripted(); }
+
     void init() {
-        dialogs = PanelScriptDialogs{};
+        dialogs = ScriptedDialogs{};
         band = QStringLiteral("145 MHZ");
         panel = std::make_unique<DataSheetPanel>(
             dialogs, tree.paths,
@@ -197,22 +236,22 @@ private Q_SLOTS:
         panel->set_data_sheet(full_sheet());
         QCOMPARE(band, QStringLiteral("432 MHZ"));
         const QString file = tree.in(tree.paths.adatok_dir, "contest.hdr");
-        dialogs.file_answers = {file};
+        dialogs.files.enqueue(file);
         click("data_save_cmd");
 
-        QCOMPARE(dialogs.file_requests.size(), std::size_t{1});
+        QCOMPARE(dialogs.file_requests.size(), 1);
         const auto& request = dialogs.file_requests.front();
         QCOMPARE(request.start_directory, vardex::gui::from_path(tree.paths.adatok_dir));
         QCOMPARE(request.extension, QStringLiteral("hdr"));
         QCOMPARE(request.mode, 2);
         // The data sheet's save beeps before its message.
         QCOMPARE(dialogs.told(), QStringList({QStringLiteral("beep"), QStringLiteral("message:Elmentve!")}));
-        QCOMPARE(read_bytes(file), vardex::compose_header_file(full_sheet()));
+        QCOMPARE(read_bytes(file), kFullSheetFile);
 
         panel->set_data_sheet(vardex::DataSheet{});
         band.clear();
-        dialogs.clear();
-        dialogs.file_answers = {file};
+        dialogs.reset();
+        dialogs.files.enqueue(file);
         click("data_load_cmd");
         QCOMPARE(dialogs.file_requests.front().mode, 1);
         QCOMPARE(dialogs.file_requests.front().extension, QStringLiteral("hdr"));
@@ -224,7 +263,7 @@ private Q_SLOTS:
     void empty_sheet_saves_the_unfilled_dates() {
         band.clear();
         const QString file = tree.in(tree.paths.adatok_dir, "empty.hdr");
-        dialogs.file_answers = {file};
+        dialogs.files.enqueue(file);
         click("data_save_cmd");
         std::string expected = "Header records:\r\n\r\n____-__-__\r\n____-__-__\r\n";
         for (int i = 0; i < 30; ++i) {
@@ -237,6 +276,7 @@ private Q_SLOTS:
         panel->set_data_sheet(full_sheet());
         const QDir folder(vardex::gui::from_path(tree.paths.adatok_dir));
         const QStringList files_before = folder.entryList(QDir::Files | QDir::Hidden);
+        dialogs.files << QString() << QString();
         click("data_save_cmd");
         click("data_load_cmd");
         QCOMPARE(dialogs.events, QStringList({QStringLiteral("file:2"), QStringLiteral("file:1")}));
@@ -263,7 +303,7 @@ private Q_SLOTS:
         panel->set_data_sheet(full_sheet());
         const QString file = tree.in(tree.paths.adatok_dir, "wrong.hdr");
         write_bytes(file, bytes.toStdString());
-        dialogs.file_answers = {file};
+        dialogs.files.enqueue(file);
         click("data_load_cmd");
         QCOMPARE(dialogs.told(),
                  QStringList({QStringLiteral("beep"), QStringLiteral("message:Wrong format!")}));
@@ -274,7 +314,7 @@ private Q_SLOTS:
     void failed_save_and_read_say_which_file_and_why() {
         panel->set_data_sheet(full_sheet());
         const QString missing = tree.in(tree.paths.adatok_dir / "no such folder", "x.hdr");
-        dialogs.file_answers = {missing, missing};
+        dialogs.files << missing << missing;
         click("data_save_cmd");
         click("data_load_cmd");
         const QStringList told = dialogs.told();
@@ -294,7 +334,7 @@ private Q_SLOTS:
         // A folder standing where the file should go cannot be replaced by the save.
         const QString target = tree.in(tree.paths.adatok_dir, "taken.hdr");
         QVERIFY(QDir().mkpath(target));
-        dialogs.file_answers = {target};
+        dialogs.files.enqueue(target);
         click("data_save_cmd");
         QVERIFY(!dialogs.told().contains(QStringLiteral("message:Elmentve!")));
         QVERIFY(QFileInfo(target).isDir());

@@ -8,21 +8,19 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "core/edi/edi_report.hpp"
 #include "core/log/log_line.hpp"
-#include "core/results/claimed_results.hpp"
 #include "core/text/text.hpp"
 #include "gui/common/text_bridge.hpp"
 #include "gui/edi/edi_panel.hpp"
-#include "support/panel_script_dialogs.hpp"
+#include "support/scripted_dialogs.hpp"
 #include "support/test_files.hpp"
 
 using namespace Qt::StringLiterals;
 using vardex::gui::EdiPanel;
 using vardex::gui::from_core;
 using vardex::gui::from_path;
-using vardex::gui::testing::PanelScriptDialogs;
 using vardex::gui::testing::read_bytes;
+using vardex::gui::testing::ScriptedDialogs;
 using vardex::gui::testing::WorkingTree;
 using vardex::gui::testing::write_bytes;
 
@@ -68,6 +66,100 @@ vardex::ResultSheet own_results() {
     return sheet;
 }
 
+// own_results() as its result file: the first line, one line per value, the values untouched, "End".
+const std::string kOwnResultsFile = "EDI data:\r\n"
+                                    " r0 \xF5 \r\n"  // CQSOs
+                                    " r1 \xF5 \r\n"  // CQSOMul
+                                    " r2 \xF5 \r\n"  // CQSOP
+                                    " r3 \xF5 \r\n"  // CWWLs
+                                    " r4 \xF5 \r\n"  // CWWLBo
+                                    " r5 \xF5 \r\n"  // CWWLMul
+                                    " r6 \xF5 \r\n"  // CWWLB
+                                    " r7 \xF5 \r\n"  // CExcs
+                                    " r8 \xF5 \r\n"  // CExcsBo
+                                    " r9 \xF5 \r\n"  // CExcsMul
+                                    " r10 \xF5 \r\n" // CExcB
+                                    " r11 \xF5 \r\n" // CDXCs
+                                    " r12 \xF5 \r\n" // CDXCBo
+                                    " r13 \xF5 \r\n" // CDXCMul
+                                    " r14 \xF5 \r\n" // CDXCB
+                                    " r15 \xF5 \r\n" // CToSc
+                                    " r16 \xF5 \r\n" // CODXC
+                                    " r17 \xF5 \r\n" // CODXWWL
+                                    " r18 \xF5 \r\n" // CODXDis
+                                    " r19 \xF5 \r\n" // QSORecords
+                                    " r20 \xF5 \r\n" // Remark
+                                    "End\r\n";
+
+// The result fields erased: the four multipliers 1, the remark empty, every other field 0.
+const vardex::ResultSheet kErased{.tx_CQSOs = "0",
+                                  .tx_CQSOMul = "1",
+                                  .tx_CQSOP = "0",
+                                  .tx_CWWLs = "0",
+                                  .tx_CWWLBo = "0",
+                                  .tx_CWWLMul = "1",
+                                  .tx_CWWLB = "0",
+                                  .tx_CExcs = "0",
+                                  .tx_CExcsBo = "0",
+                                  .tx_CExcsMul = "1",
+                                  .tx_CExcB = "0",
+                                  .tx_CDXCs = "0",
+                                  .tx_CDXCBo = "0",
+                                  .tx_CDXCMul = "1",
+                                  .tx_CDXCB = "0",
+                                  .tx_CToSc = "0",
+                                  .tx_CODXC = "0",
+                                  .tx_CODXWWL = "0",
+                                  .tx_CODXDis = "0",
+                                  .tx_QSORecords = "0",
+                                  .tx_Remark = ""};
+
+// The report of the three QSOs once calculated, with the remark " Köszönöm ".
+const std::string kReport = "[REG1TEST;1]\r\n"
+                            "TName=\r\n"
+                            "TDate=20110315;20110316\r\n"
+                            "PCall=HA5XYZ\r\n"
+                            "PWWLo=JN97KR\r\n"
+                            "PExch=\r\n"
+                            "PAdr1=\r\n"
+                            "PAdr2=\r\n"
+                            "PSect=\r\n"
+                            "PBand=\r\n"
+                            "PClub=\r\n"
+                            "RName=\r\n"
+                            "RCall=\r\n"
+                            "RAdr1=\r\n"
+                            "RAdr2=\r\n"
+                            "RPoCo=\r\n"
+                            "RCity=\r\n"
+                            "RCoun=\r\n"
+                            "RPhon=\r\n"
+                            "RHBBS=\r\n"
+                            "MOpe1=\r\n"
+                            "MOpe2=\r\n"
+                            "STXEq=\r\n"
+                            "SPowe=\r\n"
+                            "SRXEq=\r\n"
+                            "SAnte=\r\n"
+                            "SAntH=;\r\n"
+                            "CQSOs=3;1\r\n"
+                            "CQSOP=2100\r\n"
+                            "CWWLs=2;0;1\r\n"
+                            "CWWLB=0\r\n"
+                            "CExcs=0;0;1\r\n"
+                            "CExcB=0\r\n"
+                            "CDXCs=2;0;1\r\n"
+                            "CDXCB=0\r\n"
+                            "CToSc=2100\r\n"
+                            "CODXC=F5AB;JN86XX;800\r\n"
+                            "[Remarks]\r\n"
+                            " K\xF6sz\xF6n\xF6m \r\n"
+                            "[QSORecords;3]\r\n"
+                            "110315;1200;DL1AA;1;59;0001;59;0001;;JN97KR;500;;N;N;\r\n"
+                            "110315;1210;F5AB;1;59;0002;59;0001;;JN86XX;800;;N;N;\r\n"
+                            "110315;1220;F6CD;1;59;0003;59;0001;;JN97AB;800;;;;\r\n"
+                            "[END;generated with <Vardex by Korlin>]\r\n";
+
 QStringList entries(const QComboBox* combo) {
     QStringList list;
     for (int i = 0; i < combo->count(); ++i) {
@@ -86,7 +178,7 @@ class EdiPanelTest : public QObject {
     Q_OBJECT
 
     WorkingTree tree;
-    PanelScriptDialogs dialogs;
+    ScriptedDialogs dialogs;
     vardex::ContestLog log;
     vardex::DxccTable dxcc;
     vardex::DataSheet data_sheet;
@@ -115,12 +207,18 @@ class EdiPanelTest : public QObject {
     QString riport_text() const { return child<QPlainTextEdit>("edi_riport_text")->toPlainText(); }
 
 private Q_SLOTS:
+    // A question or a file request that no script answered fails the test that met it.
+    void cleanup() { vardex::gui::testing::verify_all_scripted(); }
+
     void init() {
-        dialogs = PanelScriptDialogs{};
+        dialogs = ScriptedDialogs{};
         log = three_qsos();
         dxcc = two_entities();
         data_sheet = vardex::DataSheet{};
+        data_sheet.tx_TDate_1 = "2011-03-15";
+        data_sheet.tx_TDate_2 = "2011-03-16";
         data_sheet.tx_PCall = "HA5XYZ";
+        data_sheet.tx_PWWLo = "JN97KR";
         total_score = QStringLiteral("002100");
         selected_lines.clear();
         vardex::gui::EdiPanelSources sources;
@@ -139,7 +237,7 @@ private Q_SLOTS:
     void first_shows_erased_results_and_an_empty_report() {
         QCOMPARE(panel->objectName(), QStringLiteral("riport_keret"));
         QCOMPARE(panel->title(), QStringLiteral("EDIF készitése"));
-        QCOMPARE(panel->result_sheet(), vardex::edi_erase_values());
+        QCOMPARE(panel->result_sheet(), kErased);
         QVERIFY(showing("edi_result_keret"));
         QVERIFY(!showing("edi_riport_keret"));
         QVERIFY(child<QRadioButton>("edi_valaszto_0")->isChecked());
@@ -170,7 +268,9 @@ private Q_SLOTS:
         auto* list = child<QListWidget>("dxcc_lista");
         QCOMPARE(list->count(), 2);
         QCOMPARE(list->currentRow(), 0);
-        QCOMPARE(list->item(1)->text(), from_core(vardex::edi_dxcc_lista_toltes(dxcc)[1]));
+        // The length of the prefix, the code, the prefix in 7 columns, then the name in 32, the
+        // empty short and long information in 12 and 48 and two blanks after the empty end.
+        QCOMPARE(list->item(1)->text(), u"2  230  DL     Germany"_s + QString(25 + 12 + 48 + 2, u' '));
     }
 
     void calculation_fills_results_lists_and_records() {
@@ -198,13 +298,14 @@ private Q_SLOTS:
         QCOMPARE(child<QComboBox>("edi_exchange_combo")->count(), 0);
         QCOMPARE(child<QComboBox>("edi_wwl_combo")->currentIndex(), 0);
         QCOMPARE(child<QComboBox>("edi_dxcc_combo")->currentIndex(), 0);
-        const auto expected = vardex::calculate_claimed_results(
-            log.lines(), vardex::DxccLookup(vardex::edi_dxcc_lista_toltes(dxcc)), "002100");
-        QStringList records;
-        for (const auto& record : expected.qso_lista) {
-            records << from_core(record);
-        }
-        QCOMPARE(qso_lista(), records);
+        // One record per QSO in log order; the first QSO of each square and entity is marked
+        // new, the blank exchange is not.
+        QCOMPARE(
+            qso_lista(),
+            QStringList(
+                {u"110315;1200;DL1AA               ;1;059;0001;059;0001;      ;JN97KR;00500; ;N;N; ;"_s,
+                 u"110315;1210;F5AB                ;1;059;0002;059;0001;      ;JN86XX;00800; ;N;N; ;"_s,
+                 u"110315;1220;F6CD                ;1;059;0003;059;0001;      ;JN97AB;00800; ; ; ; ;"_s}));
         QVERIFY(showing("edi_result_keret"));
         QVERIFY(child<QRadioButton>("edi_valaszto_0")->isChecked());
     }
@@ -225,7 +326,7 @@ private Q_SLOTS:
         QCOMPARE(dialogs.told(), QStringList({QStringLiteral("beep"),
                                               QStringLiteral("message:Dupla hívójelet találtam 00004 !")}));
         QCOMPARE(selected_lines, std::vector<std::size_t>{3});
-        QCOMPARE(panel->result_sheet(), vardex::edi_erase_values());
+        QCOMPARE(panel->result_sheet(), kErased);
         QVERIFY(qso_lista().isEmpty());
         QCOMPARE(child<QComboBox>("edi_wwl_combo")->count(), 0);
         QVERIFY(showing("edi_riport_keret"));
@@ -252,7 +353,8 @@ private Q_SLOTS:
                                               QStringLiteral("message:Dupla hívójel nem található!")}));
         for (const char* name :
              {"tx_CQSOs", "tx_QSORecords", "tx_CWWLs", "tx_CDXCs", "tx_CExcs", "tx_CToSc"}) {
-            QCOMPARE(field(name), QStringLiteral("0"));
+            QVERIFY2(field(name) == QStringLiteral("0"),
+                     qPrintable(QStringLiteral("%1 shows \"%2\"").arg(QString::fromUtf8(name), field(name))));
         }
         QCOMPARE(field("tx_CODXC"), QStringLiteral("HA1XX"));
         QVERIFY(qso_lista().isEmpty());
@@ -265,19 +367,13 @@ private Q_SLOTS:
         QVERIFY(showing("edi_riport_keret"));
         QVERIFY(child<QRadioButton>("edi_valaszto_1")->isChecked());
 
-        const auto records =
-            vardex::calculate_claimed_results(
-                log.lines(), vardex::DxccLookup(vardex::edi_dxcc_lista_toltes(dxcc)), "002100")
-                .qso_lista;
-        const std::string expected =
-            vardex::edi_riport_osszeallitas(data_sheet, panel->result_sheet(), records);
-        QVERIFY(expected.find("\r\n") != std::string::npos);
+        const std::string& expected = kReport;
         QCOMPARE(riport_text(), from_core(expected).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 
         const QString file = tree.in(tree.paths.report_dir, "contest");
         write_bytes(file, std::string(expected.size() * 2, 'x'));
-        dialogs.clear();
-        dialogs.file_answers = {file};
+        dialogs.reset();
+        dialogs.files.enqueue(file);
         click("edi_save_riport_cmd");
         const auto& request = dialogs.file_requests.front();
         QCOMPARE(request.start_directory, from_path(tree.paths.report_dir));
@@ -295,19 +391,20 @@ private Q_SLOTS:
         const QString edited = tree.in(tree.paths.report_dir, "edited.edi");
         const QString empty = tree.in(tree.paths.report_dir, "empty.edi");
         child<QPlainTextEdit>("edi_riport_text")->setPlainText(QStringLiteral("[REG1TEST;1]\nNő\n"));
-        dialogs.file_answers = {edited};
+        dialogs.files.enqueue(edited);
         click("edi_save_riport_cmd");
         QCOMPARE(read_bytes(edited), std::string("[REG1TEST;1]\r\nN\xF5\r\n"));
 
         child<QPlainTextEdit>("edi_riport_text")->clear();
-        dialogs.clear();
-        dialogs.file_answers = {empty};
+        dialogs.reset();
+        dialogs.files.enqueue(empty);
         click("edi_save_riport_cmd");
         QVERIFY(QFileInfo::exists(empty));
         QCOMPARE(read_bytes(empty), std::string());
         QCOMPARE(dialogs.told(), saved_then_told());
 
-        dialogs.clear();
+        dialogs.reset();
+        dialogs.files.enqueue(QString());
         click("edi_save_riport_cmd");
         QCOMPARE(dialogs.events, QStringList({QStringLiteral("file:2")}));
     }
@@ -315,19 +412,19 @@ private Q_SLOTS:
     void result_file_round_trip() {
         click("edi_calculate_cmd");
         panel->set_result_sheet(own_results());
-        dialogs.clear();
+        dialogs.reset();
         const QString file = tree.in(tree.paths.temp_dir, "results.txt");
-        dialogs.file_answers = {file};
+        dialogs.files.enqueue(file);
         click("edi_save_cmd");
         QCOMPARE(dialogs.file_requests.front().start_directory, from_path(tree.paths.temp_dir));
         QCOMPARE(dialogs.file_requests.front().extension, QStringLiteral("txt"));
         QCOMPARE(dialogs.file_requests.front().mode, 2);
         QCOMPARE(dialogs.told(), saved_then_told());
-        QCOMPARE(read_bytes(file), vardex::compose_result_file(own_results()));
+        QCOMPARE(read_bytes(file), kOwnResultsFile);
 
         panel->edi_erase_rutin();
-        dialogs.clear();
-        dialogs.file_answers = {file};
+        dialogs.reset();
+        dialogs.files.enqueue(file);
         click("edi_load_cmd");
         QCOMPARE(dialogs.file_requests.front().mode, 1);
         QCOMPARE(dialogs.told(), QStringList({QStringLiteral("beep")}));
@@ -364,7 +461,7 @@ private Q_SLOTS:
         panel->set_result_sheet(own_results());
         const QString file = tree.in(tree.paths.temp_dir, "in.txt");
         write_bytes(file, bytes.toStdString());
-        dialogs.file_answers = {file};
+        dialogs.files.enqueue(file);
         click("edi_load_cmd");
         QStringList told = {QStringLiteral("beep")};
         if (!message.isEmpty()) {
@@ -376,25 +473,25 @@ private Q_SLOTS:
     }
 
     void erase_asks_and_keeps_the_lists_data() {
-        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("answer");
         QTest::addColumn<bool>("erased");
-        QTest::newRow("yes") << "OK" << true;
-        QTest::newRow("no") << "" << false;
+        QTest::newRow("yes") << true << true;
+        QTest::newRow("no") << false << false;
     }
 
     void erase_asks_and_keeps_the_lists() {
-        QFETCH(QString, answer);
+        QFETCH(bool, answer);
         QFETCH(bool, erased);
         click("edi_calculate_cmd");
         const vardex::ResultSheet calculated = panel->result_sheet();
         child<QPlainTextEdit>("edi_riport_text")->setPlainText(QStringLiteral("report"));
-        dialogs.clear();
-        dialogs.confirm_answers = {answer};
+        dialogs.reset();
+        dialogs.answers.enqueue(answer);
         click("edi_erase_cmd");
-        QCOMPARE(dialogs.confirm_requests.size(), std::size_t{1});
-        QCOMPARE(dialogs.confirm_requests.front().question_index, 9);
-        QCOMPARE(dialogs.confirm_requests.front().question_text, QStringLiteral("Erase result data?"));
-        QCOMPARE(panel->result_sheet(), erased ? vardex::edi_erase_values() : calculated);
+        QCOMPARE(dialogs.questions.size(), 1);
+        QCOMPARE(dialogs.questions.front().question_index, 9);
+        QCOMPARE(dialogs.questions.front().question_text, QStringLiteral("Erase result data?"));
+        QCOMPARE(panel->result_sheet(), erased ? kErased : calculated);
         QCOMPARE(qso_lista().size(), 3);
         QCOMPARE(child<QComboBox>("edi_wwl_combo")->count(), 2);
         QCOMPARE(riport_text(), QStringLiteral("report"));
@@ -402,13 +499,15 @@ private Q_SLOTS:
 
     void failed_saves_say_which_file_and_why() {
         const QString missing = tree.in(tree.paths.temp_dir / "gone", "x.txt");
-        dialogs.file_answers = {missing, missing};
+        dialogs.files << missing << missing;
         click("edi_save_cmd");
         click("edi_save_riport_cmd");
         const QStringList told = dialogs.told();
         QCOMPARE(told.size(), 4);
+        // The result file's save first, then the report's.
         for (int i : {0, 2}) {
-            QCOMPARE(told[i], QStringLiteral("beep"));
+            QVERIFY2(told[i] == QStringLiteral("beep"),
+                     qPrintable(QStringLiteral("event %1: %2").arg(i).arg(told[i])));
             QVERIFY2(told[i + 1].startsWith(QStringLiteral("message:Mentés sikertelen!")) &&
                          told[i + 1].contains(missing),
                      qPrintable(told[i + 1]));

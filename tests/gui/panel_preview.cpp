@@ -6,11 +6,13 @@
 #include <memory>
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include "core/app/app_paths.hpp"
 #include "core/log/log_line.hpp"
 #include "core/text/text.hpp"
+#include "gui/common/text_bridge.hpp"
 #include "gui/datasheet/data_sheet_panel.hpp"
 #include "gui/edi/edi_panel.hpp"
 
@@ -76,7 +78,8 @@ int main(int argc, char** argv) {
     const int seconds = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 30;
 
     PrintingDialogs dialogs;
-    const vardex::AppPaths paths = vardex::make_app_paths("/tmp/vardex-preview");
+    const QTemporaryDir root;
+    const vardex::AppPaths paths = vardex::make_app_paths(vardex::gui::to_path(root.path()));
     const vardex::ContestLog log = sample_log();
     const vardex::DxccTable dxcc =
         vardex::parse_dxcc_list(
