@@ -101,6 +101,16 @@ IntQuery query_int(sqlite3* db, std::string_view sql) {
     return {true, sqlite3_column_int64(statement.get(), 0)};
 }
 
+// Switches to the write-ahead log; SQLite answers with the mode it now uses.
+bool journal_is_wal(sqlite3* db) {
+    Statement statement = prepare(db, "PRAGMA journal_mode = WAL");
+    if (!statement || sqlite3_step(statement.get()) != SQLITE_ROW) {
+        return false;
+    }
+    const unsigned char* mode = sqlite3_column_text(statement.get(), 0);
+    return mode != nullptr && std::string_view(reinterpret_cast<const char*>(mode)) == "wal";
+}
+
 // The first bytes of an existing, non-empty file: a store must start with SQLite's header.
 enum class FileLook { missing_or_empty, database, not_database, unreadable };
 
@@ -205,6 +215,55 @@ Chain read_chain(sqlite3* db, sqlite3_stmt* select, bool with_text) {
     return chain;
 }
 
+// Looks at an existing database read-only, so a file of another program is never written to:
+// ours, of a version this program reads, or refused. SQLite may make the -wal and -shm files of a
+// database in WAL mode even to read it; those it made are taken away again.
+StoreOpen inspect(const fs::path& path) {
+    const auto refused = [&](StoreStatus status, std::string_view reason) {
+        return StoreOpen{nullptr, status, with_path(path, reason)};
+    };
+    std::vector<fs::path> made;
+    for (const char* suffix : {"-wal", "-shm"}) {
+        std::error_code error;
+        if (fs::path file = path.string() + suffix; !fs::exists(fs::symlink_status(file, error))) {
+            made.push_back(std::move(file));
+        }
+    }
+    struct TakeAway {
+        const std::vector<fs::path>& files;
+        ~TakeAway() {
+            std::error_code ignored;
+            for (const auto& file : files) {
+                fs::remove(file, ignored);
+            }
+        }
+    } take_away{made};
+
+    sqlite3* raw = nullptr;
+    const int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
+    const Database db(raw);
+    if (rc != SQLITE_OK) {
+        return refused(StoreStatus::cannot_open, database_error(raw));
+    }
+    const IntQuery application = query_int(raw, "PRAGMA application_id");
+    const IntQuery version = query_int(raw, "PRAGMA user_version");
+    if (!application.ok || !version.ok) {
+        return refused(StoreStatus::damaged, database_error(raw));
+    }
+    if (application.value != kApplicationId) {
+        return refused(StoreStatus::foreign, describe(StoreStatus::foreign));
+    }
+    if (version.value > kSchemaVersion) {
+        return refused(StoreStatus::newer_version, "store version " + std::to_string(version.value) +
+                                                       ", this program reads up to " +
+                                                       std::to_string(kSchemaVersion));
+    }
+    if (version.value != kSchemaVersion) {
+        return refused(StoreStatus::foreign, "unknown store version " + std::to_string(version.value));
+    }
+    return {};
+}
+
 } // namespace
 
 struct SessionStore::Statements {
@@ -269,29 +328,9 @@ StoreOpen SessionStore::open(const fs::path& path, UtcClock clock) {
         return refused(StoreStatus::not_a_database, describe(StoreStatus::not_a_database));
     }
 
-    // A database is first looked at read-only, so a file of another program is never written to.
     if (look == FileLook::database) {
-        sqlite3* raw = nullptr;
-        const int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
-        const Database db(raw);
-        if (rc != SQLITE_OK) {
-            return refused(StoreStatus::cannot_open, database_error(raw));
-        }
-        const IntQuery application = query_int(raw, "PRAGMA application_id");
-        const IntQuery version = query_int(raw, "PRAGMA user_version");
-        if (!application.ok || !version.ok) {
-            return refused(StoreStatus::damaged, database_error(raw));
-        }
-        if (application.value != kApplicationId) {
-            return refused(StoreStatus::foreign, describe(StoreStatus::foreign));
-        }
-        if (version.value > kSchemaVersion) {
-            return refused(StoreStatus::newer_version, "store version " + std::to_string(version.value) +
-                                                           ", this program reads up to " +
-                                                           std::to_string(kSchemaVersion));
-        }
-        if (version.value != kSchemaVersion) {
-            return refused(StoreStatus::foreign, "unknown store version " + std::to_string(version.value));
+        if (StoreOpen refusal = inspect(path); refusal.status != StoreStatus::ok) {
+            return refusal;
         }
     }
 
@@ -313,9 +352,7 @@ StoreOpen SessionStore::open(const fs::path& path, UtcClock clock) {
         error = nullptr;
         return false;
     };
-    const IntQuery journal_is_wal = query_int(raw, "SELECT 1 FROM pragma_journal_mode('wal') WHERE "
-                                                   "journal_mode = 'wal'");
-    if (!journal_is_wal.ok) {
+    if (!journal_is_wal(raw)) {
         return refused(StoreStatus::cannot_open, "cannot use a write-ahead log: " + database_error(raw));
     }
     if (!exec("PRAGMA synchronous = FULL")) {
@@ -344,6 +381,11 @@ StoreOpen SessionStore::open(const fs::path& path, UtcClock clock) {
         if (!check.ok || check.value != 0) {
             return refused(StoreStatus::damaged,
                            check.ok ? "the database check found faults" : database_error(raw));
+        }
+        const IntQuery rows = query_int(raw, "SELECT count(*) FROM session");
+        if (!rows.ok || rows.value != 1) {
+            return refused(StoreStatus::damaged,
+                           rows.ok ? "the session values are missing" : database_error(raw));
         }
         if (!store->m_statements->prepare_all(raw)) {
             return refused(StoreStatus::damaged, database_error(raw));
