@@ -51,14 +51,6 @@ struct Session {
     }
 };
 
-Change make(ChangeKind kind, std::string line = {}, std::size_t position = 0) {
-    Change c;
-    c.kind = kind;
-    c.line = std::move(line);
-    c.position = position;
-    return c;
-}
-
 std::string qso_line(const char* time, const char* call, std::string tail = {}) {
     Qso qso;
     qso.time = time;
@@ -86,43 +78,46 @@ TEST(SessionStore, EveryKindOfChangeIsRestored) {
     station.sex_index = 1;
     station.tx_PBand = "432 MHZ";
 
-    Change load = make(ChangeKind::load);
+    Change load = make_change(ChangeKind::load);
     load.lines = {qso_line("2026-12-16/12:00:00", "OK1XYZ"), qso_line("2026-12-16/11:00:00", "HA5ABC")};
     load.station = station;
     load.log_file = "/home/op/Vardex/LOG/\xE1rp\xE1.log";
-    Change replace = make(ChangeKind::replace_all);
+    Change replace = make_change(ChangeKind::replace_all);
     replace.lines = {qso_line("2026-12-16/10:00:00", "S51A", std::string("\x00\xFF\r\n", 4)),
                      qso_line("2026-12-16/10:00:00", "s51a"), qso_line("2026-12-16/09:00:00", "9A1A")};
-    Change saved = make(ChangeKind::mark_saved);
+    Change saved = make_change(ChangeKind::mark_saved);
     saved.log_file = "/home/op/Vardex/LOG/contest.log";
-    Change loaded = make(ChangeKind::mark_loaded);
+    Change loaded = make_change(ChangeKind::mark_loaded);
     loaded.log_file = "/home/op/Vardex/LOG/other.log";
-    Change new_station = make(ChangeKind::set_station);
+    Change new_station = make_change(ChangeKind::set_station);
     new_station.station = station;
     new_station.station.tx_PBand = "1296 MHZ";
     new_station.station.sex_index = -1;
-    Change empty_list = make(ChangeKind::replace_all);
+    Change empty_list = make_change(ChangeKind::replace_all);
 
     const std::vector<std::pair<const char*, Change>> steps = {
-        {"session begins", make(ChangeKind::begin_session)},
-        {"add to an empty list", make(ChangeKind::add, qso_line("2026-12-16/12:00:00", "HA5ABC"))},
-        {"add before", make(ChangeKind::add, qso_line("2026-12-16/11:59:00", "OK1XYZ"))},
-        {"add after an equal key", make(ChangeKind::add, qso_line("2026-12-16/12:00:00", "ha5abc"))},
-        {"add at the end", make(ChangeKind::add, qso_line("2026-12-16/12:30:00", "S51A", "\xFE\x01"))},
-        {"remove the first", make(ChangeKind::remove, {}, 0)},
-        {"remove the last", make(ChangeKind::remove, {}, 2)},
-        {"overwrite moving down", make(ChangeKind::overwrite, qso_line("2026-12-16/23:00:00", "HA5ABC"), 0)},
-        {"overwrite moving up", make(ChangeKind::overwrite, qso_line("2026-12-16/01:00:00", "9A1A"), 1)},
-        {"overwrite in place", make(ChangeKind::overwrite, qso_line("2026-12-16/01:00:00", "9a1a"), 0)},
+        {"session begins", make_change(ChangeKind::begin_session)},
+        {"add to an empty list", make_change(ChangeKind::add, qso_line("2026-12-16/12:00:00", "HA5ABC"))},
+        {"add before", make_change(ChangeKind::add, qso_line("2026-12-16/11:59:00", "OK1XYZ"))},
+        {"add after an equal key", make_change(ChangeKind::add, qso_line("2026-12-16/12:00:00", "ha5abc"))},
+        {"add at the end", make_change(ChangeKind::add, qso_line("2026-12-16/12:30:00", "S51A", "\xFE\x01"))},
+        {"remove the first", make_change(ChangeKind::remove, {}, 0)},
+        {"remove the last", make_change(ChangeKind::remove, {}, 2)},
+        {"overwrite moving down",
+         make_change(ChangeKind::overwrite, qso_line("2026-12-16/23:00:00", "HA5ABC"), 0)},
+        {"overwrite moving up",
+         make_change(ChangeKind::overwrite, qso_line("2026-12-16/01:00:00", "9A1A"), 1)},
+        {"overwrite in place",
+         make_change(ChangeKind::overwrite, qso_line("2026-12-16/01:00:00", "9a1a"), 0)},
         {"load a log file", load},
         {"own station and band", new_station},
         {"new list", replace},
         {"saved", saved},
         {"loaded", loaded},
-        {"remove the only line of a key", make(ChangeKind::remove, {}, 0)},
+        {"remove the only line of a key", make_change(ChangeKind::remove, {}, 0)},
         {"empty list", empty_list},
-        {"add after emptying", make(ChangeKind::add, qso_line("2026-12-16/12:00:00", "HA5ABC"))},
-        {"clean end", make(ChangeKind::mark_clean_end)},
+        {"add after emptying", make_change(ChangeKind::add, qso_line("2026-12-16/12:00:00", "HA5ABC"))},
+        {"clean end", make_change(ChangeKind::mark_clean_end)},
     };
     for (const auto& [name, step] : steps) {
         session.change(step);
@@ -139,7 +134,7 @@ TEST(SessionStore, EqualKeyOrderFollowsTheLogThroughRandomChanges) {
         Change c = random_change(random, session.model);
         // Only list changes here: the order of the lines is the point.
         if (c.kind > ChangeKind::load) {
-            c = make(ChangeKind::add, pooled_line(random));
+            c = make_change(ChangeKind::add, pooled_line(random));
         }
         session.change(c);
         if (step % 50 == 0) {
@@ -158,7 +153,7 @@ TEST(SessionStore, EqualKeyOrderFollowsTheLogThroughRandomChanges) {
 TEST(SessionStore, FullSizeLogRestoresIdentically) {
     TempFolder folder;
     Session session(folder.path / "session.db");
-    Change load = make(ChangeKind::load);
+    Change load = make_change(ChangeKind::load);
     for (int i = 1; i <= 32766; ++i) {
         Qso qso;
         qso.serial = i;
@@ -169,7 +164,7 @@ TEST(SessionStore, FullSizeLogRestoresIdentically) {
     }
     load.log_file = "/home/op/Vardex/LOG/big.log";
     session.change(load);
-    session.change(make(ChangeKind::add, qso_line("2026-12-16/05:00:00", "ha3abc")));
+    session.change(make_change(ChangeKind::add, qso_line("2026-12-16/05:00:00", "ha3abc")));
     const StoredSession read = session.restored();
     ASSERT_EQ(read.lines.size(), 32767u);
     EXPECT_EQ(read, session.model.expected());
@@ -204,8 +199,8 @@ TEST(SessionStore, FilesThatAreNotItsStoresAreRefusedAndLeftUntouched) {
         return [statements](const fs::path& path) {
             {
                 Session session(path);
-                session.change(make(ChangeKind::add, qso_line("2026-12-16/12:00:00", "HA5ABC")));
-                session.change(make(ChangeKind::add, qso_line("2026-12-16/12:01:00", "OK1XYZ")));
+                session.change(make_change(ChangeKind::add, qso_line("2026-12-16/12:00:00", "HA5ABC")));
+                session.change(make_change(ChangeKind::add, qso_line("2026-12-16/12:01:00", "OK1XYZ")));
             }
             write_database(path, statements);
         };
@@ -246,7 +241,7 @@ TEST(SessionStore, FilesThatAreNotItsStoresAreRefusedAndLeftUntouched) {
 TEST(SessionStore, PositionsOutsideTheListChangeNothing) {
     TempFolder folder;
     Session session(folder.path / "session.db");
-    session.change(make(ChangeKind::add, qso_line("2026-12-16/12:00:00", "HA5ABC")));
+    session.change(make_change(ChangeKind::add, qso_line("2026-12-16/12:00:00", "HA5ABC")));
     EXPECT_EQ(session.store->add(2, "x").status, StoreStatus::bad_position);
     EXPECT_EQ(session.store->remove(1).status, StoreStatus::bad_position);
     EXPECT_EQ(session.store->overwrite(0, 1, "x").status, StoreStatus::bad_position);

@@ -56,6 +56,14 @@ struct Change {
     std::string log_file;           // load, mark_saved, mark_loaded
 };
 
+inline Change make_change(ChangeKind kind, std::string line = {}, std::size_t position = 0) {
+    Change change;
+    change.kind = kind;
+    change.line = std::move(line);
+    change.position = position;
+    return change;
+}
+
 struct SessionModel {
     ContestLog log;
     StoredSession session; // its lines are the log's, see expected()

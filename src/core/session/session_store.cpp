@@ -413,7 +413,7 @@ StoreResult SessionStore::reload_order() {
 }
 
 StoreResult SessionStore::change(const std::function<bool()>& steps) {
-    if (!m_in_step) {
+    if (!m_in_step || m_db == nullptr) {
         return failure(StoreStatus::out_of_step, describe(StoreStatus::out_of_step));
     }
     int moved = 0;
@@ -594,24 +594,28 @@ StoreResult SessionStore::mark_clean_end() {
 }
 
 StoreResult SessionStore::reopen() {
+    // The old connection goes first: its write-ahead log has the store's name, and a new store
+    // must never meet it.
+    m_statements.reset();
+    sqlite3_close_v2(m_db);
+    m_db = nullptr;
+    m_order.clear();
     StoreOpen fresh = open(m_path, m_clock);
     if (!fresh.store) {
         return {fresh.status, fresh.message};
     }
-    m_statements.reset();
-    sqlite3_close_v2(m_db);
-    m_db = fresh.store->m_db;
+    std::swap(m_db, fresh.store->m_db);
     m_statements = std::move(fresh.store->m_statements);
     m_order = std::move(fresh.store->m_order);
     m_next_sequence = fresh.store->m_next_sequence;
-    fresh.store->m_db = nullptr;
     return {};
 }
 
 StoreResult SessionStore::rewrite_all(const std::vector<std::string>& lines, const OwnStation& station,
                                       std::string_view log_file, bool unsaved_changes) {
     int moved = 0;
-    if (sqlite3_file_control(m_db, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved != 0) {
+    if (m_db == nullptr ||
+        (sqlite3_file_control(m_db, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved != 0)) {
         if (StoreResult reopened = reopen(); !reopened.ok()) {
             m_in_step = false;
             return reopened;
@@ -627,6 +631,10 @@ StoreResult SessionStore::rewrite_all(const std::vector<std::string>& lines, con
 
 StoreRead SessionStore::read() const {
     StoreRead read;
+    if (m_db == nullptr) {
+        read.result = failure(StoreStatus::cannot_open, "the store could not be opened again");
+        return read;
+    }
     Chain chain = read_chain(m_db, m_statements->select_lines.get(), true);
     if (!chain.ok) {
         read.result = failure(StoreStatus::damaged, chain.problem);
