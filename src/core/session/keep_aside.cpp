@@ -1,0 +1,122 @@
+#include "core/session/keep_aside.hpp"
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace vardex {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::array<const char*, 3> kCompanions = {"-wal", "-shm", "-journal"};
+
+fs::path with_suffix(const fs::path& store, const std::string& suffix) {
+    fs::path renamed = store;
+    renamed.replace_filename(store.stem().string() + suffix + store.extension().string());
+    return renamed;
+}
+
+std::string utc_stamp(std::int64_t utc) {
+    const auto seconds = static_cast<std::time_t>(utc);
+    std::tm parts{};
+    gmtime_r(&seconds, &parts);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &parts);
+    return text;
+}
+
+bool any_exists(const fs::path& store) {
+    std::error_code ignored;
+    for (const auto& file : store_files(store)) {
+        if (fs::exists(fs::symlink_status(file, ignored))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void sync_folder(const fs::path& folder) {
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+// Renames the store and each companion present to `target`'s names; on a failure the files moved
+// so far go back, so the store stays whole under one name.
+KeptAside move_store(const fs::path& store, const fs::path& target) {
+    KeptAside result;
+    const auto from = store_files(store);
+    const auto to = store_files(target);
+    std::error_code error;
+    if (!any_exists(store)) {
+        result.message = store.string() + ": " + std::strerror(ENOENT);
+        return result;
+    }
+    if (any_exists(target)) {
+        result.message = target.string() + ": " + std::strerror(EEXIST);
+        return result;
+    }
+    std::vector<std::size_t> moved;
+    // The main file last: a companion left behind must never meet a new store of the old name.
+    for (std::size_t i = from.size(); i-- > 0;) {
+        if (!fs::exists(fs::symlink_status(from[i], error))) {
+            continue;
+        }
+        if (std::rename(from[i].c_str(), to[i].c_str()) != 0) {
+            result.message = from[i].string() + ": " + std::strerror(errno);
+            for (const std::size_t back : moved) {
+                std::rename(to[back].c_str(), from[back].c_str());
+            }
+            sync_folder(store.parent_path());
+            return result;
+        }
+        moved.push_back(i);
+    }
+    sync_folder(store.parent_path());
+    result.ok = true;
+    result.path = target;
+    return result;
+}
+
+} // namespace
+
+std::vector<fs::path> store_files(const fs::path& store) {
+    std::vector<fs::path> files{store};
+    for (const char* companion : kCompanions) {
+        files.push_back(store.string() + companion);
+    }
+    return files;
+}
+
+fs::path previous_generation_path(const fs::path& store) {
+    return with_suffix(store, "-previous");
+}
+
+KeptAside keep_aside_dated(const fs::path& store, std::int64_t utc) {
+    const std::string stamp = "-" + utc_stamp(utc);
+    fs::path target = with_suffix(store, stamp);
+    for (int n = 2; any_exists(target); ++n) {
+        target = with_suffix(store, stamp + "-" + std::to_string(n));
+    }
+    return move_store(store, target);
+}
+
+KeptAside keep_aside_previous(const fs::path& store, std::int64_t utc) {
+    const fs::path previous = previous_generation_path(store);
+    if (any_exists(previous)) {
+        if (const KeptAside older = keep_aside_dated(previous, utc); !older.ok) {
+            return older;
+        }
+    }
+    return move_store(store, previous);
+}
+
+} // namespace vardex

@@ -1,0 +1,35 @@
+#pragma once
+
+// Keeping a session store aside: a store is never deleted. One that is refused, one the operator
+// chose not to restore and one of a session whose unsaved QSOs were discarded are moved beside
+// themselves under another name, with the files SQLite keeps beside them, so they can still be
+// looked at or restored by hand.
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace vardex {
+
+// The store and the files SQLite keeps beside it: its write-ahead log, its shared-memory index
+// and a rollback journal.
+std::vector<std::filesystem::path> store_files(const std::filesystem::path& store);
+
+struct KeptAside {
+    bool ok = false;
+    std::filesystem::path path; // where the store is now
+    std::string message;        // names the file and the reason when !ok
+};
+
+// Moves a closed store (and its companions) to a dated name beside it, "session.db" to
+// "session-20261216-203700.db" (UTC; "-2", "-3" added when that name is taken).
+KeptAside keep_aside_dated(const std::filesystem::path& store, std::int64_t utc);
+
+// Moves a closed store to its previous-generation name, "session.db" to "session-previous.db".
+// A previous generation already there is first kept aside under its own dated name.
+KeptAside keep_aside_previous(const std::filesystem::path& store, std::int64_t utc);
+
+std::filesystem::path previous_generation_path(const std::filesystem::path& store);
+
+} // namespace vardex

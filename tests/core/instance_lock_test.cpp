@@ -1,0 +1,73 @@
+// One program per working folder: a second program finds the lock held and learns by whom; the
+// lock of a killed program is free again without anyone clearing it.
+
+#include "core/session/instance_lock.hpp"
+#include "support/session_model.hpp"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using vardex::InstanceLock;
+using Outcome = vardex::InstanceLockResult::Outcome;
+
+TEST(InstanceLock, SecondHolderIsRefusedUntilTheFirstLetsGo) {
+    vardex::testing::TempFolder folder;
+    const auto file = folder.path / "vardex.lock";
+    auto first = InstanceLock::acquire(file);
+    ASSERT_EQ(first.outcome, Outcome::acquired) << first.message;
+    const auto second = InstanceLock::acquire(file);
+    EXPECT_EQ(second.outcome, Outcome::held_elsewhere);
+    EXPECT_EQ(second.holder, ::getpid());
+    EXPECT_EQ(second.lock, nullptr);
+    first.lock.reset();
+    EXPECT_EQ(InstanceLock::acquire(file).outcome, Outcome::acquired);
+
+    const auto nowhere = InstanceLock::acquire(folder.path / "missing" / "vardex.lock");
+    EXPECT_EQ(nowhere.outcome, Outcome::failed);
+    EXPECT_NE(nowhere.message.find("missing"), std::string::npos) << nowhere.message;
+}
+
+TEST(InstanceLock, LockOfAKilledProcessIsFree) {
+    vardex::testing::TempFolder folder;
+    const auto file = folder.path / "vardex.lock";
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(ready[0]);
+        ::alarm(30); // never outlive a parent that failed
+        const auto held = InstanceLock::acquire(file);
+        const char answer = held.outcome == Outcome::acquired ? '1' : '0';
+        if (::write(ready[1], &answer, 1) != 1) {
+            ::_exit(1);
+        }
+        for (;;) {
+            ::pause();
+        }
+    }
+    ::close(ready[1]);
+    char answer = 0;
+    ASSERT_EQ(::read(ready[0], &answer, 1), 1);
+    ::close(ready[0]);
+    ASSERT_EQ(answer, '1');
+
+    const auto refused = InstanceLock::acquire(file);
+    EXPECT_EQ(refused.outcome, Outcome::held_elsewhere);
+    EXPECT_EQ(refused.holder, child);
+    EXPECT_NE(refused.message.find(std::to_string(child)), std::string::npos) << refused.message;
+
+    ASSERT_EQ(::kill(child, SIGKILL), 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    // The file and the dead holder's id are still there; the lock is not.
+    const auto taken = InstanceLock::acquire(file);
+    EXPECT_EQ(taken.outcome, Outcome::acquired) << taken.message;
+}
+
+} // namespace

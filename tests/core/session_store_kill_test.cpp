@@ -1,0 +1,158 @@
+// A process that changes the log through the session store is killed with SIGKILL at random
+// moments. After every kill the store must give back the state after the last change the process
+// reported complete, or after the change it was making, and never anything else.
+//
+// Both sides draw the same changes: the child from the state the store held when it started and
+// the round's seed, the parent replaying them on its own model. VARDEX_KILLS sets the number of
+// kills (default 250; scripts/kill-long.sh runs many more).
+
+#include "core/session/session_store.hpp"
+#include "support/session_model.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using vardex::SessionStore;
+using vardex::StoredSession;
+using namespace vardex::testing;
+
+int kill_count() {
+    const char* text = std::getenv("VARDEX_KILLS");
+    const int count = text != nullptr ? std::atoi(text) : 0;
+    return count > 0 ? count : 250;
+}
+
+// The store's clock during change `index` of round `round`: every change leaves its own stamp.
+std::int64_t stamp(int round, int index) {
+    return 1797453420 + std::int64_t{round} * 1000000 + index;
+}
+
+std::uint32_t round_seed(int round) {
+    return 20261216u + static_cast<std::uint32_t>(round) * 7919u;
+}
+
+// The child: applies the round's changes one after the other and reports each completed one.
+[[noreturn]] void make_changes(const fs::path& path, SessionModel model, int round, int report_fd) {
+    ::alarm(30); // never outlive a parent that failed
+    std::int64_t now = 0;
+    auto opened = SessionStore::open(path, [&now] { return now; });
+    if (!opened.store) {
+        ::_exit(3);
+    }
+    std::mt19937 random(round_seed(round));
+    for (int index = 1;; ++index) {
+        const Change change = random_change(random, model);
+        now = stamp(round, index);
+        if (!apply(model, change, opened.store.get(), now).ok()) {
+            ::_exit(4);
+        }
+        if (::write(report_fd, &index, sizeof index) != static_cast<ssize_t>(sizeof index)) {
+            ::_exit(5);
+        }
+    }
+}
+
+// The last index the child reported before it died.
+int last_reported(int fd) {
+    int last = 0;
+    int index = 0;
+    while (::read(fd, &index, sizeof index) == static_cast<ssize_t>(sizeof index)) {
+        last = index;
+    }
+    return last;
+}
+
+TEST(SessionStoreKill, RestoreIsTheLastCompletedChangeOrTheOneInFlight) {
+    TempFolder folder;
+    ASSERT_FALSE(folder.path.empty());
+    const fs::path path = folder.path / "session.db";
+    const int kills = kill_count();
+
+    // The kill lands anywhere from the child's start to a few dozen changes into its work:
+    // measured here, as the time a commit takes depends on the disk.
+    SessionModel model;
+    long long longest_pause_us = 0;
+    {
+        auto opened = SessionStore::open(path, [] { return stamp(-1, 0); });
+        ASSERT_TRUE(opened.store) << opened.message;
+        std::mt19937 random(1u);
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < 20; ++i) {
+            ASSERT_TRUE(apply(model, random_change(random, model), opened.store.get(), stamp(-1, 0)).ok());
+        }
+        const auto per_change_us =
+            std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start)
+                .count() /
+            20;
+        ASSERT_EQ(opened.store->read().session, model.expected());
+        longest_pause_us = std::clamp<long long>(per_change_us * 30, 3000, 60000);
+        std::printf("one change takes %lld us; kills land from 0 to %lld us after the start\n",
+                    static_cast<long long>(per_change_us), longest_pause_us);
+    }
+
+    std::mt19937 timing(20240611u);
+    std::uniform_int_distribution<long long> pause_us(0, longest_pause_us);
+    int completed = 0, in_flight = 0, alike = 0, changes = 0;
+    for (int round = 0; round < kills; ++round) {
+        int fds[2];
+        ASSERT_EQ(::pipe(fds), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(fds[0]);
+            make_changes(path, model, round, fds[1]);
+        }
+        ::close(fds[1]);
+        std::this_thread::sleep_for(std::chrono::microseconds(pause_us(timing)));
+        ASSERT_EQ(::kill(child, SIGKILL), 0);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        const int last = last_reported(fds[0]);
+        ::close(fds[0]);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+            << "the changing process stopped by itself (status " << status << ") in round " << round;
+
+        // The states after the last reported change and after the next one.
+        std::mt19937 random(round_seed(round));
+        for (int index = 1; index <= last; ++index) {
+            apply(model, random_change(random, model), nullptr, stamp(round, index));
+        }
+        SessionModel next = model;
+        apply(next, random_change(random, next), nullptr, stamp(round, last + 1));
+
+        auto opened = SessionStore::open(path);
+        ASSERT_TRUE(opened.store) << "round " << round << ": " << opened.message;
+        const auto read = opened.store->read();
+        ASSERT_TRUE(read.result.ok()) << "round " << round << ": " << read.result.message;
+        const StoredSession after_last = model.expected();
+        const StoredSession after_next = next.expected();
+        if (read.session == after_last) {
+            (after_last == after_next ? alike : completed) += 1;
+        } else if (read.session == after_next) {
+            ++in_flight;
+            model = std::move(next);
+        } else {
+            FAIL() << "round " << round << ": the restored state is neither the one after change " << last
+                   << " nor after change " << last + 1 << " (" << read.session.lines.size()
+                   << " lines, expected " << after_last.lines.size() << " or " << after_next.lines.size()
+                   << ")";
+        }
+        changes += last;
+    }
+    std::printf("%d kills, %d changes reported complete: restored the last completed change %d times, the "
+                "change in flight %d times, either (the change altered nothing) %d times\n",
+                kills, changes, completed, in_flight, alike);
+}
+
+} // namespace
