@@ -11,6 +11,9 @@ int main(int argc, char** argv) {
     vardex::gui::QtOperatorDialogs dialogs(QString::fromStdU16String(root.u16string()));
     vardex::gui::SystemClock clock;
     vardex::gui::Vardex_form form(root, dialogs, clock);
+    if (!form.started()) {
+        return 1;
+    }
     dialogs.set_parent_window(&form);
     form.show();
     return QApplication::exec();

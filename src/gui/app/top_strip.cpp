@@ -104,6 +104,10 @@ TopStrip::TopStrip(QWidget* parent) : QWidget(parent) {
     for (auto* field : {m_hivojel_text, m_QRA_text, m_kezelo_text}) {
         upper_case_typing(field);
     }
+    for (auto* field : {m_hivojel_text, m_QRA_text, m_kezelo_text, m_tx_PBand}) {
+        connect(field, &QLineEdit::textChanged, this, &TopStrip::own_station_changed);
+    }
+    connect(m_sex_combo, &QComboBox::currentTextChanged, this, &TopStrip::own_station_changed);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_pontos_ido);

@@ -44,6 +44,11 @@ public:
     OwnStation own_station() const;
     void set_own_station(const OwnStation& station);
 
+Q_SIGNALS:
+    // Any own-station field or the band changed, typed or set.
+    void own_station_changed();
+
+public:
     // Red while the log has unsaved changes, green otherwise.
     void set_changed_indicator(bool changed);
     QColor indicator_colour() const;

@@ -16,6 +16,7 @@
 
 #include "core/log/entry_rules.hpp"
 #include "gui/app/guide_panel.hpp"
+#include "gui/app/session_keeper.hpp"
 #include "gui/app/top_strip.hpp"
 #include "gui/common/text_bridge.hpp"
 #include "gui/datasheet/data_sheet_panel.hpp"
@@ -45,6 +46,12 @@ Vardex_form::Vardex_form(const std::filesystem::path& root, OperatorDialogs& dia
     : QWidget(parent), m_dialogs(dialogs), m_clock(clock), m_paths(make_app_paths(root)) {
     build();
     Form_Load(program_dir);
+}
+
+Vardex_form::~Vardex_form() {
+    // The panels and the strip go after the keeper they tell their changes to.
+    m_log_panel->set_journal(nullptr);
+    disconnect(m_strip, nullptr, this, nullptr);
 }
 
 void Vardex_form::build() {
@@ -119,8 +126,42 @@ void Vardex_form::Form_Load(const std::filesystem::path& program_dir) {
                      : program_dir);
     show_panel(Panel::help);
     m_dxcc = dxcc_beolvasas(m_paths.dxcc_list_file).parse.table;
+    start_session();
+    if (!m_started) {
+        return;
+    }
     Timer1_Timer();
     m_timer->start();
+}
+
+// The session store: a second program on the same folder stops here; a crash of the last one is
+// offered for restoring; from now on every change of the log and the own station is kept on disk.
+void Vardex_form::start_session() {
+    std::error_code error;
+    if (!std::filesystem::is_directory(m_paths.temp_dir, error)) {
+        // The missing working folders were told already; the log lives in memory only.
+        return;
+    }
+    SessionKeeper::Sources sources;
+    sources.contest_log = [this]() -> const ContestLog& { return contest_log(); };
+    sources.station = [this] { return own_station(); };
+    sources.log_changed = [this] { return m_state.log_changed; };
+    m_session = std::make_unique<SessionKeeper>(m_paths, m_dialogs, std::move(sources),
+                                                [this] { return m_clock.now_utc().toSecsSinceEpoch(); });
+    switch (m_session->start()) {
+    case SessionKeeper::Start::refused:
+        m_started = false;
+        m_session.reset();
+        return;
+    case SessionKeeper::Start::restore:
+        m_strip->set_own_station(m_session->restored().station);
+        m_log_panel->restore(m_session->restored().lines);
+        break;
+    case SessionKeeper::Start::fresh:
+        break;
+    }
+    m_log_panel->set_journal(m_session.get());
+    connect(m_strip, &TopStrip::own_station_changed, this, [this] { m_session->station_changed(); });
 }
 
 const ContestLog& Vardex_form::contest_log() const {
@@ -220,6 +261,10 @@ void Vardex_form::closeEvent(QCloseEvent* event) {
     }
     m_quit_confirmed = true;
     m_timer->stop();
+    if (m_session) {
+        // Unsaved QSOs left now were dropped by the operator's answer; the store keeps them aside.
+        m_session->end(m_state.log_changed);
+    }
     event->accept();
 }
 

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "core/app/app_paths.hpp"
@@ -23,6 +24,7 @@ class QTimer;
 namespace vardex::gui {
 
 class DataSheetPanel;
+class SessionKeeper;
 class EdiPanel;
 class GuidePanel;
 class LogPanel;
@@ -38,6 +40,10 @@ public:
     // empty).
     Vardex_form(const std::filesystem::path& root, OperatorDialogs& dialogs, Clock& clock,
                 const std::filesystem::path& program_dir = {}, QWidget* parent = nullptr);
+    ~Vardex_form() override;
+
+    // False when another program runs on the same working folder: this one must end at once.
+    bool started() const { return m_started; }
 
     // What the other panels read and write.
     const ContestLog& contest_log() const;
@@ -72,6 +78,7 @@ private:
     void build();
     void build_contest_panels();
     bool may_quit();
+    void start_session();
 
     OperatorDialogs& m_dialogs;
     Clock& m_clock;
@@ -79,6 +86,8 @@ private:
     DxccTable m_dxcc;
     ContestState m_state;
     bool m_quit_confirmed = false;
+    bool m_started = true;
+    std::unique_ptr<SessionKeeper> m_session;
 
     TopStrip* m_strip = nullptr;
     QStackedWidget* m_panels = nullptr;

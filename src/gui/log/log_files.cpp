@@ -12,20 +12,21 @@ const QString kFileEndError = QStringLiteral("File vég hiba!");
 
 } // namespace
 
-bool save_log_file(OperatorDialogs& dialogs, const AppPaths& paths, const OwnStation& station,
-                   const ContestLog& log) {
+std::optional<QString> save_log_file(OperatorDialogs& dialogs, const AppPaths& paths,
+                                     const OwnStation& station, const ContestLog& log) {
     if (log.empty()) {
         warn(dialogs, QStringLiteral("Nincs mit menteni!"));
-        return false;
+        return std::nullopt;
     }
     const QString file_path = ask_file_name(dialogs, paths.log_dir, kLogExtension, kSaveMode);
-    if (file_path.isEmpty()) {
-        return false;
+    if (file_path.isEmpty() ||
+        !save_and_tell(dialogs, file_path, compose_log_file(station, log.lines()), SavedTone::silent)) {
+        return std::nullopt;
     }
-    return save_and_tell(dialogs, file_path, compose_log_file(station, log.lines()), SavedTone::silent);
+    return file_path;
 }
 
-std::optional<LogFileRead> read_log_file(OperatorDialogs& dialogs, const AppPaths& paths) {
+std::optional<ChosenLogFile> read_log_file(OperatorDialogs& dialogs, const AppPaths& paths) {
     const QString file_path = ask_file_name(dialogs, paths.log_dir, kLogExtension, kOpenMode);
     if (file_path.isEmpty()) {
         return std::nullopt;
@@ -44,7 +45,7 @@ std::optional<LogFileRead> read_log_file(OperatorDialogs& dialogs, const AppPath
         warn(dialogs, kFileEndError);
         return std::nullopt;
     }
-    return file;
+    return ChosenLogFile{std::move(file), file_path};
 }
 
 void tell_missing_end(OperatorDialogs& dialogs, const LogFileRead& file) {

@@ -5,6 +5,8 @@
 
 #include <optional>
 
+#include <QString>
+
 #include "core/app/app_paths.hpp"
 #include "core/log/contest_log.hpp"
 #include "core/log/log_file.hpp"
@@ -13,16 +15,21 @@ namespace vardex::gui {
 
 class OperatorDialogs;
 
-// Asks for a name in LOG and writes the file; true when it was written ("Elmentve!", no beep).
-// Saving an empty log is refused with "Nincs mit menteni!" before any name is asked.
-bool save_log_file(OperatorDialogs& dialogs, const AppPaths& paths, const OwnStation& station,
-                   const ContestLog& log);
+// Asks for a name in LOG and writes the file; the file's path when it was written ("Elmentve!",
+// no beep). Saving an empty log is refused with "Nincs mit menteni!" before any name is asked.
+std::optional<QString> save_log_file(OperatorDialogs& dialogs, const AppPaths& paths,
+                                     const OwnStation& station, const ContestLog& log);
+
+struct ChosenLogFile {
+    LogFileRead file;
+    QString path;
+};
 
 // Asks for a log file in LOG and reads it. Nothing comes back after a cancel, a failed read, a
 // file that is not a log ("Nem LOG file!") or one that ends before its own-station line
 // ("File vég hiba!"). A file without its end line comes back with what it holds; the caller
 // takes it and then tells the operator with tell_missing_end().
-std::optional<LogFileRead> read_log_file(OperatorDialogs& dialogs, const AppPaths& paths);
+std::optional<ChosenLogFile> read_log_file(OperatorDialogs& dialogs, const AppPaths& paths);
 void tell_missing_end(OperatorDialogs& dialogs, const LogFileRead& file);
 
 } // namespace vardex::gui

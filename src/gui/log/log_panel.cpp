@@ -184,8 +184,11 @@ void LogPanel::log_hozzaad_cmd_Click() {
     if (!line) {
         return;
     }
-    const int row = m_model->add(std::move(*line));
+    const int row = m_model->add(*line);
     m_log_lista->scrollTo(m_model->index(row));
+    if (m_journal != nullptr) {
+        m_journal->added(static_cast<std::size_t>(row), *line);
+    }
     log_changed_by_operator();
     m_form->kovetkezo_sorszam_rutin(contest_log());
 }
@@ -217,8 +220,12 @@ void LogPanel::log_felulir_cmd_Click() {
         return;
     }
     m_model->remove(static_cast<int>(*found));
+    const int row = m_model->add(*line);
+    if (m_journal != nullptr) {
+        m_journal->overwritten(*found, static_cast<std::size_t>(row), *line);
+    }
     // The highlight follows the new line, so a following edit or delete hits the QSO just written.
-    select_row(m_model->add(std::move(*line)));
+    select_row(row);
     m_form->restore_real_time();
     m_form->kovetkezo_sorszam_rutin(contest_log());
     log_changed_by_operator();
@@ -234,6 +241,9 @@ void LogPanel::QSO_torol_cmd_Click() {
         return;
     }
     m_model->remove(row);
+    if (m_journal != nullptr) {
+        m_journal->removed(static_cast<std::size_t>(row));
+    }
     // No neighbour inherits the highlight: the next delete or edit needs a QSO picked anew.
     clear_selection();
     log_changed_by_operator();
@@ -249,6 +259,9 @@ void LogPanel::uj_lista_cmd_Click() {
     }
     m_model->clear();
     m_state.log_changed = false;
+    if (m_journal != nullptr) {
+        m_journal->cleared();
+    }
 }
 
 void LogPanel::tavolsag_szamolo_cmd_Click() {
@@ -256,8 +269,12 @@ void LogPanel::tavolsag_szamolo_cmd_Click() {
 }
 
 void LogPanel::save_log_cmd_Click() {
-    if (save_log_file(m_dialogs, m_paths, m_station.read(), contest_log())) {
+    if (const std::optional<QString> saved =
+            save_log_file(m_dialogs, m_paths, m_station.read(), contest_log())) {
         m_state.log_changed = false;
+        if (m_journal != nullptr) {
+            m_journal->saved(*saved);
+        }
     }
 }
 
@@ -265,19 +282,28 @@ void LogPanel::load_log_cmd_Click() {
     if (m_state.log_changed && !ask(m_dialogs, QStringLiteral("A LOG megváltozott, folytatja?"))) {
         return;
     }
-    std::optional<LogFileRead> file = read_log_file(m_dialogs, m_paths);
-    if (!file) {
+    std::optional<ChosenLogFile> chosen = read_log_file(m_dialogs, m_paths);
+    if (!chosen) {
         return;
     }
-    m_station.write(file->station);
-    const bool has_lines = !file->lines.empty();
-    m_model->replace(std::move(file->lines));
+    const LogFileRead& file = chosen->file;
+    m_station.write(file.station);
+    m_model->replace(file.lines);
     // The claimed score is taken from the total: it follows the loaded log at once.
     m_form->ossz_pontszam_szamolas(contest_log());
-    if (has_lines) {
+    if (!file.lines.empty()) {
         m_state.log_changed = false;
     }
-    tell_missing_end(m_dialogs, *file);
+    if (m_journal != nullptr) {
+        m_journal->loaded(contest_log().lines(), file.station, chosen->path);
+    }
+    tell_missing_end(m_dialogs, file);
+}
+
+void LogPanel::restore(std::vector<std::string> lines) {
+    m_model->replace(std::move(lines));
+    m_form->ossz_pontszam_szamolas(contest_log());
+    m_state.log_changed = true;
 }
 
 } // namespace vardex::gui

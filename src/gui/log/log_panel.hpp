@@ -5,6 +5,11 @@
 
 #include <QGroupBox>
 
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "core/app/app_paths.hpp"
 #include "core/log/contest_log.hpp"
 #include "core/log/log_line.hpp"
@@ -21,6 +26,23 @@ namespace vardex::gui {
 
 class OperatorDialogs;
 
+// Told of every change of the log before the handler that made it returns, positions as the log
+// list has them: the session store keeps each one on disk at once.
+class LogJournal {
+public:
+    virtual ~LogJournal() = default;
+    virtual void added(std::size_t position, const std::string& line) = 0;
+    virtual void removed(std::size_t position) = 0;
+    // Removed at `removed`, then the new line added at `added` of the shorter list.
+    virtual void overwritten(std::size_t removed, std::size_t added, const std::string& line) = 0;
+    // "Új lista": the list is empty and holds no unsaved change.
+    virtual void cleared() = 0;
+    // A log file was read: the list as it now stands, the own-station values it set, its path.
+    virtual void loaded(const std::vector<std::string>& lines, const OwnStation& station,
+                        const QString& file_path) = 0;
+    virtual void saved(const QString& file_path) = 0;
+};
+
 class LogPanel : public QGroupBox {
     Q_OBJECT
 public:
@@ -35,6 +57,11 @@ public:
     // The panel's opening steps: heading, lists to their first entries, fields for the next QSO,
     // total score.
     void open_panel();
+
+    // Where the changes of the log are told; none when null.
+    void set_journal(LogJournal* journal) { m_journal = journal; }
+    // Puts back a log kept by the session store, with its unsaved mark.
+    void restore(std::vector<std::string> lines);
 
     // Finds the first repeated callsign, selects it and tells the operator; true when found.
     bool dupla_ellenorzes();
@@ -74,6 +101,7 @@ private:
     OperatorDialogs& m_dialogs;
     LogListModel* m_model = nullptr;
     LogEntryForm* m_form = nullptr;
+    LogJournal* m_journal = nullptr;
 
     QLabel* m_log_label = nullptr;
     QListView* m_log_lista = nullptr;
