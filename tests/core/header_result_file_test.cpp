@@ -75,9 +75,10 @@ TEST(HeaderFile, RefusedFilesChangeNothing) {
         "",
         std::string("\0\0\0", 3),
     };
-    for (const auto& bytes : cases) {
-        const HeaderFileRead read = parse_header_file(bytes);
-        EXPECT_EQ(read.outcome, HeaderFileRead::Outcome::wrong_format) << bytes.size();
+    for (std::size_t row = 0; row < std::size(cases); ++row) {
+        SCOPED_TRACE("row " + std::to_string(row));
+        const HeaderFileRead read = parse_header_file(cases[row]);
+        EXPECT_EQ(read.outcome, HeaderFileRead::Outcome::wrong_format);
         EXPECT_EQ(read.sheet, DataSheet{});
     }
     // Lines after line 34 are not read.
@@ -113,9 +114,11 @@ TEST(ResultFile, OutcomesOfTheReader) {
     using Outcome = ResultFileRead::Outcome;
     const std::string good = compose_result_file(filled_results());
     const std::string body = good.substr(11);
-    for (const auto& bytes : {"edi data:\r\n" + body, "EDI data: \r\n" + body, without_last_line(good),
-                              std::string("EDI data:\r\n"), std::string()}) {
-        const ResultFileRead read = parse_result_file(bytes);
+    const std::string cases[] = {"edi data:\r\n" + body, "EDI data: \r\n" + body, without_last_line(good),
+                                 std::string("EDI data:\r\n"), std::string()};
+    for (std::size_t row = 0; row < std::size(cases); ++row) {
+        SCOPED_TRACE("row " + std::to_string(row));
+        const ResultFileRead read = parse_result_file(cases[row]);
         EXPECT_EQ(read.outcome, Outcome::bad_format);
         EXPECT_EQ(read.sheet, ResultSheet{});
     }

@@ -106,10 +106,11 @@ TEST(LogFile, OutcomesOfTheReader) {
         {"End without line end", head + "End", Outcome::ok, 0, true},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         const LogFileRead read = parse_log_file(c.bytes);
-        EXPECT_EQ(read.outcome, c.outcome) << c.name;
-        EXPECT_EQ(read.lines.size(), c.lines) << c.name;
-        EXPECT_EQ(read.has_station, c.has_station) << c.name;
+        EXPECT_EQ(read.outcome, c.outcome);
+        EXPECT_EQ(read.lines.size(), c.lines);
+        EXPECT_EQ(read.has_station, c.has_station);
     }
 }
 

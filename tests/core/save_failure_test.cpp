@@ -3,6 +3,7 @@
 // was and leave no temporary file behind.
 
 #include "core/text/file_io.hpp"
+#include "support/files.hpp"
 
 #include <gtest/gtest.h>
 
@@ -19,21 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct TempFolder {
-    fs::path path;
-    TempFolder() {
-        std::string pattern = (fs::temp_directory_path() / "vardex-save-XXXXXX").string();
-        path = ::mkdtemp(pattern.data());
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        fs::remove_all(path, ignored);
-    }
-    std::size_t entries() const {
-        return static_cast<std::size_t>(
-            std::distance(fs::directory_iterator(path), fs::directory_iterator()));
-    }
-};
+using vardex::testing::TempFolder;
 
 std::string reason(int error) {
     return std::strerror(error);
@@ -41,26 +28,27 @@ std::string reason(int error) {
 
 TEST(SaveFailure, CannotCreateNamesFileAndReason) {
     TempFolder folder;
-    ASSERT_TRUE(vardex::save_file_atomic(folder.path / "plain", "not a folder\r\n").ok);
-    ASSERT_TRUE(fs::create_directory(folder.path / "a_folder"));
+    ASSERT_TRUE(vardex::save_file_atomic(folder / "plain", "not a folder\r\n").ok);
+    ASSERT_TRUE(fs::create_directory(folder / "a_folder"));
     struct Case {
         fs::path target;
         int error;
     };
     const Case cases[] = {
-        {folder.path / "plain" / "contest.log", ENOTDIR},  // the folder is a plain file
-        {folder.path / "missing" / "contest.log", ENOENT}, // the folder does not exist
-        {folder.path / "a_folder", EISDIR},                // the target is a folder
+        {folder / "plain" / "contest.log", ENOTDIR},  // the folder is a plain file
+        {folder / "missing" / "contest.log", ENOENT}, // the folder does not exist
+        {folder / "a_folder", EISDIR},                // the target is a folder
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.target.string());
         const vardex::IoStatus status = vardex::save_file_atomic(c.target, "Log records:\r\nEnd\r\n");
-        EXPECT_FALSE(status.ok) << c.target;
+        EXPECT_FALSE(status.ok);
         EXPECT_NE(status.message.find(c.target.string()), std::string::npos) << status.message;
         EXPECT_NE(status.message.find(reason(c.error)), std::string::npos) << status.message;
     }
-    EXPECT_EQ(vardex::read_file(folder.path / "plain").bytes, "not a folder\r\n");
-    EXPECT_TRUE(fs::is_directory(folder.path / "a_folder"));
-    EXPECT_TRUE(fs::is_empty(folder.path / "a_folder"));
+    EXPECT_EQ(vardex::read_file(folder / "plain").bytes, "not a folder\r\n");
+    EXPECT_TRUE(fs::is_directory(folder / "a_folder"));
+    EXPECT_TRUE(fs::is_empty(folder / "a_folder"));
     EXPECT_EQ(folder.entries(), 2u) << "a temporary file was left behind";
 }
 
@@ -107,7 +95,7 @@ vardex::IoStatus save_with_size_limit(const fs::path& target, const std::string&
 
 TEST(SaveFailure, OutOfSpaceKeepsTheOldFile) {
     TempFolder folder;
-    const fs::path target = folder.path / "contest.log";
+    const fs::path target = folder / "contest.log";
     const std::string old_bytes = "Log records:\r\nHA5XYZ\r\nEnd\r\n";
     ASSERT_TRUE(vardex::save_file_atomic(target, old_bytes).ok);
 
