@@ -19,14 +19,23 @@ constexpr std::size_t kNameFirst = 29, kNameWidth = 15;
 constexpr std::size_t kSexColumn = 45;
 constexpr std::size_t kBandFirst = 47, kBandWidth = 15;
 
+// The list index is the character's code AND 7, so the digits the save writes ("0", "1", "2") read
+// back as themselves. Codes whose low three bits give 3 to 7 name no entry of the list, and a line
+// too short to have the column names none: both read as the first entry.
+int sex_index_of(std::string_view column) {
+    if (column.empty()) {
+        return 0;
+    }
+    const int index = static_cast<unsigned char>(column.front()) & 7;
+    return index <= 2 ? index : 0;
+}
+
 OwnStation read_station_line(std::string_view line) {
     OwnStation station;
     station.hivojel_text = std::string(trim_blanks(columns(line, kCallFirst, kCallWidth)));
     station.QRA_text = std::string(columns(line, kLocatorFirst, kLocatorWidth));
     station.kezelo_text = std::string(trim_blanks(columns(line, kNameFirst, kNameWidth)));
-    // Only the digits the save writes ("0", "1", "2") name a list entry; anything else is the first.
-    const std::string_view sex = columns(line, kSexColumn, 1);
-    station.sex_index = (sex.size() == 1 && sex[0] >= '0' && sex[0] <= '2') ? sex[0] - '0' : 0;
+    station.sex_index = sex_index_of(columns(line, kSexColumn, 1));
     station.tx_PBand = std::string(trim_blanks(columns(line, kBandFirst, std::string_view::npos)));
     return station;
 }
