@@ -72,3 +72,62 @@ TEST(DxccCommand, LooksUpEachCallsign) {
 }
 
 } // namespace
+
+namespace output {
+
+// Every command that prints fails with exit code 1 when its output cannot be written.
+TEST(CommandOutput, AnOutputThatCannotBeWrittenExitsOne) {
+    const TempFolder folder;
+    write_bytes(folder / "batch.txt", "JN97MM\tJN96MM\n");
+    write_bytes(folder / "list.txt", "101,F,France,EU,,,\r\n");
+    write_bytes(folder / "cty.csv", "F,France,227,EU,14,27,46.00,-2.00,-1.0,F;\r\n");
+    const std::string log = std::string(VARDEX_SOURCE_DIR) + "/data/sample.log";
+    struct Case {
+        std::vector<std::string> args;
+        std::string input;
+    };
+    const std::vector<Case> cases = {
+        {{"qrb", "JN97MM", "JN96MM"}, ""},
+        {{"qrb", "--batch"}, (folder / "batch.txt").string()},
+        {{"dxcc", "--dxcc", (folder / "list.txt").string(), "F5AB"}, ""},
+        {{"report", "--log", log, "--dxcc", (folder / "list.txt").string()}, ""},
+        {{"dxcc-import", (folder / "cty.csv").string()}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        vardex::testing::CliOptions options = vardex::testing::CliOptions::output_to("/dev/full");
+        options.stdin_from = c.input;
+        const CliRun r = run_cli(folder, c.args, options);
+        EXPECT_EQ(r.exit_code, 1);
+        EXPECT_NE(r.err.find("cannot write"), std::string::npos) << r.err;
+        // The same command with somewhere to write goes through.
+        options.stdout_to.clear();
+        EXPECT_EQ(run_cli(folder, c.args, options).exit_code, 0);
+    }
+}
+
+} // namespace output
+
+namespace dxcc_list {
+
+// A user's DXCC list that is there but cannot be read stops both commands that need the list,
+// with a message naming it, rather than going on without DXCC entries.
+TEST(UsersDxccList, AListThatCannotBeReadStopsReportAndDxcc) {
+    const TempFolder folder;
+    std::filesystem::create_directories(folder / "home" / "Vardex" / "SYSTEM" / "dxcc_list.txt");
+    const std::string log = std::string(VARDEX_SOURCE_DIR) + "/data/sample.log";
+    const std::vector<std::vector<std::string>> cases = {
+        {"report", "--log", log},
+        {"dxcc", "F5AB"},
+    };
+    for (const auto& args : cases) {
+        SCOPED_TRACE(::testing::PrintToString(args));
+        const CliRun r = run_cli(folder, args);
+        EXPECT_EQ(r.exit_code, 1);
+        EXPECT_TRUE(r.out.empty());
+        EXPECT_NE(r.err.find("SYSTEM/dxcc_list.txt"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("--dxcc"), std::string::npos) << r.err;
+    }
+}
+
+} // namespace dxcc_list
