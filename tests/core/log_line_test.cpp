@@ -23,7 +23,7 @@ QsoEntry example_entry() {
     return e;
 }
 
-TEST(LogLine, ComposesTheDocumentedExample) {
+TEST(LogLine, ComposesEveryColumnWithItsSeparator) {
     const ComposedLine composed = log_sor_osszeallitas(example_entry());
     ASSERT_EQ(composed.status, ComposedLine::Status::ok);
     EXPECT_EQ(composed.line,
