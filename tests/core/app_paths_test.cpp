@@ -65,20 +65,20 @@ TEST_F(WorkingFolders, FirstStartCopiesTheBundledListOnlyWhereNoneStands) {
     ensure_working_folders(paths);
     const auto exe_dir = m_base / "bin";
     std::filesystem::create_directories(exe_dir);
-    EXPECT_EQ(install_bundled_dxcc_list(paths, exe_dir).outcome, Outcome::no_bundled_list);
+    EXPECT_EQ(copy_bundled_dxcc_list(paths, exe_dir).outcome, Outcome::no_bundled_list);
     EXPECT_FALSE(std::filesystem::exists(paths.dxcc_list_file));
 
     vardex::testing::write_bytes(exe_dir / "dxcc_list.txt", "230,DL,Germany,EU,,,\r\n");
-    EXPECT_EQ(install_bundled_dxcc_list(paths, exe_dir).outcome, Outcome::copied);
+    EXPECT_EQ(copy_bundled_dxcc_list(paths, exe_dir).outcome, Outcome::copied);
     EXPECT_EQ(vardex::testing::read_bytes(paths.dxcc_list_file), "230,DL,Germany,EU,,,\r\n");
 
     // What stands at the name is never touched: the user's own list, or a link leading nowhere.
     vardex::testing::write_bytes(paths.dxcc_list_file, "users");
-    EXPECT_EQ(install_bundled_dxcc_list(paths, exe_dir).outcome, Outcome::already_there);
+    EXPECT_EQ(copy_bundled_dxcc_list(paths, exe_dir).outcome, Outcome::already_there);
     EXPECT_EQ(vardex::testing::read_bytes(paths.dxcc_list_file), "users");
     std::filesystem::remove(paths.dxcc_list_file);
     std::filesystem::create_symlink(m_base / "nowhere.txt", paths.dxcc_list_file);
-    EXPECT_EQ(install_bundled_dxcc_list(paths, exe_dir).outcome, Outcome::already_there);
+    EXPECT_EQ(copy_bundled_dxcc_list(paths, exe_dir).outcome, Outcome::already_there);
     EXPECT_TRUE(std::filesystem::is_symlink(paths.dxcc_list_file));
     EXPECT_FALSE(std::filesystem::exists(m_base / "nowhere.txt"));
 }
@@ -88,7 +88,7 @@ TEST_F(WorkingFolders, ACopyThatCannotBeMadeIsReportedAsAValue) {
     std::filesystem::create_directories(exe_dir);
     vardex::testing::write_bytes(exe_dir / "dxcc_list.txt", "230,DL,Germany,EU,,,\r\n");
     const AppPaths paths = make_app_paths(m_base / "no-such-root"); // SYSTEM was never made
-    const DxccListInstall install = install_bundled_dxcc_list(paths, exe_dir);
+    const DxccListInstall install = copy_bundled_dxcc_list(paths, exe_dir);
     EXPECT_EQ(install.outcome, DxccListInstall::Outcome::failed);
     EXPECT_NE(install.message.find(paths.dxcc_list_file.string()), std::string::npos) << install.message;
 }

@@ -70,8 +70,7 @@ std::filesystem::path choose_dxcc_list(const AppPaths& paths, const std::filesys
     return find_bundled_dxcc_list(executable_dir);
 }
 
-DxccListInstall install_bundled_dxcc_list(const AppPaths& paths,
-                                          const std::filesystem::path& executable_dir) {
+DxccListInstall copy_bundled_dxcc_list(const AppPaths& paths, const std::filesystem::path& executable_dir) {
     using Outcome = DxccListInstall::Outcome;
     std::error_code error;
     const auto status = std::filesystem::symlink_status(paths.dxcc_list_file, error);

@@ -57,6 +57,6 @@ struct DxccListInstall {
 
 // First start: puts the bundled DXCC list into SYSTEM when SYSTEM has none. An existing list is
 // never touched.
-DxccListInstall install_bundled_dxcc_list(const AppPaths& paths, const std::filesystem::path& executable_dir);
+DxccListInstall copy_bundled_dxcc_list(const AppPaths& paths, const std::filesystem::path& executable_dir);
 
 } // namespace vardex

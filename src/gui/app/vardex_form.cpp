@@ -32,7 +32,7 @@ QGroupBox* placeholder(const QString& name, const QString& caption, QWidget* par
 
 // Puts the bundled DXCC list into SYSTEM when SYSTEM has none; an existing list is never touched.
 void install_bundled_dxcc_list(const AppPaths& paths, const std::filesystem::path& program_dir) {
-    vardex::install_bundled_dxcc_list(paths, program_dir);
+    copy_bundled_dxcc_list(paths, program_dir);
 }
 
 } // namespace
