@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <random>
@@ -227,8 +228,8 @@ struct LogFileFixture {
     std::string bytes;
 
     LogFileFixture() {
-        folder = std::filesystem::temp_directory_path() / ("vardex-bench-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(folder);
+        std::string pattern = (std::filesystem::temp_directory_path() / "vardex-bench-XXXXXX").string();
+        folder = ::mkdtemp(pattern.data());
         file = folder / "contest.log";
         station.hivojel_text = "HG0VDX";
         station.QRA_text = "JN97LM";

@@ -29,21 +29,20 @@ int run_dxcc(const Args& args, std::ostream& out, std::ostream& err) {
         err << usage;
         return 1;
     }
-    const auto path = dxcc_list_path(list);
-    if (path.empty()) {
+    const DxccListChoice choice = load_dxcc_list(list);
+    if (choice.status == DxccListChoice::Status::none) {
         err << "no DXCC list: give one with --dxcc\n";
         return 1;
     }
-    const DxccLoad load = dxcc_beolvasas(path);
-    if (!load.found || !load.read_ok) {
-        err << cp1250_to_utf8(load.status) << "\n";
+    if (choice.status == DxccListChoice::Status::unreadable) {
+        err << "vardex-cli dxcc: " << cp1250_to_utf8(choice.message) << "\n";
         return 1;
     }
-    const DxccLookup lookup(edi_dxcc_lista_toltes(load.parse.table));
+    const DxccLookup lookup(edi_dxcc_lista_toltes(choice.table));
     for (const auto& call : calls) {
         out << cp1250_to_utf8(call) << '\t' << cp1250_to_utf8(lookup.dxcc_kereses(call)) << '\n';
     }
-    return 0;
+    return finish_output(out, err, "dxcc");
 }
 
 } // namespace vardex::cli

@@ -48,17 +48,8 @@ int run_dxcc_import(const Args& args, std::ostream& out, std::ostream& err) {
         err << "vardex-cli dxcc-import: " << input << ": " << imported.skipped_lines
             << " lines are not country records and were left out\n";
     }
-    if (!has_output) {
-        out.write(imported.bytes.data(), static_cast<std::streamsize>(imported.bytes.size()));
-        out.flush();
-        return out ? 0 : 1;
-    }
-    const IoStatus saved = save_file_atomic(output, imported.bytes);
-    if (!saved.ok) {
-        err << "vardex-cli dxcc-import: " << saved.message << "\n";
-        return 1;
-    }
-    return 0;
+    return write_output(has_output ? std::optional<std::string>(output) : std::nullopt, imported.bytes, out,
+                        err, "dxcc-import");
 }
 
 } // namespace vardex::cli

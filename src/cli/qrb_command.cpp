@@ -4,6 +4,7 @@
 #include "core/log/entry_rules.hpp"
 #include "core/text/cp1250.hpp"
 
+#include <algorithm>
 #include <istream>
 #include <ostream>
 #include <string_view>
@@ -70,7 +71,7 @@ int run_batch(std::istream& in, std::ostream& out, std::ostream& err) {
         }
         out << line.distance << '\t' << line.points << '\t' << line.azimuth << '\n';
     }
-    return status;
+    return std::max(status, finish_output(out, err, "qrb"));
 }
 
 } // namespace
@@ -107,7 +108,7 @@ int run_qrb(const Args& args, std::istream& in, std::ostream& out, std::ostream&
         return 1;
     }
     out << line.distance << ' ' << line.points << ' ' << line.azimuth << '\n';
-    return 0;
+    return finish_output(out, err, "qrb");
 }
 
 } // namespace vardex::cli

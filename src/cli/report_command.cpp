@@ -108,21 +108,14 @@ int run_report(const Args& args, std::ostream& out, std::ostream& err) {
     }
 
     // The DXCC table: the given list, else the user's, else the bundled one.
-    const auto dxcc_option = options->get("--dxcc");
-    const std::filesystem::path dxcc_path = dxcc_list_path(dxcc_option.value_or(""));
-    if (dxcc_path.empty()) {
+    DxccListChoice dxcc = load_dxcc_list(options->get("--dxcc").value_or(""));
+    if (dxcc.status == DxccListChoice::Status::none) {
         err << "vardex-cli report: no DXCC list found; every callsign is without a DXCC entry\n";
-    } else {
-        DxccLoad load = dxcc_beolvasas(dxcc_path);
-        if (!load.found || !load.read_ok) {
-            err << "vardex-cli report: " << for_people(load.status);
-            if (dxcc_option) {
-                return 1;
-            }
-        } else {
-            inputs.dxcc_table = std::move(load.parse.table);
-        }
+    } else if (dxcc.status == DxccListChoice::Status::unreadable) {
+        err << "vardex-cli report: " << for_people(dxcc.message);
+        return 1;
     }
+    inputs.dxcc_table = std::move(dxcc.table);
 
     const ReportRun run = report_from_files(inputs);
     using Status = ReportRun::Status;
@@ -147,17 +140,7 @@ int run_report(const Args& args, std::ostream& out, std::ostream& err) {
         err << for_people(unknown_dxcc_message(run.unknown_dxcc));
     }
 
-    if (const auto output = options->get("--output")) {
-        const IoStatus saved = save_file_atomic(*output, run.report);
-        if (!saved.ok) {
-            err << "vardex-cli report: " << saved.message << "\n";
-            return 1;
-        }
-        return 0;
-    }
-    out.write(run.report.data(), static_cast<std::streamsize>(run.report.size()));
-    out.flush();
-    return out ? 0 : 1;
+    return write_output(options->get("--output"), run.report, out, err, "report");
 }
 
 } // namespace vardex::cli

@@ -1,82 +1,133 @@
 // Runs the built vardex-cli as a user would.
 
+#include "support/files.hpp"
+
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <string>
-#include <sys/wait.h>
+#include <vector>
 
 namespace {
 
-struct CliRun {
-    int exit_code = -1;
-    std::string out;
-};
-
-// Runs the command through the shell, standard error into the output when `with_errors`.
-CliRun run(const std::string& arguments, bool with_errors = false) {
-    const std::string command =
-        std::string(VARDEX_CLI_PATH) + " " + arguments + (with_errors ? " 2>&1" : " 2>/dev/null");
-    CliRun result;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        return result;
-    }
-    std::array<char, 4096> buffer{};
-    std::size_t n = 0;
-    while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) {
-        result.out.append(buffer.data(), n);
-    }
-    const int status = ::pclose(pipe);
-    result.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
-}
+using vardex::testing::CliRun;
+using vardex::testing::run_cli;
+using vardex::testing::TempFolder;
+using vardex::testing::write_bytes;
 
 TEST(QrbCommand, SinglePair) {
-    const CliRun r = run("qrb JN97MM IO91WM");
+    const TempFolder folder;
+    const CliRun r = run_cli(folder, {"qrb", "JN97MM", "IO91WM"});
     EXPECT_EQ(r.exit_code, 0);
     EXPECT_EQ(r.out.substr(0, 12), "01448 01448 ");
     const int azimuth = std::stoi(r.out.substr(12));
     EXPECT_GE(azimuth, 285);
     EXPECT_LE(azimuth, 300);
-    EXPECT_EQ(run("qrb --multiplier 2 JN97MM JN96MM").out, "00111 00222 180\n");
-    EXPECT_EQ(run("qrb JN97MM jn97kr").out, "00000 00000 -\n");
+    EXPECT_EQ(run_cli(folder, {"qrb", "--multiplier", "2", "JN97MM", "JN96MM"}).out, "00111 00222 180\n");
+    EXPECT_EQ(run_cli(folder, {"qrb", "JN97MM", "jn97kr"}).out, "00000 00000 -\n");
 }
 
 TEST(QrbCommand, BatchKeepsOrderAndBlanks) {
-    const auto input = std::filesystem::temp_directory_path() / "vardex-qrb-batch.txt";
-    std::ofstream(input, std::ios::binary)
-        << "JN97MM\tJN97MM\nJN97MM\tJN97MM \r\n\t\nJN97MM\tJN96MM\t3\nJN97MM\tJN96MM\tx\n";
-    const CliRun r = run("qrb --batch < " + input.string());
+    const TempFolder folder;
+    write_bytes(folder / "batch.txt",
+                "JN97MM\tJN97MM\nJN97MM\tJN97MM \r\n\t\nJN97MM\tJN96MM\t3\nJN97MM\tJN96MM\tx\n");
+    const CliRun r = run_cli(folder, {"qrb", "--batch"},
+                             vardex::testing::CliOptions::input_from((folder / "batch.txt").string()));
     EXPECT_EQ(r.exit_code, 1); // the bad multiplier of the last line
     EXPECT_EQ(r.out, "00005\t00005\t0\n"
                      "00000\t00000\t0\n"
                      "00005\t00005\t-\n"
                      "00111\t00333\t180\n"
                      "-\t-\t180\n");
-    std::filesystem::remove(input);
 }
 
 TEST(QrbCommand, BadUsageExitsOneWithAUsageLine) {
-    for (const char* args : {"", "qrb", "qrb JN97MM", "qrb --multiplier", "qrb --bogus A B", "nonsense",
-                             "qrb --multiplier 0 JN97MM JN96MM", "dxcc", "dxcc --dxcc"}) {
-        const CliRun r = run(args, true);
-        EXPECT_EQ(r.exit_code, 1) << args;
-        EXPECT_FALSE(r.out.empty()) << args;
+    const TempFolder folder;
+    const std::vector<std::vector<std::string>> cases = {
+        {},
+        {"qrb"},
+        {"qrb", "JN97MM"},
+        {"qrb", "--multiplier"},
+        {"qrb", "--bogus", "A", "B"},
+        {"nonsense"},
+        {"qrb", "--multiplier", "0", "JN97MM", "JN96MM"},
+        {"dxcc"},
+        {"dxcc", "--dxcc"},
+    };
+    for (const auto& args : cases) {
+        SCOPED_TRACE(::testing::PrintToString(args));
+        const CliRun r = run_cli(folder, args);
+        EXPECT_EQ(r.exit_code, 1);
+        EXPECT_FALSE(r.err.empty());
     }
 }
 
 TEST(DxccCommand, LooksUpEachCallsign) {
-    const auto list = std::filesystem::temp_directory_path() / "vardex-cli-dxcc.txt";
-    std::ofstream(list, std::ios::binary) << "101,F,France,EU,,,\r\n102,FG,Guadeloupe,NA,,,\r\n";
-    const CliRun r = run("dxcc --dxcc " + list.string() + " FG5AB F5AB ZZ1A");
+    const TempFolder folder;
+    const std::string list = (folder / "list.txt").string();
+    write_bytes(list, "101,F,France,EU,,,\r\n102,FG,Guadeloupe,NA,,,\r\n");
+    const CliRun r = run_cli(folder, {"dxcc", "--dxcc", list, "FG5AB", "F5AB", "ZZ1A"});
     EXPECT_EQ(r.exit_code, 0);
     EXPECT_EQ(r.out, "FG5AB\t102  FG     \nF5AB\t101  F      \nZZ1A\t000\n");
-    EXPECT_EQ(run("dxcc --dxcc /nonexistent/list.txt F5AB").exit_code, 1);
-    std::filesystem::remove(list);
+    EXPECT_EQ(run_cli(folder, {"dxcc", "--dxcc", "/nonexistent/list.txt", "F5AB"}).exit_code, 1);
 }
 
 } // namespace
+
+namespace output {
+
+// Every command that prints fails with exit code 1 when its output cannot be written.
+TEST(CommandOutput, AnOutputThatCannotBeWrittenExitsOne) {
+    const TempFolder folder;
+    write_bytes(folder / "batch.txt", "JN97MM\tJN96MM\n");
+    write_bytes(folder / "list.txt", "101,F,France,EU,,,\r\n");
+    write_bytes(folder / "cty.csv", "F,France,227,EU,14,27,46.00,-2.00,-1.0,F;\r\n");
+    const std::string log = std::string(VARDEX_SOURCE_DIR) + "/data/sample.log";
+    struct Case {
+        std::vector<std::string> args;
+        std::string input;
+    };
+    const std::vector<Case> cases = {
+        {{"qrb", "JN97MM", "JN96MM"}, ""},
+        {{"qrb", "--batch"}, (folder / "batch.txt").string()},
+        {{"dxcc", "--dxcc", (folder / "list.txt").string(), "F5AB"}, ""},
+        {{"report", "--log", log, "--dxcc", (folder / "list.txt").string()}, ""},
+        {{"dxcc-import", (folder / "cty.csv").string()}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        vardex::testing::CliOptions options = vardex::testing::CliOptions::output_to("/dev/full");
+        options.stdin_from = c.input;
+        const CliRun r = run_cli(folder, c.args, options);
+        EXPECT_EQ(r.exit_code, 1);
+        EXPECT_NE(r.err.find("cannot write"), std::string::npos) << r.err;
+        // The same command with somewhere to write goes through.
+        options.stdout_to.clear();
+        EXPECT_EQ(run_cli(folder, c.args, options).exit_code, 0);
+    }
+}
+
+} // namespace output
+
+namespace dxcc_list {
+
+// A user's DXCC list that is there but cannot be read stops both commands that need the list,
+// with a message naming it, rather than going on without DXCC entries.
+TEST(UsersDxccList, AListThatCannotBeReadStopsReportAndDxcc) {
+    const TempFolder folder;
+    std::filesystem::create_directories(folder / "home" / "Vardex" / "SYSTEM" / "dxcc_list.txt");
+    const std::string log = std::string(VARDEX_SOURCE_DIR) + "/data/sample.log";
+    const std::vector<std::vector<std::string>> cases = {
+        {"report", "--log", log},
+        {"dxcc", "F5AB"},
+    };
+    for (const auto& args : cases) {
+        SCOPED_TRACE(::testing::PrintToString(args));
+        const CliRun r = run_cli(folder, args);
+        EXPECT_EQ(r.exit_code, 1);
+        EXPECT_TRUE(r.out.empty());
+        EXPECT_NE(r.err.find("SYSTEM/dxcc_list.txt"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("--dxcc"), std::string::npos) << r.err;
+    }
+}
+
+} // namespace dxcc_list

@@ -1,11 +1,10 @@
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
+#include "support/files.hpp"
+
 #include <gtest/gtest.h>
-#include <sstream>
+
+#include <filesystem>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -14,55 +13,17 @@ namespace fs = std::filesystem;
 const fs::path kSource = VARDEX_SOURCE_DIR;
 const fs::path kGolden = fs::path(VARDEX_TEST_DATA_DIR) / "golden";
 
-std::string slurp(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void spit(const fs::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
-std::string quoted(const std::string& text) {
-    std::string out = "'";
-    for (const char c : text) {
-        out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    }
-    return out + "'";
-}
-
-struct CliRun {
-    int exit_code = -1;
-    std::string out;
-    std::string err;
-};
+using vardex::testing::CliRun;
+using vardex::testing::read_bytes;
+using vardex::testing::write_bytes;
 
 class Cli : public ::testing::Test {
 protected:
-    void SetUp() override {
-        m_dir = fs::temp_directory_path() / ("vardex-cli-test-" + std::to_string(::getpid()));
-        fs::create_directories(m_dir / "home");
-    }
-    void TearDown() override { fs::remove_all(m_dir); }
-
     // Runs vardex-cli with HOME in a fresh folder, so no user DXCC list is found.
-    CliRun run(const std::vector<std::string>& args) {
-        std::string command = "HOME=" + quoted((m_dir / "home").string()) + " " + quoted(VARDEX_CLI_PATH);
-        for (const auto& arg : args) {
-            command += " " + quoted(arg);
-        }
-        command += " >" + quoted((m_dir / "out").string()) + " 2>" + quoted((m_dir / "err").string());
-        const int status = std::system(command.c_str());
-        CliRun result;
-        result.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        result.out = slurp(m_dir / "out");
-        result.err = slurp(m_dir / "err");
-        return result;
-    }
+    CliRun run(const std::vector<std::string>& args) { return vardex::testing::run_cli(m_folder, args); }
 
-    fs::path m_dir;
+    vardex::testing::TempFolder m_folder;
+    const fs::path& m_dir = m_folder.path();
 };
 
 TEST_F(Cli, ReportOfTheSampleFilesWithTheBundledList) {
@@ -79,13 +40,13 @@ TEST_F(Cli, ReportOfTheSampleFilesWithTheBundledList) {
 TEST_F(Cli, ReportToAFileEqualsTheGoldenBytes) {
     const fs::path folder = kGolden / "results_and_exchanges";
     const fs::path output = m_dir / "report.edi";
-    spit(output, std::string(100000, 'x')); // an existing longer file is replaced whole
+    write_bytes(output, std::string(100000, 'x')); // an existing longer file is replaced whole
     const CliRun r = run({"report", "--log", (folder / "contest.log").string(), "--results",
                           (folder / "results.txt").string(), "--dxcc", (folder / "dxcc_list.txt").string(),
                           "--output", output.string()});
     EXPECT_EQ(r.exit_code, 0) << r.err;
     EXPECT_TRUE(r.out.empty());
-    EXPECT_EQ(slurp(output), slurp(folder / "expected.edi"));
+    EXPECT_EQ(read_bytes(output), read_bytes(folder / "expected.edi"));
 }
 
 TEST_F(Cli, BadUsage) {
@@ -103,8 +64,9 @@ TEST_F(Cli, BadUsage) {
     };
     for (const auto& args : cases) {
         const CliRun r = run(args);
-        EXPECT_EQ(r.exit_code, 1) << ::testing::PrintToString(args);
-        EXPECT_NE(r.err.find("usage: vardex-cli"), std::string::npos) << ::testing::PrintToString(args);
+        SCOPED_TRACE(::testing::PrintToString(args));
+        EXPECT_EQ(r.exit_code, 1);
+        EXPECT_NE(r.err.find("usage: vardex-cli"), std::string::npos);
         EXPECT_TRUE(r.out.empty());
     }
 }
@@ -128,8 +90,9 @@ TEST_F(Cli, UnreadableOrInvalidInputNamesTheFile) {
         {{"dxcc-import", hdr}, hdr, "no country records"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.args));
         const CliRun r = run(c.args);
-        EXPECT_EQ(r.exit_code, 1) << c.names;
+        EXPECT_EQ(r.exit_code, 1);
         EXPECT_NE(r.err.find(c.names), std::string::npos) << r.err;
         EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
         EXPECT_TRUE(r.out.empty()) << c.names;
@@ -137,10 +100,10 @@ TEST_F(Cli, UnreadableOrInvalidInputNamesTheFile) {
 }
 
 TEST_F(Cli, ARepeatedCallsignExitsWithTwo) {
-    std::string log = slurp(kSource / "data/sample.log");
+    std::string log = read_bytes(kSource / "data/sample.log");
     const std::size_t first_qso = log.find("\r\n", log.find("\r\n") + 2) + 2;
     log.insert(log.rfind("End\r\n"), log.substr(first_qso, 94));
-    spit(m_dir / "dupe.log", log);
+    write_bytes(m_dir / "dupe.log", log);
     const CliRun r = run({"report", "--log", (m_dir / "dupe.log").string()});
     EXPECT_EQ(r.exit_code, 2);
     EXPECT_EQ(r.err, "Dupla h\xC3\xADv\xC3\xB3jelet tal\xC3\xA1ltam 00001 !\n");
@@ -148,8 +111,8 @@ TEST_F(Cli, ARepeatedCallsignExitsWithTwo) {
 }
 
 TEST_F(Cli, DxccImportWritesTheList) {
-    spit(m_dir / "cty.csv", "F,France,227,EU,14,27,46.00,-2.00,-1.0,F TM =F/ON4ABC;\r\n"
-                            "FG,Guadeloupe,79,NA,8,11,16.13,61.67,4.0,FG;\r\n");
+    write_bytes(m_dir / "cty.csv", "F,France,227,EU,14,27,46.00,-2.00,-1.0,F TM =F/ON4ABC;\r\n"
+                                   "FG,Guadeloupe,79,NA,8,11,16.13,61.67,4.0,FG;\r\n");
     const CliRun r = run({"dxcc-import", (m_dir / "cty.csv").string()});
     EXPECT_EQ(r.exit_code, 0) << r.err;
     EXPECT_EQ(r.out, "227,F,France,EU,ITU 27,46.00N 2.00E,CQ 14\r\n"
@@ -158,7 +121,7 @@ TEST_F(Cli, DxccImportWritesTheList) {
     const CliRun to_file =
         run({"dxcc-import", (m_dir / "cty.csv").string(), "--output", (m_dir / "list.txt").string()});
     EXPECT_EQ(to_file.exit_code, 0);
-    EXPECT_EQ(slurp(m_dir / "list.txt"), r.out);
+    EXPECT_EQ(read_bytes(m_dir / "list.txt"), r.out);
     const CliRun lookup = run({"dxcc", "--dxcc", (m_dir / "list.txt").string(), "FG5AB", "TM1X"});
     EXPECT_EQ(lookup.out, "FG5AB\t079  FG     \nTM1X\t227  TM     \n");
 }

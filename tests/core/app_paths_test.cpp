@@ -1,8 +1,7 @@
 #include "core/app/app_paths.hpp"
+#include "support/files.hpp"
 
 #include <gtest/gtest.h>
-
-#include <fstream>
 
 using namespace vardex;
 
@@ -10,15 +9,8 @@ namespace {
 
 class WorkingFolders : public ::testing::Test {
 protected:
-    void SetUp() override {
-        m_base =
-            std::filesystem::temp_directory_path() /
-            ("vardex-paths-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(m_base);
-        std::filesystem::create_directories(m_base);
-    }
-    void TearDown() override { std::filesystem::remove_all(m_base); }
-    std::filesystem::path m_base;
+    vardex::testing::TempFolder m_folder;
+    const std::filesystem::path& m_base = m_folder.path();
 };
 
 TEST_F(WorkingFolders, FirstStartCreatesAllSixRootFirst) {
@@ -37,8 +29,8 @@ TEST_F(WorkingFolders, FirstStartCreatesAllSixRootFirst) {
 TEST_F(WorkingFolders, ExistingTreeAndPlainFilesAreLeftAlone) {
     const AppPaths paths = make_app_paths(m_base / "Vardex");
     std::filesystem::create_directories(paths.log_dir);
-    std::ofstream(paths.log_dir / "keep.log") << "x";
-    std::ofstream(paths.temp_dir) << "a plain file named TEMP";
+    vardex::testing::write_bytes(paths.log_dir / "keep.log", "x");
+    vardex::testing::write_bytes(paths.temp_dir, "a plain file named TEMP");
     const FolderCreation made = ensure_working_folders(paths);
     const std::vector<std::filesystem::path> expected{paths.adatok_dir, paths.system_dir, paths.report_dir};
     EXPECT_EQ(made.created, expected);
@@ -48,7 +40,7 @@ TEST_F(WorkingFolders, ExistingTreeAndPlainFilesAreLeftAlone) {
 }
 
 TEST_F(WorkingFolders, AFolderThatCannotBeMadeIsReported) {
-    std::ofstream(m_base / "file") << "x";
+    vardex::testing::write_bytes(m_base / "file", "x");
     const AppPaths paths = make_app_paths(m_base / "file" / "Vardex");
     const FolderCreation made = ensure_working_folders(paths);
     EXPECT_TRUE(made.created.empty());
@@ -61,10 +53,44 @@ TEST_F(WorkingFolders, TheUsersListWinsOverTheBundledOne) {
     const auto exe_dir = m_base / "bin";
     std::filesystem::create_directories(exe_dir);
     EXPECT_EQ(choose_dxcc_list(paths, exe_dir), std::filesystem::path());
-    std::ofstream(exe_dir / "dxcc_list.txt") << "bundled";
+    vardex::testing::write_bytes(exe_dir / "dxcc_list.txt", "bundled");
     EXPECT_EQ(choose_dxcc_list(paths, exe_dir), exe_dir / "dxcc_list.txt");
-    std::ofstream(paths.dxcc_list_file) << "users";
+    vardex::testing::write_bytes(paths.dxcc_list_file, "users");
     EXPECT_EQ(choose_dxcc_list(paths, exe_dir), paths.dxcc_list_file);
+}
+
+TEST_F(WorkingFolders, FirstStartCopiesTheBundledListOnlyWhereNoneStands) {
+    using Outcome = DxccListInstall::Outcome;
+    const AppPaths paths = make_app_paths(m_base / "Vardex");
+    ensure_working_folders(paths);
+    const auto exe_dir = m_base / "bin";
+    std::filesystem::create_directories(exe_dir);
+    EXPECT_EQ(copy_bundled_dxcc_list(paths, exe_dir).outcome, Outcome::no_bundled_list);
+    EXPECT_FALSE(std::filesystem::exists(paths.dxcc_list_file));
+
+    vardex::testing::write_bytes(exe_dir / "dxcc_list.txt", "230,DL,Germany,EU,,,\r\n");
+    EXPECT_EQ(copy_bundled_dxcc_list(paths, exe_dir).outcome, Outcome::copied);
+    EXPECT_EQ(vardex::testing::read_bytes(paths.dxcc_list_file), "230,DL,Germany,EU,,,\r\n");
+
+    // What stands at the name is never touched: the user's own list, or a link leading nowhere.
+    vardex::testing::write_bytes(paths.dxcc_list_file, "users");
+    EXPECT_EQ(copy_bundled_dxcc_list(paths, exe_dir).outcome, Outcome::already_there);
+    EXPECT_EQ(vardex::testing::read_bytes(paths.dxcc_list_file), "users");
+    std::filesystem::remove(paths.dxcc_list_file);
+    std::filesystem::create_symlink(m_base / "nowhere.txt", paths.dxcc_list_file);
+    EXPECT_EQ(copy_bundled_dxcc_list(paths, exe_dir).outcome, Outcome::already_there);
+    EXPECT_TRUE(std::filesystem::is_symlink(paths.dxcc_list_file));
+    EXPECT_FALSE(std::filesystem::exists(m_base / "nowhere.txt"));
+}
+
+TEST_F(WorkingFolders, ACopyThatCannotBeMadeIsReportedAsAValue) {
+    const auto exe_dir = m_base / "bin";
+    std::filesystem::create_directories(exe_dir);
+    vardex::testing::write_bytes(exe_dir / "dxcc_list.txt", "230,DL,Germany,EU,,,\r\n");
+    const AppPaths paths = make_app_paths(m_base / "no-such-root"); // SYSTEM was never made
+    const DxccListInstall install = copy_bundled_dxcc_list(paths, exe_dir);
+    EXPECT_EQ(install.outcome, DxccListInstall::Outcome::failed);
+    EXPECT_NE(install.message.find(paths.dxcc_list_file.string()), std::string::npos) << install.message;
 }
 
 } // namespace

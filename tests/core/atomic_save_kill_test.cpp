@@ -6,6 +6,7 @@
 #include "core/log/log_file.hpp"
 #include "core/results/result_sheet.hpp"
 #include "core/text/file_io.hpp"
+#include "support/files.hpp"
 #include "support/log_lines.hpp"
 
 #include <gtest/gtest.h>
@@ -28,17 +29,7 @@ namespace fs = std::filesystem;
 
 constexpr int kKills = 250;
 
-struct TempFolder {
-    fs::path path;
-    TempFolder() {
-        std::string pattern = (fs::temp_directory_path() / "vardex-kill-XXXXXX").string();
-        path = ::mkdtemp(pattern.data());
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        fs::remove_all(path, ignored);
-    }
-};
+using vardex::testing::TempFolder;
 
 // The three files as the program composes them; `variant` changes every value and the lengths.
 std::string log_text(int count, int variant) {
@@ -98,7 +89,7 @@ std::vector<fs::path> leftovers(const fs::path& folder) {
 
 TEST(AtomicSaveKill, EveryFileIsWholeOldOrWholeNewAfterSigkill) {
     TempFolder folder;
-    ASSERT_FALSE(folder.path.empty());
+    ASSERT_FALSE(folder.path().empty());
     const std::vector<SavedFile> files = {
         {"contest.log", {log_text(2000, 0), log_text(2000, 1)}},
         {"contest.hdr", {header_text(0), header_text(1)}},
@@ -106,7 +97,7 @@ TEST(AtomicSaveKill, EveryFileIsWholeOldOrWholeNewAfterSigkill) {
     };
     std::vector<int> current(files.size(), 0);
     for (const auto& file : files) {
-        ASSERT_TRUE(vardex::save_file_atomic(folder.path / file.name, file.versions[0]).ok);
+        ASSERT_TRUE(vardex::save_file_atomic(folder / file.name, file.versions[0]).ok);
     }
 
     // Kill anywhere in a round of three saves, or a little after it: the pause runs from 0 to
@@ -115,8 +106,7 @@ TEST(AtomicSaveKill, EveryFileIsWholeOldOrWholeNewAfterSigkill) {
     for (int round = 0; round < 4; ++round) {
         for (std::size_t f = 0; f < files.size(); ++f) {
             current[f] = 1 - current[f];
-            ASSERT_TRUE(
-                vardex::save_file_atomic(folder.path / files[f].name, files[f].versions[current[f]]).ok);
+            ASSERT_TRUE(vardex::save_file_atomic(folder / files[f].name, files[f].versions[current[f]]).ok);
         }
     }
     const auto round_us =
@@ -137,8 +127,7 @@ TEST(AtomicSaveKill, EveryFileIsWholeOldOrWholeNewAfterSigkill) {
             for (;;) {
                 for (std::size_t f = 0; f < files.size(); ++f) {
                     next[f] = 1 - next[f];
-                    if (!vardex::save_file_atomic(folder.path / files[f].name, files[f].versions[next[f]])
-                             .ok) {
+                    if (!vardex::save_file_atomic(folder / files[f].name, files[f].versions[next[f]]).ok) {
                         ::_exit(3);
                     }
                 }
@@ -152,7 +141,7 @@ TEST(AtomicSaveKill, EveryFileIsWholeOldOrWholeNewAfterSigkill) {
             << "the saving process stopped by itself (status " << status << ") before kill " << kill;
 
         for (std::size_t f = 0; f < files.size(); ++f) {
-            const auto read = vardex::read_file(folder.path / files[f].name);
+            const auto read = vardex::read_file(folder / files[f].name);
             ASSERT_TRUE(read.status.ok) << read.status.message;
             int now = -1;
             for (int v = 0; v < 2; ++v) {
@@ -172,7 +161,7 @@ TEST(AtomicSaveKill, EveryFileIsWholeOldOrWholeNewAfterSigkill) {
     // Temporary files the kills left are hidden, carry the target's name and a marker, and
     // never end like the real file, so neither the file dialog's filters nor a later save
     // mistake them for a log, header or result file.
-    const auto left = leftovers(folder.path);
+    const auto left = leftovers(folder.path());
     for (const auto& path : left) {
         const std::string name = path.filename().string();
         EXPECT_EQ(name.front(), '.') << name;
@@ -184,7 +173,7 @@ TEST(AtomicSaveKill, EveryFileIsWholeOldOrWholeNewAfterSigkill) {
                 kKills, longest_pause_us, changed, left.size());
 
     for (std::size_t f = 0; f < files.size(); ++f) {
-        const auto path = folder.path / files[f].name;
+        const auto path = folder / files[f].name;
         const std::string& next = files[f].versions[1 - current[f]];
         ASSERT_TRUE(vardex::save_file_atomic(path, next).ok);
         EXPECT_EQ(vardex::read_file(path).bytes, next);

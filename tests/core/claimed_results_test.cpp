@@ -40,7 +40,7 @@ std::string qso(std::string call, std::string locator, long long distance, long 
     return log_line(q);
 }
 
-TEST(EdiQsoRecord, TheExampleRecord) {
+TEST(EdiQsoRecord, CarriesTheLineFieldsAndMarksInTheirColumns) {
     QsoFlags flags;
     flags.new_wwl = true;
     flags.new_dxcc = true;

@@ -1,9 +1,9 @@
 #include "core/dxcc/dxcc.hpp"
+#include "support/files.hpp"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <random>
 
 using namespace vardex;
@@ -109,19 +109,18 @@ TEST(DxccKereses, IndexAgreesWithTheBackwardsScan) {
 }
 
 TEST(DxccBeolvasas, MissingFileAndStatusTexts) {
-    const auto dir = std::filesystem::temp_directory_path() / "vardex-dxcc-test";
-    std::filesystem::create_directories(dir);
+    const vardex::testing::TempFolder folder;
+    const std::filesystem::path& dir = folder.path();
     const auto missing = dxcc_beolvasas(dir / "none.txt");
     EXPECT_FALSE(missing.found);
     EXPECT_EQ(missing.status, "DXCC (" + (dir / "none.txt").string() + ") nem tal\xE1lhat\xF3!");
     EXPECT_TRUE(missing.parse.table.empty());
 
-    std::ofstream(dir / "list.txt", std::ios::binary) << "230,DL,Germany,EU,a,b,c\r\n";
+    vardex::testing::write_bytes(dir / "list.txt", "230,DL,Germany,EU,a,b,c\r\n");
     const auto found = dxcc_beolvasas(dir / "list.txt");
     EXPECT_TRUE(found.found);
     EXPECT_EQ(found.status, "DXCC beolvasva!");
     EXPECT_EQ(found.parse.table.size(), 1u);
-    std::filesystem::remove_all(dir);
 }
 
 } // namespace

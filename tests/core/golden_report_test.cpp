@@ -95,10 +95,11 @@ TEST(GoldenReport, RefusedInputsSayWhy) {
          "Dupla h\xEDv\xF3jelet tal\xE1ltam 00001 !"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         const ReportRun run = report_from_files(c.inputs);
-        EXPECT_EQ(run.status, c.status) << c.name;
-        EXPECT_EQ(run.message, c.message) << c.name;
-        EXPECT_TRUE(run.report.empty()) << c.name;
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_EQ(run.message, c.message);
+        EXPECT_TRUE(run.report.empty());
     }
 }
 

@@ -100,6 +100,8 @@ TEST(QrbTexts, RulesAndMultiplier) {
         {2, "", "", 700, "x", "00001", "00001"}, // YL-OM reads no multiplier
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE("rule " + std::to_string(c.rule) + ", " + c.own_sex + "/" + c.received_sex + ", " +
+                     std::to_string(c.distance) + " km x " + c.multiplier);
         const QrbTexts texts = qrb_texts(c.rule, c.own_sex, c.received_sex, c.distance, c.multiplier);
         EXPECT_EQ(texts.status, QrbTexts::Status::ok);
         EXPECT_EQ(texts.distance, c.distance_text);
@@ -173,7 +175,7 @@ TEST(Transform, AgreesWithTheGridScanNearGridMidpoints) {
 }
 
 TEST(Transform, TableScanEqualsTheCosinePerPointScan) {
-    // The table only saves time: a few pairs through the scan exactly as written.
+    // The table only saves time: a few pairs through the plain one-cosine-per-point scan.
     std::mt19937 rng(3);
     for (int n = 0; n < 20; ++n) {
         const auto own = convertalas(random_locator(rng));

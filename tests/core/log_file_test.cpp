@@ -54,6 +54,28 @@ TEST(LogFile, SaveAndLoadGiveTheSameLogAndStation) {
     EXPECT_EQ(read.station.tx_PBand, "432 MHZ");
 }
 
+// The own-sex column is read as the list index "character code AND 7"; the codes whose low three
+// bits give 3 to 7 name no list entry and read as the first one, as does a missing column.
+TEST(LogFile, OwnSexColumnReadsTheCodeAndSeven) {
+    const std::string before = "HG0VDX              ,JN97LM,Peter          ,";
+    struct Case {
+        std::string column;
+        int index;
+    };
+    const Case cases[] = {
+        {"0", 0}, {"1", 1}, {"2", 2}, {"8", 0},    {"9", 1},    {":", 2}, {"A", 1},
+        {"B", 2}, {"H", 0}, {"Q", 1}, {"R", 2},    {"a", 1},    {"q", 1}, {"r", 2},
+        {" ", 0}, {"3", 0}, {"7", 0}, {"\xFF", 0}, {"\xF9", 1}, {"", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("column 45: \"" + c.column + "\"");
+        const std::string line = c.column.empty() ? before.substr(0, 44) : before + c.column + ",432 MHZ";
+        const LogFileRead read = parse_log_file("Log records:\r\n" + line + "\r\nEnd\r\n");
+        ASSERT_EQ(read.outcome, Outcome::ok);
+        EXPECT_EQ(read.station.sex_index, c.index);
+    }
+}
+
 TEST(LogFile, LongValuesAreCutWhenSaved) {
     OwnStation s = station();
     s.hivojel_text = std::string(22, 'C');
@@ -106,10 +128,11 @@ TEST(LogFile, OutcomesOfTheReader) {
         {"End without line end", head + "End", Outcome::ok, 0, true},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         const LogFileRead read = parse_log_file(c.bytes);
-        EXPECT_EQ(read.outcome, c.outcome) << c.name;
-        EXPECT_EQ(read.lines.size(), c.lines) << c.name;
-        EXPECT_EQ(read.has_station, c.has_station) << c.name;
+        EXPECT_EQ(read.outcome, c.outcome);
+        EXPECT_EQ(read.lines.size(), c.lines);
+        EXPECT_EQ(read.has_station, c.has_station);
     }
 }
 

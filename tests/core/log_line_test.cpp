@@ -23,7 +23,7 @@ QsoEntry example_entry() {
     return e;
 }
 
-TEST(LogLine, ComposesTheDocumentedExample) {
+TEST(LogLine, ComposesEveryColumnWithItsSeparator) {
     const ComposedLine composed = log_sor_osszeallitas(example_entry());
     ASSERT_EQ(composed.status, ComposedLine::Status::ok);
     EXPECT_EQ(composed.line,
@@ -61,7 +61,9 @@ TEST(LogLine, FieldRules) {
         {[](QsoEntry& e) { e.pontszam_text = "99999"; }, log_columns::points, "99999"},
         {[](QsoEntry& e) { e.log_ido = "2011-03-15/__:__:__"; }, log_columns::time, "2011-03-15/__:__:__"},
     };
-    for (const auto& c : cases) {
+    for (std::size_t row = 0; row < std::size(cases); ++row) {
+        const Case& c = cases[row];
+        SCOPED_TRACE("row " + std::to_string(row) + ", expected \"" + c.expected + "\"");
         QsoEntry entry = example_entry();
         c.change(entry);
         const ComposedLine composed = log_sor_osszeallitas(entry);

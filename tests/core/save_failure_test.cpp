@@ -1,39 +1,30 @@
 // Saves that cannot be done: a file that cannot be created and a disk that runs out of space.
 // Each must give a status naming the file and the reason, leave an existing file exactly as it
-// was and leave no temporary file behind.
+// was and leave no temporary file behind. And saves onto names that are not regular files.
 
 #include "core/text/file_io.hpp"
+#include "support/files.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <string>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct TempFolder {
-    fs::path path;
-    TempFolder() {
-        std::string pattern = (fs::temp_directory_path() / "vardex-save-XXXXXX").string();
-        path = ::mkdtemp(pattern.data());
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        fs::remove_all(path, ignored);
-    }
-    std::size_t entries() const {
-        return static_cast<std::size_t>(
-            std::distance(fs::directory_iterator(path), fs::directory_iterator()));
-    }
-};
+using vardex::testing::TempFolder;
 
 std::string reason(int error) {
     return std::strerror(error);
@@ -41,26 +32,27 @@ std::string reason(int error) {
 
 TEST(SaveFailure, CannotCreateNamesFileAndReason) {
     TempFolder folder;
-    ASSERT_TRUE(vardex::save_file_atomic(folder.path / "plain", "not a folder\r\n").ok);
-    ASSERT_TRUE(fs::create_directory(folder.path / "a_folder"));
+    ASSERT_TRUE(vardex::save_file_atomic(folder / "plain", "not a folder\r\n").ok);
+    ASSERT_TRUE(fs::create_directory(folder / "a_folder"));
     struct Case {
         fs::path target;
         int error;
     };
     const Case cases[] = {
-        {folder.path / "plain" / "contest.log", ENOTDIR},  // the folder is a plain file
-        {folder.path / "missing" / "contest.log", ENOENT}, // the folder does not exist
-        {folder.path / "a_folder", EISDIR},                // the target is a folder
+        {folder / "plain" / "contest.log", ENOTDIR},  // the folder is a plain file
+        {folder / "missing" / "contest.log", ENOENT}, // the folder does not exist
+        {folder / "a_folder", EISDIR},                // the target is a folder
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.target.string());
         const vardex::IoStatus status = vardex::save_file_atomic(c.target, "Log records:\r\nEnd\r\n");
-        EXPECT_FALSE(status.ok) << c.target;
+        EXPECT_FALSE(status.ok);
         EXPECT_NE(status.message.find(c.target.string()), std::string::npos) << status.message;
         EXPECT_NE(status.message.find(reason(c.error)), std::string::npos) << status.message;
     }
-    EXPECT_EQ(vardex::read_file(folder.path / "plain").bytes, "not a folder\r\n");
-    EXPECT_TRUE(fs::is_directory(folder.path / "a_folder"));
-    EXPECT_TRUE(fs::is_empty(folder.path / "a_folder"));
+    EXPECT_EQ(vardex::read_file(folder / "plain").bytes, "not a folder\r\n");
+    EXPECT_TRUE(fs::is_directory(folder / "a_folder"));
+    EXPECT_TRUE(fs::is_empty(folder / "a_folder"));
     EXPECT_EQ(folder.entries(), 2u) << "a temporary file was left behind";
 }
 
@@ -107,7 +99,7 @@ vardex::IoStatus save_with_size_limit(const fs::path& target, const std::string&
 
 TEST(SaveFailure, OutOfSpaceKeepsTheOldFile) {
     TempFolder folder;
-    const fs::path target = folder.path / "contest.log";
+    const fs::path target = folder / "contest.log";
     const std::string old_bytes = "Log records:\r\nHA5XYZ\r\nEnd\r\n";
     ASSERT_TRUE(vardex::save_file_atomic(target, old_bytes).ok);
 
@@ -128,3 +120,101 @@ TEST(SaveFailure, OutOfSpaceKeepsTheOldFile) {
 }
 
 } // namespace
+
+// A save onto a name that is not a regular file never puts a regular file in its place: a
+// symbolic link has the file it points to saved, a device or a FIFO is written to directly.
+namespace non_regular {
+
+bool is_char_device(const fs::path& path) {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0 && S_ISCHR(info.st_mode);
+}
+
+TEST(SaveOntoNonRegularFile, SymbolicLinksHaveTheirTargetSaved) {
+    TempFolder folder;
+    fs::create_directories(folder / "links");
+    fs::create_directories(folder / "files");
+    const fs::path target = folder / "files" / "contest.log";
+    vardex::testing::write_bytes(target, "old\r\n");
+    struct Case {
+        const char* name;
+        fs::path link_to; // what the link holds
+        fs::path saved;   // where the bytes must land
+    };
+    const Case cases[] = {
+        {"absolute link", target, target},
+        {"relative link", "../files/contest.log", target},
+        {"link to a link", folder / "links" / "absolute link", target},
+        {"dangling link", "../files/new.log", folder / "files" / "new.log"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path link = folder / "links" / c.name;
+        fs::create_symlink(c.link_to, link);
+        const std::string bytes = std::string("saved through ") + c.name + "\r\n";
+        const vardex::IoStatus status = vardex::save_file_atomic(link, bytes);
+        EXPECT_TRUE(status.ok) << status.message;
+        EXPECT_TRUE(fs::is_symlink(link));
+        EXPECT_EQ(fs::read_symlink(link), c.link_to);
+        EXPECT_EQ(vardex::testing::read_bytes(c.saved), bytes);
+    }
+    // No temporary file left in either folder.
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder / "links"), {}), 4);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder / "files"), {}), 2);
+}
+
+TEST(SaveOntoNonRegularFile, AFifoIsWrittenToDirectly) {
+    TempFolder folder;
+    const fs::path fifo = folder / "pipe";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    // Held open for reading and writing, so that opening either end never waits for the other;
+    // closed after the save, which ends the reader's input.
+    const int keep_open = ::open(fifo.c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(keep_open, 0);
+    const int read_end = ::open(fifo.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(read_end, 0);
+    std::string received;
+    std::thread reader([&] {
+        char buffer[4096];
+        for (ssize_t n; (n = ::read(read_end, buffer, sizeof buffer)) > 0;) {
+            received.append(buffer, static_cast<std::size_t>(n));
+        }
+        ::close(read_end);
+    });
+    const vardex::IoStatus status = vardex::save_file_atomic(fifo, "Log records:\r\nEnd\r\n");
+    ::close(keep_open);
+    reader.join();
+    EXPECT_TRUE(status.ok) << status.message;
+    EXPECT_EQ(received, "Log records:\r\nEnd\r\n");
+    EXPECT_TRUE(fs::is_fifo(fs::symlink_status(fifo)));
+    EXPECT_EQ(folder.entries(), 1u) << "a temporary file was left behind";
+}
+
+TEST(SaveOntoNonRegularFile, DevicesAreWrittenToAndAFullOneFails) {
+    TempFolder folder;
+    const fs::path full = folder / "full";
+    const fs::path null = folder / "null";
+    if (::mknod(full.c_str(), S_IFCHR | 0666, ::makedev(1, 7)) != 0 ||
+        ::mknod(null.c_str(), S_IFCHR | 0666, ::makedev(1, 3)) != 0) {
+        GTEST_SKIP() << "no right to make device nodes here";
+    }
+    const vardex::IoStatus to_null = vardex::save_file_atomic(null, "Log records:\r\nEnd\r\n");
+    EXPECT_TRUE(to_null.ok) << to_null.message;
+    const vardex::IoStatus to_full = vardex::save_file_atomic(full, "Log records:\r\nEnd\r\n");
+    EXPECT_FALSE(to_full.ok);
+    EXPECT_NE(to_full.message.find(full.string()), std::string::npos) << to_full.message;
+    EXPECT_NE(to_full.message.find(reason(ENOSPC)), std::string::npos) << to_full.message;
+    EXPECT_TRUE(is_char_device(full));
+    EXPECT_TRUE(is_char_device(null));
+    EXPECT_EQ(folder.entries(), 2u) << "a temporary file was left behind";
+}
+
+TEST(SaveOntoNonRegularFile, SystemFullDeviceStaysADevice) {
+    ASSERT_TRUE(is_char_device("/dev/full"));
+    const vardex::IoStatus status = vardex::save_file_atomic("/dev/full", "x\r\n");
+    EXPECT_FALSE(status.ok);
+    EXPECT_NE(status.message.find(reason(ENOSPC)), std::string::npos) << status.message;
+    EXPECT_TRUE(is_char_device("/dev/full"));
+}
+
+} // namespace non_regular

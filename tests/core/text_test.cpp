@@ -1,11 +1,11 @@
 #include "core/text/cp1250.hpp"
 #include "core/text/file_io.hpp"
 #include "core/text/text.hpp"
+#include "support/files.hpp"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 
 using namespace vardex;
 
@@ -108,15 +108,8 @@ TEST(SplitLines, CrLfAndLfEndLines) {
 
 class AtomicSave : public ::testing::Test {
 protected:
-    void SetUp() override {
-        m_dir = std::filesystem::temp_directory_path() /
-                ("vardex-save-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(m_dir);
-        std::filesystem::create_directories(m_dir);
-    }
-    void TearDown() override { std::filesystem::remove_all(m_dir); }
-    std::filesystem::path m_dir;
+    vardex::testing::TempFolder m_folder;
+    const std::filesystem::path& m_dir = m_folder.path();
 };
 
 TEST_F(AtomicSave, ReplacesTheWholeFileAndLeavesNoTemporaryFile) {
@@ -128,9 +121,9 @@ TEST_F(AtomicSave, ReplacesTheWholeFileAndLeavesNoTemporaryFile) {
 }
 
 TEST_F(AtomicSave, LeftoversOfAnInterruptedSaveAreRemovedByTheNextOne) {
-    std::ofstream(m_dir / ".x.log.vardex-Ab12Cd") << "half a log";
-    std::ofstream(m_dir / ".y.log.vardex-Ab12Cd") << "another file's";
-    std::ofstream(m_dir / ".x.log.vardex-notmine") << "not a temporary file of ours";
+    vardex::testing::write_bytes(m_dir / ".x.log.vardex-Ab12Cd", "half a log");
+    vardex::testing::write_bytes(m_dir / ".y.log.vardex-Ab12Cd", "another file's");
+    vardex::testing::write_bytes(m_dir / ".x.log.vardex-notmine", "not a temporary file of ours");
     ASSERT_TRUE(save_file_atomic(m_dir / "x.log", "whole\r\n").ok);
     EXPECT_FALSE(std::filesystem::exists(m_dir / ".x.log.vardex-Ab12Cd"));
     EXPECT_TRUE(std::filesystem::exists(m_dir / ".y.log.vardex-Ab12Cd"));
@@ -140,7 +133,7 @@ TEST_F(AtomicSave, LeftoversOfAnInterruptedSaveAreRemovedByTheNextOne) {
 
 TEST_F(AtomicSave, FailureNamesTheFileAndKeepsTheOldOne) {
     const auto blocker = m_dir / "plain";
-    std::ofstream(blocker) << "x";
+    vardex::testing::write_bytes(blocker, "x");
     const auto impossible = blocker / "x.log"; // its folder is a plain file
     const IoStatus status = save_file_atomic(impossible, "data");
     EXPECT_FALSE(status.ok);

@@ -58,7 +58,7 @@ inline const std::vector<double>& cosine_table() {
     return table;
 }
 
-// The scan exactly as written: one cosine per grid point.
+// The plain scan: one cosine per grid point, the reference the fast table must agree with.
 inline double transform_scan(LatLon received, LatLon own) {
     const double c = central_cosine(received, own);
     double best = kPi / 2;

@@ -70,4 +70,23 @@ std::filesystem::path choose_dxcc_list(const AppPaths& paths, const std::filesys
     return find_bundled_dxcc_list(executable_dir);
 }
 
+DxccListInstall copy_bundled_dxcc_list(const AppPaths& paths, const std::filesystem::path& executable_dir) {
+    using Outcome = DxccListInstall::Outcome;
+    std::error_code error;
+    const auto status = std::filesystem::symlink_status(paths.dxcc_list_file, error);
+    if (std::filesystem::exists(status)) {
+        return {Outcome::already_there, {}};
+    }
+    const std::filesystem::path bundled = find_bundled_dxcc_list(executable_dir);
+    if (bundled.empty()) {
+        return {Outcome::no_bundled_list, {}};
+    }
+    // Without overwrite: a list that appears meanwhile is kept and the copy fails.
+    if (!std::filesystem::copy_file(bundled, paths.dxcc_list_file, std::filesystem::copy_options::none,
+                                    error)) {
+        return {Outcome::failed, paths.dxcc_list_file.string() + ": " + error.message()};
+    }
+    return {Outcome::copied, {}};
+}
+
 } // namespace vardex

@@ -44,4 +44,19 @@ std::filesystem::path find_bundled_dxcc_list(const std::filesystem::path& execut
 // The DXCC list a program should read: the user's SYSTEM list when present, else the bundled one.
 std::filesystem::path choose_dxcc_list(const AppPaths& paths, const std::filesystem::path& executable_dir);
 
+struct DxccListInstall {
+    enum class Outcome {
+        copied,          // SYSTEM had no list; it now holds a copy of the bundled one
+        already_there,   // something stands at the list's name (a dangling link too): left alone
+        no_bundled_list, // nothing to copy
+        failed,          // the copy could not be made; `message` says why
+    };
+    Outcome outcome = Outcome::copied;
+    std::string message; // "<path>: <reason>" when failed
+};
+
+// First start: puts the bundled DXCC list into SYSTEM when SYSTEM has none. An existing list is
+// never touched.
+DxccListInstall copy_bundled_dxcc_list(const AppPaths& paths, const std::filesystem::path& executable_dir);
+
 } // namespace vardex

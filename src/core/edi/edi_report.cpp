@@ -1,5 +1,7 @@
 #include "core/edi/edi_report.hpp"
 
+#include "core/results/claimed_results.hpp"
+#include "core/text/fixed_columns.hpp"
 #include "core/text/text.hpp"
 
 #include <cmath>
@@ -31,33 +33,32 @@ void append_date(std::string& out, std::string_view date) {
 }
 
 void append_record(std::string& out, std::string_view entry) {
-    auto col = [&](std::size_t first, std::size_t width) { return columns(entry, first, width); };
-    out += col(1, 12);
-    out += trim_blanks(col(13, 20));
+    namespace c = edi_record_columns;
+    auto trimmed = [&](Column column) { return trim_blanks(field(entry, column)); };
+    out += field_and_separator(entry, c::date);
+    out += field_and_separator(entry, c::time);
+    out += trimmed(c::callsign);
     out += ';';
-    out += col(34, 2);
-    out += report_value(col(36, 3));
+    out += field_and_separator(entry, c::mode);
+    out += report_value(field(entry, c::sent_report));
     out += ';';
-    out += trim_blanks(col(40, 4));
+    out += trimmed(c::sent_serial);
     out += ';';
-    out += report_value(col(45, 3));
+    out += report_value(field(entry, c::received_report));
     out += ';';
-    out += col(49, 5);
-    if (!trim_blanks(col(54, 2)).empty()) {
-        out += trim_blanks(col(54, 6));
+    out += field_and_separator(entry, c::received_serial);
+    // An exchange is written only when its first two columns are not blank.
+    if (!trim_blanks(columns(entry, c::exchange.first, 2)).empty()) {
+        out += trimmed(c::exchange);
     }
     out += ';';
-    out += trim_blanks(col(61, 6));
+    out += trimmed(c::locator);
     out += ';';
-    out += plain_number(round_half_even(leading_value(col(68, 5))));
-    out += ';';
-    out += trim_blanks(col(74, 1));
-    out += ';';
-    out += trim_blanks(col(76, 1));
-    out += ';';
-    out += trim_blanks(col(78, 1));
-    out += ';';
-    out += trim_blanks(col(80, 1));
+    out += plain_number(round_half_even(leading_value(field(entry, c::points))));
+    for (const Column mark : {c::new_exchange, c::new_locator, c::new_dxcc, c::dupe}) {
+        out += ';';
+        out += trimmed(mark);
+    }
     out += crlf;
 }
 

@@ -12,45 +12,42 @@ namespace {
 constexpr std::string_view kLogKeyword = "Log records:";
 constexpr std::string_view kEndKeyword = "End";
 
-// Columns of the own-station line (1-based).
-constexpr std::size_t kCallFirst = 1, kCallWidth = 20;
-constexpr std::size_t kLocatorFirst = 22, kLocatorWidth = 6;
-constexpr std::size_t kNameFirst = 29, kNameWidth = 15;
-constexpr std::size_t kSexColumn = 45;
-constexpr std::size_t kBandFirst = 47, kBandWidth = 15;
+namespace columns_of = own_station_columns;
+
+// The list index is the character's code AND 7, so the digits the save writes ("0", "1", "2") read
+// back as themselves. Codes whose low three bits give 3 to 7 name no entry of the list, and a line
+// too short to have the column names none: both read as the first entry.
+int sex_index_of(std::string_view column) {
+    if (column.empty()) {
+        return 0;
+    }
+    const int index = static_cast<unsigned char>(column.front()) & 7;
+    return index <= 2 ? index : 0;
+}
 
 OwnStation read_station_line(std::string_view line) {
     OwnStation station;
-    station.hivojel_text = std::string(trim_blanks(columns(line, kCallFirst, kCallWidth)));
-    station.QRA_text = std::string(columns(line, kLocatorFirst, kLocatorWidth));
-    station.kezelo_text = std::string(trim_blanks(columns(line, kNameFirst, kNameWidth)));
-    // Only the digits the save writes ("0", "1", "2") name a list entry; anything else is the first.
-    const std::string_view sex = columns(line, kSexColumn, 1);
-    station.sex_index = (sex.size() == 1 && sex[0] >= '0' && sex[0] <= '2') ? sex[0] - '0' : 0;
-    station.tx_PBand = std::string(trim_blanks(columns(line, kBandFirst, std::string_view::npos)));
+    station.hivojel_text = std::string(trim_blanks(field(line, columns_of::callsign)));
+    station.QRA_text = std::string(field(line, columns_of::locator));
+    station.kezelo_text = std::string(trim_blanks(field(line, columns_of::operator_name)));
+    station.sex_index = sex_index_of(field(line, columns_of::sex));
+    station.tx_PBand =
+        std::string(trim_blanks(columns(line, columns_of::band.first, std::string_view::npos)));
     return station;
 }
 
 } // namespace
 
 std::string own_station_line(const OwnStation& station) {
-    std::string line;
-    line.reserve(kBandFirst + kBandWidth);
-    line += fit(station.hivojel_text, kCallWidth);
-    line += ',';
-    line += fit(station.QRA_text, kLocatorWidth);
-    line += ',';
-    line += fit(station.kezelo_text, kNameWidth);
-    line += ',';
-    line +=
+    const char sex =
         (station.sex_index >= 0 && station.sex_index <= 2) ? static_cast<char>('0' + station.sex_index) : '0';
-    line += ',';
-    line += fit(station.tx_PBand, kBandWidth);
-    return line;
+    // In the order of own_station_columns::line.
+    return compose_record(columns_of::line, {station.hivojel_text, station.QRA_text, station.kezelo_text,
+                                             std::string_view(&sex, 1), station.tx_PBand});
 }
 
 std::string compose_log_file(const OwnStation& station, const std::vector<std::string>& lines) {
-    std::size_t size = kLogKeyword.size() + kBandFirst + kBandWidth + kEndKeyword.size() + 6;
+    std::size_t size = kLogKeyword.size() + kOwnStationLineLength + kEndKeyword.size() + 6;
     for (const auto& line : lines) {
         size += line.size() + 2;
     }

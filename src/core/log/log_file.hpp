@@ -2,6 +2,9 @@
 
 // The log file: "Log records:", the own-station line, the LogLines, "End"; CR LF after each.
 
+#include "core/text/fixed_columns.hpp"
+
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +21,19 @@ struct OwnStation {
 
     bool operator==(const OwnStation&) const = default;
 };
+
+// The own-station line: the values in fixed columns, each but the band followed by ",".
+namespace own_station_columns {
+inline constexpr Column callsign{1, 20, ','};
+inline constexpr Column locator{22, 6, ','};
+inline constexpr Column operator_name{29, 15, ','};
+inline constexpr Column sex{45, 1, ','};
+inline constexpr Column band{47, 15}; // read back to the end of the line
+inline constexpr std::array<Column, 5> line{callsign, locator, operator_name, sex, band};
+} // namespace own_station_columns
+
+inline constexpr std::size_t kOwnStationLineLength = 61;
+static_assert(columns_fill(own_station_columns::line, kOwnStationLineLength));
 
 // The own-station line (61 characters). A sex index outside 0..2 is written as "0".
 std::string own_station_line(const OwnStation& station);

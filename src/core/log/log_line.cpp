@@ -4,10 +4,6 @@
 
 namespace vardex {
 
-std::string_view field(std::string_view line, Column column) {
-    return columns(line, column.first, column.width);
-}
-
 bool has_dupe_mark(std::string_view line) {
     return field(line, log_columns::dupe_mark) == "D";
 }
@@ -64,35 +60,16 @@ ComposedLine log_sor_osszeallitas(const QsoEntry& entry) {
         result.status = ComposedLine::Status::bad_log_serial;
         return result;
     }
-    const std::string sex = fit(std::string_view(entry.kapott_sex_combo).substr(0, 1), 1);
-    std::string& line = result.line;
-    line.reserve(kLogLineLength);
-    line += fit(entry.log_ido, log_columns::time.width);
-    line += '=';
-    line += fit(entry.kapott_hivojel_text, log_columns::callsign.width);
-    line += '=';
-    line += numeric_rule(entry.kapott_riport_text, 3, log_columns::received_report.width);
-    line += '/';
-    line += numeric_rule(entry.kapott_sorszam_text, 4, log_columns::received_serial.width);
-    line += '/';
-    line += fit(entry.kapott_QRA_text, log_columns::received_locator.width);
-    line += '/';
-    line += sex;
-    line += '=';
-    line += numeric_rule(entry.kuldott_riport_text, 3, log_columns::sent_report.width);
-    line += '/';
-    line += numeric_rule(entry.kuldott_sorszam_text, 4, log_columns::sent_serial.width);
-    line += '=';
-    line += fit(entry.mod_combo, log_columns::mode.width);
-    line += '=';
-    line += sex;
-    line += '=';
-    line += distance_text;
-    line += '/';
-    line += points_text;
-    line += '=';
-    line += entry.log_sorszam_text;
-    line += '=';
+    const std::string_view sex = std::string_view(entry.kapott_sex_combo).substr(0, 1);
+    const std::string received_report = numeric_rule(entry.kapott_riport_text, 3, 3);
+    const std::string received_serial = numeric_rule(entry.kapott_sorszam_text, 4, 4);
+    const std::string sent_report = numeric_rule(entry.kuldott_riport_text, 3, 3);
+    const std::string sent_serial = numeric_rule(entry.kuldott_sorszam_text, 4, 4);
+    // In the order of log_columns::line.
+    result.line = compose_record(log_columns::line,
+                                 {entry.log_ido, entry.kapott_hivojel_text, received_report, received_serial,
+                                  entry.kapott_QRA_text, sex, sent_report, sent_serial, entry.mod_combo, sex,
+                                  distance_text, points_text, entry.log_sorszam_text});
     return result;
 }
 

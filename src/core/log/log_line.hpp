@@ -3,31 +3,34 @@
 // The LogLine: one QSO as a 92-character line of fixed columns. The columns are described once
 // here; composing a line and every reader of a field use this one description.
 
+#include "core/text/fixed_columns.hpp"
+
+#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace vardex {
 
-struct Column {
-    std::size_t first; // 1-based position
-    std::size_t width;
-};
-
 namespace log_columns {
-inline constexpr Column time{1, 19};
-inline constexpr Column callsign{21, 20};
-inline constexpr Column received_report{42, 3};
-inline constexpr Column received_serial{46, 4};
-inline constexpr Column received_locator{51, 6};
-inline constexpr Column received_sex{58, 1};
-inline constexpr Column sent_report{60, 3};
-inline constexpr Column sent_serial{64, 4};
-inline constexpr Column mode{69, 3};
-inline constexpr Column received_sex_again{73, 1};
-inline constexpr Column distance{75, 5};
-inline constexpr Column points{81, 5};
-inline constexpr Column log_serial{87, 5};
+inline constexpr Column time{1, 19, '='};
+inline constexpr Column callsign{21, 20, '='};
+inline constexpr Column received_report{42, 3, '/'};
+inline constexpr Column received_serial{46, 4, '/'};
+inline constexpr Column received_locator{51, 6, '/'};
+inline constexpr Column received_sex{58, 1, '='};
+inline constexpr Column sent_report{60, 3, '/'};
+inline constexpr Column sent_serial{64, 4, '='};
+inline constexpr Column mode{69, 3, '='};
+inline constexpr Column received_sex_again{73, 1, '='};
+inline constexpr Column distance{75, 5, '/'};
+inline constexpr Column points{81, 5, '='};
+inline constexpr Column log_serial{87, 5, '='};
+// The whole line, in order: every column with the separator after it.
+inline constexpr std::array<Column, 13> line{
+    time,        callsign, received_report,    received_serial, received_locator, received_sex, sent_report,
+    sent_serial, mode,     received_sex_again, distance,        points,           log_serial};
+// Beyond the line: a duplicate mark a log file may carry.
 inline constexpr Column dupe_mark{93, 1};
 // Parts of the time stamp.
 inline constexpr Column year_short{3, 2};
@@ -38,10 +41,8 @@ inline constexpr Column minute{15, 2};
 } // namespace log_columns
 
 inline constexpr std::size_t kLogLineLength = 92;
+static_assert(columns_fill(log_columns::line, kLogLineLength));
 inline constexpr std::size_t kFiveDigitLimit = 99999;
-
-// The characters of a column, fewer (or none) when the line is shorter.
-std::string_view field(std::string_view line, Column column);
 
 // True when position 93 holds the duplicate mark "D".
 bool has_dupe_mark(std::string_view line);

@@ -11,13 +11,6 @@ namespace vardex {
 namespace {
 
 constexpr Column kExchange{94, 6};
-constexpr std::size_t kRecordLength = 81;
-
-void append_fitted(std::string& out, std::string_view text, std::size_t width) {
-    const std::size_t n = std::min(text.size(), width);
-    out.append(text.data(), n);
-    out.append(width - n, ' ');
-}
 
 // Collects distinct texts in first-met order; the list is sorted when handed out.
 class DistinctTexts {
@@ -64,43 +57,21 @@ std::string received_exchange(std::string_view line) {
 }
 
 std::string edi_qso_record(std::string_view line, const QsoFlags& flags) {
-    std::string record;
-    record.reserve(kRecordLength);
-    auto put = [&](Column column) { append_fitted(record, field(line, column), column.width); };
-    put(log_columns::year_short);
-    put(log_columns::month);
-    put(log_columns::day);
-    record += ';';
-    put(log_columns::hour);
-    put(log_columns::minute);
-    record += ';';
-    put(log_columns::callsign);
-    record += ';';
-    record += edi_mode_code(field(line, log_columns::mode));
-    record += ';';
-    put(log_columns::sent_report);
-    record += ';';
-    put(log_columns::sent_serial);
-    record += ';';
-    put(log_columns::received_report);
-    record += ';';
-    put(log_columns::received_serial);
-    record += ';';
-    record += received_exchange(line);
-    record += ';';
-    put(log_columns::received_locator);
-    record += ';';
-    put(log_columns::points);
-    record += ';';
-    record += flags.new_exchange ? 'N' : ' ';
-    record += ';';
-    record += flags.new_wwl ? 'N' : ' ';
-    record += ';';
-    record += flags.new_dxcc ? 'N' : ' ';
-    record += ';';
-    record += flags.dupe ? 'D' : ' ';
-    record += ';';
-    return record;
+    auto part = [&](Column column) { return fit(field(line, column), column.width); };
+    const std::string date =
+        part(log_columns::year_short) + part(log_columns::month) + part(log_columns::day);
+    const std::string time = part(log_columns::hour) + part(log_columns::minute);
+    const char mode = edi_mode_code(field(line, log_columns::mode));
+    const std::string exchange = received_exchange(line);
+    // In the order of edi_record_columns::record.
+    return compose_record(edi_record_columns::record,
+                          {date, time, field(line, log_columns::callsign), std::string_view(&mode, 1),
+                           field(line, log_columns::sent_report), field(line, log_columns::sent_serial),
+                           field(line, log_columns::received_report),
+                           field(line, log_columns::received_serial), exchange,
+                           field(line, log_columns::received_locator), field(line, log_columns::points),
+                           flags.new_exchange ? "N" : " ", flags.new_wwl ? "N" : " ",
+                           flags.new_dxcc ? "N" : " ", flags.dupe ? "D" : " "});
 }
 
 std::vector<std::string> qso_lista_toltes(const std::vector<std::string>& lines,

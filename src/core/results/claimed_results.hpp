@@ -2,6 +2,7 @@
 
 // EDI QSO records and the claimed-result calculation.
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,6 +11,7 @@
 #include "core/dxcc/dxcc.hpp"
 #include "core/log/contest_log.hpp"
 #include "core/results/result_sheet.hpp"
+#include "core/text/fixed_columns.hpp"
 
 namespace vardex {
 
@@ -29,6 +31,43 @@ char edi_mode_code(std::string_view mode);
 // is six blanks; the duplicate mark at position 93 is never taken for an exchange. A line prepared
 // outside the program may carry one after the mark's column: positions 94-99, fitted to six.
 std::string received_exchange(std::string_view line);
+
+// The EDI QSO record: fifteen fields, each followed by ";".
+namespace edi_record_columns {
+inline constexpr Column date{1, 6, ';'}; // yymmdd
+inline constexpr Column time{8, 4, ';'}; // hhmm
+inline constexpr Column callsign{13, 20, ';'};
+inline constexpr Column mode{34, 1, ';'};
+inline constexpr Column sent_report{36, 3, ';'};
+inline constexpr Column sent_serial{40, 4, ';'};
+inline constexpr Column received_report{45, 3, ';'};
+inline constexpr Column received_serial{49, 4, ';'};
+inline constexpr Column exchange{54, 6, ';'};
+inline constexpr Column locator{61, 6, ';'};
+inline constexpr Column points{68, 5, ';'};
+inline constexpr Column new_exchange{74, 1, ';'};
+inline constexpr Column new_locator{76, 1, ';'};
+inline constexpr Column new_dxcc{78, 1, ';'};
+inline constexpr Column dupe{80, 1, ';'};
+inline constexpr std::array<Column, 15> record{date,
+                                               time,
+                                               callsign,
+                                               mode,
+                                               sent_report,
+                                               sent_serial,
+                                               received_report,
+                                               received_serial,
+                                               exchange,
+                                               locator,
+                                               points,
+                                               new_exchange,
+                                               new_locator,
+                                               new_dxcc,
+                                               dupe};
+} // namespace edi_record_columns
+
+inline constexpr std::size_t kEdiRecordLength = 81;
+static_assert(columns_fill(edi_record_columns::record, kEdiRecordLength));
 
 // One 81-character EDI QSO record.
 std::string edi_qso_record(std::string_view line, const QsoFlags& flags);

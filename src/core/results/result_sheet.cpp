@@ -10,11 +10,12 @@ namespace {
 constexpr std::string_view kResultKeyword = "EDI data:";
 constexpr std::string_view kEndKeyword = "End";
 
-template <typename Sheet, typename Pointer> std::array<Pointer, kResultValues> order_of(Sheet& s) {
-    return {&s.tx_CQSOs,   &s.tx_CQSOMul,    &s.tx_CQSOP,   &s.tx_CWWLs,    &s.tx_CWWLBo, &s.tx_CWWLMul,
-            &s.tx_CWWLB,   &s.tx_CExcs,      &s.tx_CExcsBo, &s.tx_CExcsMul, &s.tx_CExcB,  &s.tx_CDXCs,
-            &s.tx_CDXCBo,  &s.tx_CDXCMul,    &s.tx_CDXCB,   &s.tx_CToSc,    &s.tx_CODXC,  &s.tx_CODXWWL,
-            &s.tx_CODXDis, &s.tx_QSORecords, &s.tx_Remark};
+template <typename Sheet, typename Pointer> std::array<Pointer, kResultValues> order_of(Sheet& sheet) {
+    std::array<Pointer, kResultValues> values{};
+    for (std::size_t i = 0; i < kResultValues; ++i) {
+        values[i] = &kResultFileFields[i].of(sheet);
+    }
+    return values;
 }
 
 } // namespace
@@ -37,8 +38,8 @@ std::string compose_result_file(const ResultSheet& sheet) {
     std::string text;
     text += kResultKeyword;
     text += crlf;
-    for (const std::string* value : result_file_order(sheet)) {
-        text += *value;
+    for (const ResultFileField& field : kResultFileFields) {
+        text += field.of(sheet);
         text += crlf;
     }
     text += kEndKeyword;
@@ -55,9 +56,8 @@ ResultFileRead parse_result_file(std::string_view bytes) {
         read.outcome = ResultFileRead::Outcome::bad_format;
         return read;
     }
-    const auto fields = result_file_order(read.sheet);
     for (std::size_t i = 0; i < kResultValues; ++i) {
-        *fields[i] = std::string(lines[i + 1]);
+        kResultFileFields[i].of(read.sheet) = std::string(lines[i + 1]);
     }
     read.outcome = lines[kResultValues + 1] == kEndKeyword ? ResultFileRead::Outcome::ok
                                                            : ResultFileRead::Outcome::end_not_found;

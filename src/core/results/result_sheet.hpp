@@ -19,7 +19,43 @@ struct ResultSheet {
 
 inline constexpr std::size_t kResultValues = 21;
 
-// The 21 fields in file order (lines 2..22).
+// One value line of the result file and the result field that holds it.
+struct ResultFileField {
+    std::string_view control;         // the field's object name ("tx_CQSOs")
+    std::string_view key;             // the EDI key its label shows ("CQSOs")
+    std::string ResultSheet::*member; // the value
+
+    std::string& of(ResultSheet& sheet) const { return sheet.*member; }
+    const std::string& of(const ResultSheet& sheet) const { return sheet.*member; }
+};
+
+// The result file's lines 2..22 in order: the one order that saving, loading and the result
+// panel use.
+inline constexpr std::array<ResultFileField, kResultValues> kResultFileFields{{
+    {"tx_CQSOs", "CQSOs", &ResultSheet::tx_CQSOs},
+    {"tx_CQSOMul", "CQSOMul", &ResultSheet::tx_CQSOMul},
+    {"tx_CQSOP", "CQSOP", &ResultSheet::tx_CQSOP},
+    {"tx_CWWLs", "CWWLs", &ResultSheet::tx_CWWLs},
+    {"tx_CWWLBo", "CWWLBo", &ResultSheet::tx_CWWLBo},
+    {"tx_CWWLMul", "CWWLMul", &ResultSheet::tx_CWWLMul},
+    {"tx_CWWLB", "CWWLB", &ResultSheet::tx_CWWLB},
+    {"tx_CExcs", "CExcs", &ResultSheet::tx_CExcs},
+    {"tx_CExcsBo", "CExcsBo", &ResultSheet::tx_CExcsBo},
+    {"tx_CExcsMul", "CExcsMul", &ResultSheet::tx_CExcsMul},
+    {"tx_CExcB", "CExcB", &ResultSheet::tx_CExcB},
+    {"tx_CDXCs", "CDXCs", &ResultSheet::tx_CDXCs},
+    {"tx_CDXCBo", "CDXCBo", &ResultSheet::tx_CDXCBo},
+    {"tx_CDXCMul", "CDXCMul", &ResultSheet::tx_CDXCMul},
+    {"tx_CDXCB", "CDXCB", &ResultSheet::tx_CDXCB},
+    {"tx_CToSc", "CToSc", &ResultSheet::tx_CToSc},
+    {"tx_CODXC", "CODXC", &ResultSheet::tx_CODXC},
+    {"tx_CODXWWL", "CODXWWL", &ResultSheet::tx_CODXWWL},
+    {"tx_CODXDis", "CODXDis", &ResultSheet::tx_CODXDis},
+    {"tx_QSORecords", "QSORecords", &ResultSheet::tx_QSORecords},
+    {"tx_Remark", "Remark", &ResultSheet::tx_Remark},
+}};
+
+// The 21 fields in file order (lines 2..22), as kResultFileFields lists them.
 std::array<std::string*, kResultValues> result_file_order(ResultSheet& sheet);
 std::array<const std::string*, kResultValues> result_file_order(const ResultSheet& sheet);
 

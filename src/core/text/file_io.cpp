@@ -96,13 +96,95 @@ ReadResult read_file(const std::filesystem::path& file) {
     return result;
 }
 
-IoStatus save_file_atomic(const std::filesystem::path& file, std::string_view bytes) {
-    if (file.filename().empty()) {
-        return IoStatus::failure(file, "no file name");
+namespace {
+
+// Writes all of `bytes` to `fd`; false with errno set on failure.
+bool write_all(int fd, std::string_view bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
     }
-    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    return true;
+}
+
+// Where a save really goes. A regular file, or nothing yet, is replaced atomically; symbolic links
+// are followed to that file, so the link stays a link. A terminal, a device such as /dev/null or a
+// FIFO is written to directly: putting a regular file in its place would take it away from its
+// other users. Anything else is refused.
+struct SaveTarget {
+    enum class Kind { replace, write_directly, refuse };
+    Kind kind = Kind::replace;
+    std::filesystem::path path;
+    std::string reason; // for refuse
+};
+
+SaveTarget save_target(const std::filesystem::path& file) {
+    using Kind = SaveTarget::Kind;
+    std::filesystem::path path = file;
+    // As many links as the system itself follows before it gives up with ELOOP.
+    for (int links = 0; links <= 40; ++links) {
+        struct stat info {};
+        if (::lstat(path.c_str(), &info) != 0) {
+            return {Kind::replace, path, {}}; // a new file; a bad folder shows when it is made
+        }
+        if (S_ISLNK(info.st_mode)) {
+            struct stat followed {};
+            if (::stat(path.c_str(), &followed) == 0 && !S_ISREG(followed.st_mode)) {
+                // Opened through the link itself: /dev/stdout leads through /proc to a pipe
+                // or a terminal that has no path of its own.
+                info = followed;
+            } else {
+                std::error_code error;
+                const std::filesystem::path next = std::filesystem::read_symlink(path, error);
+                if (error) {
+                    return {Kind::refuse, path, error.message()};
+                }
+                path = next.is_absolute() ? next : path.parent_path() / next;
+                continue;
+            }
+        }
+        if (S_ISREG(info.st_mode)) {
+            return {Kind::replace, path, {}};
+        }
+        if (S_ISCHR(info.st_mode) || S_ISFIFO(info.st_mode)) {
+            return {Kind::write_directly, path, {}};
+        }
+        if (S_ISDIR(info.st_mode)) {
+            return {Kind::refuse, path, errno_text(EISDIR)};
+        }
+        return {Kind::refuse, path, "is not a regular file, a device or a FIFO"};
+    }
+    return {Kind::refuse, path, errno_text(ELOOP)};
+}
+
+IoStatus write_directly(const std::filesystem::path& file, const std::filesystem::path& path,
+                        std::string_view bytes) {
+    FileDescriptor fd(::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC));
+    if (fd.get() < 0) {
+        return IoStatus::failure(file, errno_text(errno));
+    }
+    if (!write_all(fd.get(), bytes)) {
+        return IoStatus::failure(file, errno_text(errno));
+    }
+    if (::close(fd.release()) != 0) {
+        return IoStatus::failure(file, errno_text(errno));
+    }
+    return IoStatus::success();
+}
+
+// The temporary file goes into the folder of `path`, the regular file that the save replaces.
+IoStatus replace_atomically(const std::filesystem::path& file, const std::filesystem::path& path,
+                            std::string_view bytes) {
+    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
     std::string temp_name(1, '.');
-    temp_name += file.filename().string();
+    temp_name += path.filename().string();
     temp_name += ".vardex-XXXXXX";
     std::string temp = (folder / temp_name).string();
     FileDescriptor fd(::mkstemp(temp.data()));
@@ -119,16 +201,8 @@ IoStatus save_file_atomic(const std::filesystem::path& file, std::string_view by
     ::umask(mask);
     ::fchmod(fd.get(), 0666 & ~mask);
 
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd.get(), bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return fail(errno);
-        }
-        done += static_cast<std::size_t>(n);
+    if (!write_all(fd.get(), bytes)) {
+        return fail(errno);
     }
     if (::fsync(fd.get()) != 0) {
         return fail(errno);
@@ -138,7 +212,7 @@ IoStatus save_file_atomic(const std::filesystem::path& file, std::string_view by
         ::unlink(temp.c_str());
         return IoStatus::failure(file, errno_text(error));
     }
-    if (::rename(temp.c_str(), file.c_str()) != 0) {
+    if (::rename(temp.c_str(), path.c_str()) != 0) {
         const int error = errno;
         ::unlink(temp.c_str());
         return IoStatus::failure(file, errno_text(error));
@@ -150,6 +224,24 @@ IoStatus save_file_atomic(const std::filesystem::path& file, std::string_view by
     }
     remove_leftover_temporaries(folder, temp_name);
     return IoStatus::success();
+}
+
+} // namespace
+
+IoStatus save_file_atomic(const std::filesystem::path& file, std::string_view bytes) {
+    if (file.filename().empty()) {
+        return IoStatus::failure(file, "no file name");
+    }
+    const SaveTarget target = save_target(file);
+    switch (target.kind) {
+    case SaveTarget::Kind::replace:
+        return replace_atomically(file, target.path, bytes);
+    case SaveTarget::Kind::write_directly:
+        return write_directly(file, target.path, bytes);
+    case SaveTarget::Kind::refuse:
+        break;
+    }
+    return IoStatus::failure(file, target.reason);
 }
 
 SplitLines split_lines(std::string_view bytes) {

@@ -29,6 +29,9 @@ ReadResult read_file(const std::filesystem::path& file);
 // Writes `bytes` to a temporary file in the target's folder, flushes it to the disk and
 // renames it over `file`. On any failure the temporary file is removed, an existing `file`
 // is left as it was, and the status names the file and the reason.
+// Only a regular file is ever replaced: a symbolic link has the file it points to saved this way
+// (the link stays), a device or a FIFO is written to directly (a failed write, such as ENOSPC
+// from /dev/full, is a failure), and a folder or any other kind of node is refused.
 IoStatus save_file_atomic(const std::filesystem::path& file, std::string_view bytes);
 
 // Splits file bytes into lines. A line ends at LF; a CR right before the LF is dropped,

@@ -29,14 +29,7 @@ namespace {
 
 // Puts the bundled DXCC list into SYSTEM when SYSTEM has none; an existing list is never touched.
 void install_bundled_dxcc_list(const AppPaths& paths, const std::filesystem::path& program_dir) {
-    std::error_code error;
-    if (std::filesystem::exists(std::filesystem::symlink_status(paths.dxcc_list_file, error))) {
-        return;
-    }
-    const std::filesystem::path bundled = find_bundled_dxcc_list(program_dir);
-    if (!bundled.empty()) {
-        std::filesystem::copy_file(bundled, paths.dxcc_list_file, std::filesystem::copy_options::none, error);
-    }
+    copy_bundled_dxcc_list(paths, program_dir);
 }
 
 } // namespace
