@@ -117,9 +117,9 @@ public:
     StoreResult begin_session();
     StoreResult mark_clean_end();
 
-    // Writes the whole state in one transaction and brings the store back in step. Call it on the
-    // next change after a failure. When the store file was removed or moved away, a new one is
-    // made at the store's path.
+    // Writes the whole state, the session marked running, in one transaction and brings the store
+    // back in step. Call it on the next change after a failure. When the store file was removed or
+    // moved away, a new one is made at the store's path.
     StoreResult rewrite_all(const std::vector<std::string>& lines, const OwnStation& station,
                             std::string_view log_file, bool unsaved_changes);
 
