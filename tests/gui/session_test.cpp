@@ -1,0 +1,220 @@
+// The session store as the operator meets it: a program that ends without quitting (a crash, a
+// kill) offers its unsaved QSOs at the next start, a clean quit offers nothing, a second program
+// on the same working folder is refused, and a store that cannot be read or written never stops
+// the logging.
+
+#include <QDir>
+#include <QTest>
+
+#include "core/log/entry_rules.hpp"
+#include "gui/support/gui_fixture.hpp"
+
+using vardex::gui::Vardex_form;
+using vardex::gui::testing::FormFixture;
+using vardex::gui::testing::ScriptedClock;
+using vardex::gui::testing::ScriptedDialogs;
+using vardex::gui::testing::write_bytes;
+
+namespace {
+
+QStringList lines(const FormFixture& f) {
+    QStringList all;
+    for (const auto& line : f.contest_log().lines()) {
+        all.append(vardex::gui::testing::text_of(line));
+    }
+    return all;
+}
+
+// Three QSOs, two of them with keys that sort alike, and an edit and a delete on top.
+void log_some_qsos(FormFixture& f) {
+    f.own_station(QStringLiteral("HA5XYZ"), QStringLiteral("JN97MM"), QStringLiteral("PÉTER"), 2);
+    f.field("tx_PBand")->setText(QStringLiteral("432 MHZ"));
+    f.open_log();
+    f.add_qso(QStringLiteral("20110315120000"), QStringLiteral("ha1aa"), QStringLiteral("jn96mm"));
+    f.add_qso(QStringLiteral("20110315120000"), QStringLiteral("HA2BB"));
+    f.add_qso(QStringLiteral("20110315110000"), QStringLiteral("DL1ABC"), QStringLiteral("JO62QM"));
+    f.add_qso(QStringLiteral("20110315130000"), QStringLiteral("OK1KKK"));
+    f.select_row(2);
+    f.click("edit_cmd");
+    f.type("kapott_hivojel_text", QStringLiteral("HA2BC"));
+    f.dialogs.answers.enqueue(true);
+    f.click("log_felulir_cmd");
+    f.select_row(3);
+    f.dialogs.answers.enqueue(true);
+    f.click("QSO_torol_cmd");
+}
+
+QStringList temp_files(const FormFixture& f) {
+    return QDir(f.root() + QStringLiteral("/TEMP")).entryList(QDir::Files, QDir::Name);
+}
+
+} // namespace
+
+class SessionTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void cleanup() { vardex::gui::testing::verify_all_scripted(); }
+    void a_crash_offers_the_unsaved_log_back();
+    void declining_keeps_the_store_aside();
+    void a_clean_quit_offers_nothing();
+    void dropping_unsaved_qsos_keeps_one_previous_generation();
+    void a_second_program_on_the_same_folder_is_refused();
+    void a_store_that_cannot_be_read_is_kept_aside();
+    void a_lost_store_is_told_once_and_made_again();
+};
+
+void SessionTest::a_crash_offers_the_unsaved_log_back() {
+    FormFixture f;
+    log_some_qsos(f);
+    const QStringList before = lines(f);
+    const vardex::OwnStation station = f.form->own_station();
+    QCOMPARE(before.size(), 3);
+
+    f.form.reset(); // the program ends without quitting
+    f.dialogs.reset();
+    f.dialogs.answers.enqueue(true);
+    f.start();
+    QCOMPARE(f.dialogs.questions.size(), 1);
+    QCOMPARE(f.dialogs.questions.front().question_text,
+             QStringLiteral(
+                 "Mentetlen LOG maradt az előző futásból: 3 QSO, utolsó változás 2011-03-15 12:34:56 UTC. "
+                 "Visszaállítja?"));
+    QCOMPARE(lines(f), before);
+    QCOMPARE(f.form->own_station(), station);
+    QVERIFY(f.log_changed());
+    // The total score follows the restored log.
+    f.open_log();
+    QCOMPARE(f.field("ossz_pontszam_text")->text(),
+             vardex::gui::testing::text_of(vardex::ossz_pontszam_szamolas(f.contest_log())));
+
+    // The restored session goes on being kept: a second crash offers it again.
+    f.add_qso(QStringLiteral("20110315140000"), QStringLiteral("S51A"));
+    const QStringList after = lines(f);
+    f.form.reset();
+    f.dialogs.answers.enqueue(true);
+    f.start();
+    QCOMPARE(lines(f), after);
+}
+
+void SessionTest::declining_keeps_the_store_aside() {
+    FormFixture f;
+    log_some_qsos(f);
+    f.form.reset();
+    f.dialogs.reset();
+    f.dialogs.answers.enqueue(false);
+    f.start();
+    QVERIFY(f.contest_log().empty());
+    QVERIFY(!f.log_changed());
+    const QStringList kept = temp_files(f).filter(QStringLiteral("vardex-session-20110315-123456.db"));
+    QCOMPARE(kept.size(), 1);
+    QCOMPARE(f.dialogs.messages.size(), 1);
+    QVERIFY(f.dialogs.messages.front().contains(kept.front()));
+
+    // The fresh store has nothing to offer after the next crash.
+    f.form.reset();
+    f.start();
+    QVERIFY(f.contest_log().empty());
+}
+
+void SessionTest::a_clean_quit_offers_nothing() {
+    FormFixture f;
+    log_some_qsos(f);
+    f.dialogs.files.enqueue(f.root() + QStringLiteral("/LOG/contest.log"));
+    f.click("save_log_cmd");
+    f.click("quit");
+    f.form.reset();
+    f.start(); // no question: an unscripted one fails the test
+    QVERIFY(f.contest_log().empty());
+
+    // A crash after a save offers nothing either: the log is in its file.
+    f.open_log();
+    f.add_qso(QStringLiteral("20110315120000"), QStringLiteral("HA1AA"));
+    f.dialogs.files.enqueue(f.root() + QStringLiteral("/LOG/second.log"));
+    f.click("save_log_cmd");
+    f.form.reset();
+    f.start();
+    QVERIFY(f.contest_log().empty());
+}
+
+void SessionTest::dropping_unsaved_qsos_keeps_one_previous_generation() {
+    FormFixture f;
+    log_some_qsos(f);
+    f.dialogs.answers.enqueue(true); // "A LOG megváltozott, folytatja?"
+    f.click("quit");
+    QVERIFY(temp_files(f).contains(QStringLiteral("vardex-session-previous.db")));
+    f.form.reset();
+    f.start();
+    QVERIFY(f.contest_log().empty());
+}
+
+void SessionTest::a_second_program_on_the_same_folder_is_refused() {
+    FormFixture f;
+    ScriptedDialogs dialogs;
+    ScriptedClock clock;
+    Vardex_form second(std::filesystem::path(f.root().toStdString()), dialogs, clock,
+                       std::filesystem::path(f.program_dir().toStdString()));
+    QVERIFY(!second.started());
+    QCOMPARE(dialogs.beeps, 1);
+    QCOMPARE(dialogs.messages.size(), 1);
+    QVERIFY(dialogs.messages.front().startsWith(
+        QStringLiteral("A Vardex már fut ebben a munkamappában (folyamat: %1).")
+            .arg(QCoreApplication::applicationPid())));
+
+    // The first one logs on as before.
+    f.open_log();
+    f.add_qso(QStringLiteral("20110315120000"), QStringLiteral("HA1AA"));
+    QCOMPARE(f.contest_log().size(), std::size_t{1});
+}
+
+void SessionTest::a_store_that_cannot_be_read_is_kept_aside() {
+    FormFixture f;
+    f.form.reset();
+    const QString store = f.root() + QStringLiteral("/TEMP/vardex-session.db");
+    for (const QString& companion : {QStringLiteral("-wal"), QStringLiteral("-shm")}) {
+        QFile::remove(store + companion);
+    }
+    write_bytes(store, "not a store at all");
+    f.start();
+    QCOMPARE(f.dialogs.beeps, 1);
+    QCOMPARE(f.dialogs.messages.size(), 1);
+    QVERIFY(f.dialogs.messages.front().startsWith(QStringLiteral("A munkamenet-tár nem olvasható:")));
+    const QStringList kept = temp_files(f).filter(QStringLiteral("vardex-session-2011"));
+    QCOMPARE(kept.size(), 1);
+    QCOMPARE(vardex::gui::testing::read_bytes(f.root() + QStringLiteral("/TEMP/") + kept.front()),
+             std::string("not a store at all"));
+
+    // The new store keeps the next QSOs.
+    f.open_log();
+    f.add_qso(QStringLiteral("20110315120000"), QStringLiteral("HA1AA"));
+    f.form.reset();
+    f.dialogs.answers.enqueue(true);
+    f.start();
+    QCOMPARE(f.contest_log().size(), std::size_t{1});
+}
+
+void SessionTest::a_lost_store_is_told_once_and_made_again() {
+    FormFixture f;
+    f.open_log();
+    f.add_qso(QStringLiteral("20110315120000"), QStringLiteral("HA1AA"));
+    const QString store = f.root() + QStringLiteral("/TEMP/vardex-session.db");
+    QVERIFY(QFile::remove(store));
+    f.dialogs.reset();
+    f.add_qso(QStringLiteral("20110315120100"), QStringLiteral("HA2BB"));
+    QCOMPARE(f.dialogs.beeps, 1);
+    QCOMPARE(f.dialogs.messages.size(), 1);
+    QVERIFY(f.dialogs.messages.front().startsWith(QStringLiteral("A munkamenet-tár írása nem sikerült:")));
+    QCOMPARE(f.contest_log().size(), std::size_t{2});
+
+    // The next change writes the whole log again and says so; nothing was lost.
+    f.add_qso(QStringLiteral("20110315120200"), QStringLiteral("HA3CC"));
+    QCOMPARE(f.dialogs.messages.size(), 2);
+    QCOMPARE(f.dialogs.messages.last(), QStringLiteral("A munkamenet-tár írása újra sikerül."));
+    const QStringList before = lines(f);
+    f.form.reset();
+    f.dialogs.answers.enqueue(true);
+    f.start();
+    QCOMPARE(lines(f), before);
+}
+
+QTEST_MAIN(SessionTest)
+#include "session_test.moc"
