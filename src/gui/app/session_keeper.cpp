@@ -17,6 +17,8 @@ QString people_text(const std::string& message) {
     return QString::fromLocal8Bit(QByteArray::fromStdString(message));
 }
 
+const QString kMemoryOnly = QStringLiteral("\r\nA program a memóriában dolgozik; mentse a LOG-ot gyakran.");
+
 QString utc_text(std::int64_t seconds) {
     return QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
@@ -86,9 +88,15 @@ SessionKeeper::Start SessionKeeper::start() {
         const std::filesystem::path path = m_store->path();
         m_store.reset();
         const KeptAside aside = keep_aside_dated(path, now());
-        m_dialogs.message(aside.ok ? QStringLiteral("A mentetlen LOG félretéve: ") + from_path(aside.path)
-                                   : people_text(aside.message));
-        if (!open_store()) {
+        if (!aside.ok) {
+            // The old store stays where it is, untouched; this session is not kept.
+            m_off = true;
+            warn(m_dialogs, people_text(aside.message) + kMemoryOnly);
+            return Start::fresh;
+        }
+        const bool opened = open_store();
+        m_dialogs.message(QStringLiteral("A mentetlen LOG félretéve: ") + from_path(aside.path));
+        if (!opened) {
             return Start::fresh;
         }
     }
@@ -113,12 +121,14 @@ bool SessionKeeper::open_store() {
     }
     // A store that cannot be read is never deleted: it is kept aside and a new one starts.
     const KeptAside aside = keep_aside_dated(path, now());
-    warn(m_dialogs, QStringLiteral("A munkamenet-tár nem olvasható:\r\n") + people_text(opened.message) +
-                        (aside.ok ? QStringLiteral("\r\nFélretéve: ") + from_path(aside.path)
-                                  : QStringLiteral("\r\n") + people_text(aside.message)));
     if (!aside.ok) {
+        m_off = true;
+        warn(m_dialogs, QStringLiteral("A munkamenet-tár nem olvasható:\r\n") + people_text(opened.message) +
+                            QStringLiteral("\r\n") + people_text(aside.message) + kMemoryOnly);
         return false;
     }
+    warn(m_dialogs, QStringLiteral("A munkamenet-tár nem olvasható:\r\n") + people_text(opened.message) +
+                        QStringLiteral("\r\nFélretéve: ") + from_path(aside.path));
     opened = SessionStore::open(path, m_clock);
     if (opened.status != StoreStatus::ok) {
         tell_failure(StoreResult{opened.status, opened.message});
@@ -134,7 +144,7 @@ StoreResult SessionKeeper::rewrite_all(SessionStore& store) {
 }
 
 void SessionKeeper::write(const std::function<StoreResult(SessionStore&)>& change) {
-    if (!m_store && !open_store()) {
+    if (m_off || (!m_store && !open_store())) {
         return;
     }
     StoreResult result = m_store->in_step() ? change(*m_store) : rewrite_all(*m_store);

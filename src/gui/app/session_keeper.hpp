@@ -84,6 +84,8 @@ private:
     StoredSession m_restored;
     std::string m_log_file;
     bool m_failing = false;
+    // Set when a store could not be kept aside: it stays untouched and this session is not kept.
+    bool m_off = false;
 };
 
 } // namespace vardex::gui
