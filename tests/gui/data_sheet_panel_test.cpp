@@ -1,3 +1,7 @@
+#include <string>
+#include <utility>
+#include <vector>
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -27,9 +31,8 @@ QString unfilled_date() {
 // A data sheet with a value in every field: blanks at both ends, accented letters, dates.
 vardex::DataSheet full_sheet() {
     vardex::DataSheet sheet;
-    auto values = vardex::header_file_order(sheet);
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        *values[i] = " " + std::to_string(i) + "\xF5\xDB ";
+    for (std::size_t i = 0; i < vardex::kHeaderFileFields.size(); ++i) {
+        vardex::kHeaderFileFields[i].of(sheet) = " " + std::to_string(i) + "\xF5\xDB ";
     }
     sheet.tx_TDate_1 = "2011-03-15";
     sheet.tx_TDate_2 = "2011-03-16";
@@ -257,6 +260,42 @@ private Q_SLOTS:
         QCOMPARE(dialogs.file_requests.front().extension, QStringLiteral("hdr"));
         QVERIFY(dialogs.told().isEmpty());
         QCOMPARE(panel->data_sheet(), full_sheet());
+        QCOMPARE(band, QStringLiteral("432 MHZ"));
+    }
+
+    void loaded_lines_land_in_their_own_fields() {
+        const QString file = tree.in(tree.paths.adatok_dir, "distinct.hdr");
+        write_bytes(file, kFullSheetFile);
+        dialogs.files.enqueue(file);
+        click("data_load_cmd");
+        QVERIFY(dialogs.told().isEmpty());
+        // Every line of the file but the band, by the field that shows it.
+        const std::vector<std::pair<const char*, std::string>> expected = {
+            {"tx_TName", " 0\xF5\xDB "},       {"tx_TDate_1", "2011-03-15"},
+            {"tx_TDate_2", "2011-03-16"},      {"tx_PCall", " 3\xF5\xDB "},
+            {"tx_PWWLo", " 4\xF5\xDB "},       {"tx_PExch", " 5\xF5\xDB "},
+            {"tx_PAdr1", " 6\xF5\xDB "},       {"tx_PAdr2", " 7\xF5\xDB "},
+            {"tx_PSect", " 8\xF5\xDB "},       {"tx_PClub", " 10\xF5\xDB "},
+            {"tx_RName", " 11\xF5\xDB "},      {"tx_RCall", " 12\xF5\xDB "},
+            {"tx_RAdr1", " 13\xF5\xDB "},      {"tx_RAdr2", " 14\xF5\xDB "},
+            {"tx_RPoCo", " 15\xF5\xDB "},      {"tx_RCity", " 16\xF5\xDB "},
+            {"tx_RCoun", " 17\xF5\xDB "},      {"tx_RPhon", " 18\xF5\xDB "},
+            {"tx_RHBBS", " 19\xF5\xDB "},      {"tx_MOpe1", " 20\xF5\xDB "},
+            {"tx_MOpe2", " 21\xF5\xDB "},      {"tx_STXEq", " 22\xF5\xDB "},
+            {"tx_SPowe", " 23\xF5\xDB "},      {"tx_SRXEq", " 24\xF5\xDB "},
+            {"tx_SAnte", " 25\xF5\xDB "},      {"tx_SAntH_ground", " 26\xF5\xDB "},
+            {"tx_SAntH_see", " 27\xF5\xDB "},  {"header_text_0", " 28\xF5\xDB "},
+            {"header_text_1", " 29\xF5\xDB "}, {"header_text_2", " 30\xF5\xDB "},
+            {"header_text_3", " 31\xF5\xDB "}, {"yl_freki_text", " 32\xF5\xDB "},
+        };
+        for (const auto& [name, line] : expected) {
+            QLineEdit* field = edit(name);
+            QVERIFY2(field != nullptr, name);
+            QVERIFY2(
+                field->displayText() == from_core(line),
+                qPrintable(
+                    QStringLiteral("%1 shows \"%2\"").arg(QString::fromUtf8(name), field->displayText())));
+        }
         QCOMPARE(band, QStringLiteral("432 MHZ"));
     }
 

@@ -1,4 +1,8 @@
+#include <iterator>
+#include <string>
+
 #include <QComboBox>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -59,9 +63,8 @@ vardex::DxccTable two_entities() {
 // Every result field with a value of its own, blanks and accented letters included.
 vardex::ResultSheet own_results() {
     vardex::ResultSheet sheet;
-    auto values = vardex::result_file_order(sheet);
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        *values[i] = " r" + std::to_string(i) + " \xF5 ";
+    for (std::size_t i = 0; i < vardex::kResultFileFields.size(); ++i) {
+        vardex::kResultFileFields[i].of(sheet) = " r" + std::to_string(i) + " \xF5 ";
     }
     return sheet;
 }
@@ -249,6 +252,62 @@ private Q_SLOTS:
         QVERIFY(!child<QComboBox>("edi_wwl_combo")->isEditable());
     }
 
+    void result_field_labels_and_tips_data() {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("tip");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("column");
+        const auto add = [](const char* name, const char* caption, const char* tip, int row, int column) {
+            QTest::newRow(name) << QString::fromUtf8(caption) << QString::fromUtf8(tip) << row << column;
+        };
+        add("tx_CQSOs", "CQSOs", "Calimed number of valid QSO's", 0, 1);
+        add("tx_CQSOMul", "CQSOMul", "Band multiplier", 0, 3);
+        add("tx_CQSOP", "CQSOP", "Calimed number if QSO-points", 0, 5);
+        add("tx_CWWLs", "CWWLs", "Valid number of WWL's", 1, 1);
+        add("tx_CWWLBo", "CWWLBo", "Bonus per each new WWL", 1, 3);
+        add("tx_CWWLMul", "CWWLMul", "WWL multiplier", 1, 5);
+        add("tx_CWWLB", "CWWLB", "Claimed number of WWL bonus points", 1, 7);
+        add("tx_CExcs", "CExcs", "Claimed number of Exchanges", 2, 1);
+        add("tx_CExcsBo", "CExcsBo", "Bonus per each new Exchange", 2, 3);
+        add("tx_CExcsMul", "CExcsMul", "Exchange multiplier", 2, 5);
+        add("tx_CExcB", "CExcB", "Claimed number of Exchange bonus points", 2, 7);
+        add("tx_CDXCs", "CDXCs", "Number of DXCC's", 3, 1);
+        add("tx_CDXCBo", "CDXCBo", "Bonus per each new DXCC", 3, 3);
+        add("tx_CDXCMul", "CDXCMul", "DXCC multiplier", 3, 5);
+        add("tx_CDXCB", "CDXCB", "Claimed number DXCC bonus", 3, 7);
+        add("tx_CToSc", "CToSc", "Claimed total score", 4, 1);
+        add("tx_CODXC", "CODXC", "Callsign of best DX contact", 5, 1);
+        add("tx_CODXWWL", "CODXWWL", "WWL  of best DX contact", 5, 3);
+        add("tx_CODXDis", "CODXDis", "Distance  of best DX contact", 5, 5);
+        add("tx_QSORecords", "QSORecords", "", 6, 1);
+        add("tx_Remark", "Remark:", "Remark", 6, 3);
+    }
+
+    // Each result field keeps its name, tip and place, with its key label just before it.
+    void result_field_labels_and_tips() {
+        QFETCH(QString, caption);
+        QFETCH(QString, tip);
+        QFETCH(int, row);
+        QFETCH(int, column);
+        auto* edit = child<QLineEdit>(QTest::currentDataTag());
+        QCOMPARE(edit->toolTip(), tip);
+        QString key = caption;
+        key.remove(u':');
+        auto* label = child<QLabel>(qPrintable(key + u"_label"_s));
+        QCOMPARE(label->text(), caption);
+        QCOMPARE(label->buddy(), edit);
+        auto* grid = qobject_cast<QGridLayout*>(child<QWidget>("edi_result_keret")->layout());
+        QVERIFY(grid != nullptr);
+        int at_row = -1;
+        int at_column = -1;
+        int row_span = 0;
+        int column_span = 0;
+        grid->getItemPosition(grid->indexOf(edit), &at_row, &at_column, &row_span, &column_span);
+        QCOMPARE(QPoint(at_column, at_row), QPoint(column, row));
+        grid->getItemPosition(grid->indexOf(label), &at_row, &at_column, &row_span, &column_span);
+        QCOMPARE(QPoint(at_column, at_row), QPoint(column - 1, row));
+    }
+
     void option_buttons_show_one_sub_panel_at_the_same_place() {
         const QRect place = child<QWidget>("edi_result_keret")->geometry();
         click("edi_valaszto_1");
@@ -429,6 +488,19 @@ private Q_SLOTS:
         QCOMPARE(dialogs.file_requests.front().mode, 1);
         QCOMPARE(dialogs.told(), QStringList({QStringLiteral("beep")}));
         QCOMPARE(panel->result_sheet(), own_results());
+        // Every line of the file by the field that shows it.
+        const char* const by_line[] = {
+            "tx_CQSOs",   "tx_CQSOMul",    "tx_CQSOP",   "tx_CWWLs",    "tx_CWWLBo", "tx_CWWLMul",
+            "tx_CWWLB",   "tx_CExcs",      "tx_CExcsBo", "tx_CExcsMul", "tx_CExcB",  "tx_CDXCs",
+            "tx_CDXCBo",  "tx_CDXCMul",    "tx_CDXCB",   "tx_CToSc",    "tx_CODXC",  "tx_CODXWWL",
+            "tx_CODXDis", "tx_QSORecords", "tx_Remark"};
+        for (std::size_t i = 0; i < std::size(by_line); ++i) {
+            const QString expected = from_core(" r" + std::to_string(i) + " \xF5 ");
+            QVERIFY2(
+                field(by_line[i]) == expected,
+                qPrintable(
+                    QStringLiteral("%1 shows \"%2\"").arg(QString::fromUtf8(by_line[i]), field(by_line[i]))));
+        }
         // Loading fills the 21 fields only.
         QCOMPARE(qso_lista().size(), 3);
         QCOMPARE(child<QComboBox>("edi_dxcc_combo")->count(), 2);

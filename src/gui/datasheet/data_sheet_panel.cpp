@@ -91,24 +91,13 @@ const std::vector<Row>& setup_rows() {
     return rows;
 }
 
-// The header file's value lines 2..34 by field; the band is kept by the main window.
-constexpr std::array<const char*, vardex::kHeaderValues> kFileOrder = {
-    "tx_TName",      "tx_TDate_1",    "tx_TDate_2",      "tx_PCall",     "tx_PWWLo",      "tx_PExch",
-    "tx_PAdr1",      "tx_PAdr2",      "tx_PSect",        "tx_PBand",     "tx_PClub",      "tx_RName",
-    "tx_RCall",      "tx_RAdr1",      "tx_RAdr2",        "tx_RPoCo",     "tx_RCity",      "tx_RCoun",
-    "tx_RPhon",      "tx_RHBBS",      "tx_MOpe1",        "tx_MOpe2",     "tx_STXEq",      "tx_SPowe",
-    "tx_SRXEq",      "tx_SAnte",      "tx_SAntH_ground", "tx_SAntH_see", "header_text_0", "header_text_1",
-    "header_text_2", "header_text_3", "yl_freki_text",
-};
+QString utf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
-// Places of the own callsign and locator in the file order.
-constexpr std::size_t kPCall = 3;
-constexpr std::size_t kPWWLo = 4;
-static_assert(std::string_view(kFileOrder[kPCall]) == "tx_PCall" &&
-              std::string_view(kFileOrder[kPWWLo]) == "tx_PWWLo");
-
-QString utf8(const char* text) {
-    return QString::fromUtf8(text);
+// The panel's field with the given object name; null for the band, which the main window keeps.
+QLineEdit* field_named(const QWidget& panel, std::string_view control) {
+    return panel.findChild<QLineEdit*>(utf8(control));
 }
 
 QLineEdit* make_field(QWidget* owner, const Part& part) {
@@ -257,10 +246,9 @@ DataSheetPanel::DataSheetPanel(OperatorDialogs& dialogs, vardex::AppPaths paths,
     columns->addLayout(left, 1);
     columns->addLayout(right, 1);
 
-    for (std::size_t i = 0; i < kFileOrder.size(); ++i) {
-        m_file_order[i] = findChild<QLineEdit*>(utf8(kFileOrder[i]));
-        if (m_file_order[i] != nullptr) {
-            keep_single_line(m_file_order[i]);
+    for (const vardex::HeaderFileField& entry : vardex::kHeaderFileFields) {
+        if (QLineEdit* edit = field_named(*this, entry.control)) {
+            keep_single_line(edit);
         }
     }
     connect(save, &QPushButton::clicked, this, &DataSheetPanel::data_save_cmd_Click);
@@ -268,16 +256,15 @@ DataSheetPanel::DataSheetPanel(OperatorDialogs& dialogs, vardex::AppPaths paths,
 }
 
 void DataSheetPanel::open_from(const vardex::OwnStation& own) {
-    m_file_order[kPCall]->setText(from_core(own.hivojel_text));
-    m_file_order[kPWWLo]->setText(from_core(own.QRA_text));
+    field_named(*this, "tx_PCall")->setText(from_core(own.hivojel_text));
+    field_named(*this, "tx_PWWLo")->setText(from_core(own.QRA_text));
 }
 
 vardex::DataSheet DataSheetPanel::data_sheet() const {
     vardex::DataSheet sheet;
-    const auto values = vardex::header_file_order(sheet);
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        if (m_file_order[i] != nullptr) {
-            *values[i] = to_core(field_value(m_file_order[i]));
+    for (const vardex::HeaderFileField& entry : vardex::kHeaderFileFields) {
+        if (const QLineEdit* edit = field_named(*this, entry.control)) {
+            entry.of(sheet) = to_core(field_value(edit));
         }
     }
     sheet.tx_PBand = to_core(band());
@@ -285,10 +272,9 @@ vardex::DataSheet DataSheetPanel::data_sheet() const {
 }
 
 void DataSheetPanel::set_data_sheet(const vardex::DataSheet& sheet) {
-    const auto values = vardex::header_file_order(sheet);
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        if (m_file_order[i] != nullptr) {
-            m_file_order[i]->setText(from_core(*values[i]));
+    for (const vardex::HeaderFileField& entry : vardex::kHeaderFileFields) {
+        if (QLineEdit* edit = field_named(*this, entry.control)) {
+            edit->setText(from_core(entry.of(sheet)));
         }
     }
     set_band(from_core(sheet.tx_PBand));

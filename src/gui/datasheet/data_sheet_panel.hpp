@@ -2,7 +2,6 @@
 
 // The data sheet panel `adat_keret` ("Adatlap"): the EDI header values and the header file.
 
-#include <array>
 #include <functional>
 
 #include <QGroupBox>
@@ -12,8 +11,6 @@
 #include "core/datasheet/header_file.hpp"
 #include "core/log/log_file.hpp"
 #include "gui/dialogs/operator_dialogs.hpp"
-
-class QLineEdit;
 
 namespace vardex::gui {
 
@@ -51,8 +48,6 @@ private:
     vardex::AppPaths m_paths;
     BandAccess m_band_access;
     QString m_own_band = QStringLiteral("145 MHZ");
-    // The fields in header-file order; the band's place is empty (it lives on the main window).
-    std::array<QLineEdit*, vardex::kHeaderValues> m_file_order{};
 };
 
 } // namespace vardex::gui

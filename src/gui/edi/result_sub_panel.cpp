@@ -1,5 +1,8 @@
 #include "gui/edi/result_sub_panel.hpp"
 
+#include <iterator>
+#include <string_view>
+
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -15,38 +18,39 @@ namespace vardex::gui {
 
 namespace {
 
-struct ResultField {
-    const char* name;    // object name
-    const char* caption; // the key label's caption, its EDI key
+// Where a result field stands and what its tip says; the name and the key come from the result
+// file's table, entry for entry.
+struct ResultPlace {
     const char* tip;
     int row;
     int column; // pair of grid columns: label, field
 };
 
-// In result-file order. The rows group each count with its bonus, multiplier and points.
-constexpr std::array<ResultField, vardex::kResultValues> kFields = {{
-    {"tx_CQSOs", "CQSOs", "Calimed number of valid QSO's", 0, 0},
-    {"tx_CQSOMul", "CQSOMul", "Band multiplier", 0, 1},
-    {"tx_CQSOP", "CQSOP", "Calimed number if QSO-points", 0, 2},
-    {"tx_CWWLs", "CWWLs", "Valid number of WWL's", 1, 0},
-    {"tx_CWWLBo", "CWWLBo", "Bonus per each new WWL", 1, 1},
-    {"tx_CWWLMul", "CWWLMul", "WWL multiplier", 1, 2},
-    {"tx_CWWLB", "CWWLB", "Claimed number of WWL bonus points", 1, 3},
-    {"tx_CExcs", "CExcs", "Claimed number of Exchanges", 2, 0},
-    {"tx_CExcsBo", "CExcsBo", "Bonus per each new Exchange", 2, 1},
-    {"tx_CExcsMul", "CExcsMul", "Exchange multiplier", 2, 2},
-    {"tx_CExcB", "CExcB", "Claimed number of Exchange bonus points", 2, 3},
-    {"tx_CDXCs", "CDXCs", "Number of DXCC's", 3, 0},
-    {"tx_CDXCBo", "CDXCBo", "Bonus per each new DXCC", 3, 1},
-    {"tx_CDXCMul", "CDXCMul", "DXCC multiplier", 3, 2},
-    {"tx_CDXCB", "CDXCB", "Claimed number DXCC bonus", 3, 3},
-    {"tx_CToSc", "CToSc", "Claimed total score", 4, 0},
-    {"tx_CODXC", "CODXC", "Callsign of best DX contact", 5, 0},
-    {"tx_CODXWWL", "CODXWWL", "WWL  of best DX contact", 5, 1},
-    {"tx_CODXDis", "CODXDis", "Distance  of best DX contact", 5, 2},
-    {"tx_QSORecords", "QSORecords", "", 6, 0},
-    {"tx_Remark", "Remark:", "Remark", 6, 1},
-}};
+// The rows group each count with its bonus, multiplier and points.
+constexpr ResultPlace kPlaces[] = {
+    {"Calimed number of valid QSO's", 0, 0},
+    {"Band multiplier", 0, 1},
+    {"Calimed number if QSO-points", 0, 2},
+    {"Valid number of WWL's", 1, 0},
+    {"Bonus per each new WWL", 1, 1},
+    {"WWL multiplier", 1, 2},
+    {"Claimed number of WWL bonus points", 1, 3},
+    {"Claimed number of Exchanges", 2, 0},
+    {"Bonus per each new Exchange", 2, 1},
+    {"Exchange multiplier", 2, 2},
+    {"Claimed number of Exchange bonus points", 2, 3},
+    {"Number of DXCC's", 3, 0},
+    {"Bonus per each new DXCC", 3, 1},
+    {"DXCC multiplier", 3, 2},
+    {"Claimed number DXCC bonus", 3, 3},
+    {"Claimed total score", 4, 0},
+    {"Callsign of best DX contact", 5, 0},
+    {"WWL  of best DX contact", 5, 1},
+    {"Distance  of best DX contact", 5, 2},
+    {"", 6, 0}, // QSORecords
+    {"Remark", 6, 1},
+};
+static_assert(std::size(kPlaces) == vardex::kResultFileFields.size());
 
 // Each count list stands at the end of the row of its count.
 struct CountList {
@@ -58,8 +62,8 @@ constexpr std::array<CountList, 3> kCountLists = {
 
 constexpr int kFieldColumns = 4;
 
-QString utf8(const char* text) {
-    return QString::fromUtf8(text);
+QString utf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 QComboBox* make_count_list(QWidget* owner, const char* name) {
@@ -92,26 +96,27 @@ ResultSubPanel::ResultSubPanel(QWidget* parent) : QGroupBox(QStringLiteral("Resu
     setObjectName(QStringLiteral("edi_result_keret"));
     auto* grid = new QGridLayout(this);
 
-    for (std::size_t i = 0; i < kFields.size(); ++i) {
-        const ResultField& spec = kFields[i];
+    for (std::size_t i = 0; i < vardex::kResultFileFields.size(); ++i) {
+        const vardex::ResultFileField& entry = vardex::kResultFileFields[i];
+        const ResultPlace& place = kPlaces[i];
+        const bool remark = entry.control == "tx_Remark";
         auto* edit = new QLineEdit(this);
-        edit->setObjectName(utf8(spec.name));
-        edit->setToolTip(utf8(spec.tip));
+        edit->setObjectName(utf8(entry.control));
+        edit->setToolTip(utf8(place.tip));
         keep_single_line(edit);
-        auto* label = new QLabel(utf8(spec.caption), this);
-        QString key = utf8(spec.caption);
-        key.remove(QLatin1Char(':'));
+        const QString key = utf8(entry.key);
+        auto* label = new QLabel(remark ? key + QLatin1Char(':') : key, this);
         label->setObjectName(key + QStringLiteral("_label"));
         label->setBuddy(edit);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        grid->addWidget(label, spec.row, spec.column * 2);
-        if (spec.name == std::string_view("tx_Remark")) {
+        grid->addWidget(label, place.row, place.column * 2);
+        if (remark) {
             // The one-line remark runs to the right edge.
-            grid->addWidget(edit, spec.row, spec.column * 2 + 1, 1, kFieldColumns * 2 - spec.column * 2);
+            grid->addWidget(edit, place.row, place.column * 2 + 1, 1, kFieldColumns * 2 - place.column * 2);
         } else {
-            grid->addWidget(edit, spec.row, spec.column * 2 + 1);
+            grid->addWidget(edit, place.row, place.column * 2 + 1);
         }
-        m_file_order[i] = edit;
+        m_fields[i] = edit;
     }
     for (std::size_t i = 0; i < kCountLists.size(); ++i) {
         m_count_lists[i] = make_count_list(this, kCountLists[i].name);
@@ -135,17 +140,15 @@ ResultSubPanel::ResultSubPanel(QWidget* parent) : QGroupBox(QStringLiteral("Resu
 
 vardex::ResultSheet ResultSubPanel::result_sheet() const {
     vardex::ResultSheet sheet;
-    const auto values = vardex::result_file_order(sheet);
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        *values[i] = to_core(m_file_order[i]->text());
+    for (std::size_t i = 0; i < m_fields.size(); ++i) {
+        vardex::kResultFileFields[i].of(sheet) = to_core(m_fields[i]->text());
     }
     return sheet;
 }
 
 void ResultSubPanel::set_result_sheet(const vardex::ResultSheet& sheet) {
-    const auto values = vardex::result_file_order(sheet);
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        m_file_order[i]->setText(from_core(*values[i]));
+    for (std::size_t i = 0; i < m_fields.size(); ++i) {
+        m_fields[i]->setText(from_core(vardex::kResultFileFields[i].of(sheet)));
     }
 }
 

@@ -38,7 +38,7 @@ public:
     const std::vector<std::string>& qso_records() const { return m_qso_records; }
 
 private:
-    std::array<QLineEdit*, vardex::kResultValues> m_file_order{};
+    std::array<QLineEdit*, vardex::kResultValues> m_fields{}; // entry for entry as kResultFileFields
     std::array<QComboBox*, 3> m_count_lists{};
     QListView* m_qso_lista = nullptr;
     QStringListModel* m_qso_model = nullptr;
