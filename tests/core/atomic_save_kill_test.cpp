@@ -55,9 +55,10 @@ std::string log_text(int count, int variant) {
 std::string header_text(int variant) {
     vardex::DataSheet sheet;
     int n = 0;
-    for (std::string* value : vardex::header_file_order(sheet)) {
+    for (const auto& field : vardex::kHeaderFileFields) {
         ++n;
-        *value = "value " + std::to_string(n) + std::string(static_cast<std::size_t>(n % 7 + variant), 'x');
+        field.of(sheet) =
+            "value " + std::to_string(n) + std::string(static_cast<std::size_t>(n % 7 + variant), 'x');
     }
     return vardex::compose_header_file(sheet);
 }
@@ -65,9 +66,9 @@ std::string header_text(int variant) {
 std::string result_text(int variant) {
     vardex::ResultSheet sheet = vardex::edi_erase_values();
     int n = 0;
-    for (std::string* value : vardex::result_file_order(sheet)) {
+    for (const auto& field : vardex::kResultFileFields) {
         ++n;
-        *value = std::to_string(n * (variant == 0 ? 3 : 17));
+        field.of(sheet) = std::to_string(n * (variant == 0 ? 3 : 17));
     }
     return vardex::compose_result_file(sheet);
 }

@@ -10,8 +10,8 @@ namespace {
 DataSheet filled_sheet() {
     DataSheet sheet;
     int n = 0;
-    for (std::string* value : header_file_order(sheet)) {
-        *value = " value " + std::to_string(++n) + " ";
+    for (const auto& field : kHeaderFileFields) {
+        field.of(sheet) = " value " + std::to_string(++n) + " ";
     }
     return sheet;
 }
@@ -19,8 +19,8 @@ DataSheet filled_sheet() {
 ResultSheet filled_results() {
     ResultSheet sheet;
     int n = 0;
-    for (std::string* value : result_file_order(sheet)) {
-        *value = " r" + std::to_string(++n) + " ";
+    for (const auto& field : kResultFileFields) {
+        field.of(sheet) = " r" + std::to_string(++n) + " ";
     }
     return sheet;
 }
@@ -149,10 +149,9 @@ TEST(HeaderFile, RefusedFilesChangeNothing) {
 
 TEST(ResultFile, EraseValues) {
     const ResultSheet erased = edi_erase_values();
-    const auto values = result_file_order(erased);
     std::string joined;
-    for (const std::string* value : values) {
-        joined += *value + "|";
+    for (const auto& field : kResultFileFields) {
+        joined += field.of(erased) + "|";
     }
     EXPECT_EQ(joined, "0|1|0|0|0|1|0|0|0|1|0|0|0|1|0|0|0|0|0|0||");
 }

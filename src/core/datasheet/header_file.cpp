@@ -9,23 +9,7 @@ namespace {
 
 constexpr std::string_view kHeaderKeyword = "Header records:";
 
-template <typename Sheet, typename Pointer> std::array<Pointer, kHeaderValues> order_of(Sheet& sheet) {
-    std::array<Pointer, kHeaderValues> values{};
-    for (std::size_t i = 0; i < kHeaderValues; ++i) {
-        values[i] = &kHeaderFileFields[i].of(sheet);
-    }
-    return values;
-}
-
 } // namespace
-
-std::array<std::string*, kHeaderValues> header_file_order(DataSheet& sheet) {
-    return order_of<DataSheet, std::string*>(sheet);
-}
-
-std::array<const std::string*, kHeaderValues> header_file_order(const DataSheet& sheet) {
-    return order_of<const DataSheet, const std::string*>(sheet);
-}
 
 DataSheet start_data_sheet() {
     DataSheet sheet;

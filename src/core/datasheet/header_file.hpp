@@ -81,10 +81,6 @@ inline constexpr std::string_view kUnfilledDate = "____-__-__";
 // The data sheet at start-up: the dates unfilled, the band "145 MHZ", everything else empty.
 DataSheet start_data_sheet();
 
-// The 33 values in file order (lines 2..34), as kHeaderFileFields lists them.
-std::array<std::string*, kHeaderValues> header_file_order(DataSheet& sheet);
-std::array<const std::string*, kHeaderValues> header_file_order(const DataSheet& sheet);
-
 std::string compose_header_file(const DataSheet& sheet);
 
 struct HeaderFileRead {

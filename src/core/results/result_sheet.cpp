@@ -10,23 +10,7 @@ namespace {
 constexpr std::string_view kResultKeyword = "EDI data:";
 constexpr std::string_view kEndKeyword = "End";
 
-template <typename Sheet, typename Pointer> std::array<Pointer, kResultValues> order_of(Sheet& sheet) {
-    std::array<Pointer, kResultValues> values{};
-    for (std::size_t i = 0; i < kResultValues; ++i) {
-        values[i] = &kResultFileFields[i].of(sheet);
-    }
-    return values;
-}
-
 } // namespace
-
-std::array<std::string*, kResultValues> result_file_order(ResultSheet& sheet) {
-    return order_of<ResultSheet, std::string*>(sheet);
-}
-
-std::array<const std::string*, kResultValues> result_file_order(const ResultSheet& sheet) {
-    return order_of<const ResultSheet, const std::string*>(sheet);
-}
 
 ResultSheet edi_erase_values() {
     // In file order: the four multipliers "1", the remark empty, everything else "0".

@@ -55,10 +55,6 @@ inline constexpr std::array<ResultFileField, kResultValues> kResultFileFields{{
     {"tx_Remark", "Remark", &ResultSheet::tx_Remark},
 }};
 
-// The 21 fields in file order (lines 2..22), as kResultFileFields lists them.
-std::array<std::string*, kResultValues> result_file_order(ResultSheet& sheet);
-std::array<const std::string*, kResultValues> result_file_order(const ResultSheet& sheet);
-
 // `edi_erase_rutin`: the four multipliers "1", the remark empty, everything else "0".
 ResultSheet edi_erase_values();
 
