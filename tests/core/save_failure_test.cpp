@@ -3,6 +3,7 @@
 // was and leave no temporary file behind. And saves onto names that are not regular files.
 
 #include "core/text/file_io.hpp"
+#include "support/child_process.hpp"
 #include "support/files.hpp"
 
 #include <gtest/gtest.h>
@@ -59,36 +60,14 @@ TEST(SaveFailure, CannotCreateNamesFileAndReason) {
 // Runs one save in a child process whose files may grow to `limit` bytes at most, as on a full
 // disk; the write past the limit fails with EFBIG instead of raising SIGXFSZ.
 vardex::IoStatus save_with_size_limit(const fs::path& target, const std::string& bytes, rlim_t limit) {
-    int pipe_fds[2];
-    if (::pipe(pipe_fds) != 0) {
-        return vardex::IoStatus::failure(target, "no pipe");
-    }
-    const pid_t child = ::fork();
-    if (child < 0) {
-        ::close(pipe_fds[0]);
-        ::close(pipe_fds[1]);
-        return vardex::IoStatus::failure(target, "no child process");
-    }
-    if (child == 0) {
-        ::close(pipe_fds[0]);
-        std::signal(SIGXFSZ, SIG_IGN);
+    const vardex::testing::ChildReport child = vardex::testing::run_in_child([&] {
         const rlimit fsize{limit, limit};
         ::setrlimit(RLIMIT_FSIZE, &fsize);
-        const vardex::IoStatus status = vardex::save_file_atomic(target, bytes);
-        const std::string report = (status.ok ? "1" : "0") + status.message;
-        const ssize_t written = ::write(pipe_fds[1], report.data(), report.size());
-        ::_exit(written == static_cast<ssize_t>(report.size()) ? 0 : 1);
-    }
-    ::close(pipe_fds[1]);
-    std::string report;
-    char buffer[512];
-    for (ssize_t n; (n = ::read(pipe_fds[0], buffer, sizeof buffer)) > 0;) {
-        report.append(buffer, static_cast<std::size_t>(n));
-    }
-    ::close(pipe_fds[0]);
-    int exit_status = 0;
-    ::waitpid(child, &exit_status, 0);
-    if (!WIFEXITED(exit_status) || WEXITSTATUS(exit_status) != 0 || report.empty()) {
+        const vardex::IoStatus saved = vardex::save_file_atomic(target, bytes);
+        return (saved.ok ? "1" : "0") + saved.message;
+    });
+    const std::string& report = child.text;
+    if (!child.finished || report.empty()) {
         return vardex::IoStatus::failure(target, "the saving process failed");
     }
     vardex::IoStatus status;

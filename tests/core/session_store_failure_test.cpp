@@ -4,6 +4,7 @@
 // whole state is written and later changes go on by position.
 
 #include "core/session/session_store.hpp"
+#include "support/child_process.hpp"
 #include "support/session_model.hpp"
 
 #include <gtest/gtest.h>
@@ -23,34 +24,7 @@ using namespace vardex::testing;
 
 // Runs `body` in a child process and returns what it reports: empty when all went as expected.
 std::string in_child(const std::function<std::string()>& body) {
-    int fds[2];
-    if (::pipe(fds) != 0) {
-        return "no pipe";
-    }
-    const pid_t child = ::fork();
-    if (child < 0) {
-        return "no child process";
-    }
-    if (child == 0) {
-        ::close(fds[0]);
-        std::signal(SIGXFSZ, SIG_IGN); // a write past the limit fails with EFBIG instead
-        const std::string report = body();
-        const ssize_t written = ::write(fds[1], report.data(), report.size());
-        ::_exit(written == static_cast<ssize_t>(report.size()) ? 0 : 1);
-    }
-    ::close(fds[1]);
-    std::string report;
-    char buffer[512];
-    for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;) {
-        report.append(buffer, static_cast<std::size_t>(n));
-    }
-    ::close(fds[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        return "the child process failed (status " + std::to_string(status) + "): " + report;
-    }
-    return report;
+    return run_in_child(body).text;
 }
 
 void limit_file_size(rlim_t limit) {
