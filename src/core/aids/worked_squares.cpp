@@ -7,40 +7,76 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <map>
 
 namespace vardex {
+
+namespace {
+
+// The six characters of a LogLine's locator column in their ranges: the same answer as
+// `convertalas` gives for them (the column holds exactly six), without converting.
+bool valid_locator_column(std::string_view locator) {
+    static constexpr std::array<char, 6> low{'A', 'A', '0', '0', 'A', 'A'};
+    static constexpr std::array<char, 6> high{'R', 'R', '9', '9', 'X', 'X'};
+    if (locator.size() != 6) {
+        return false;
+    }
+    for (std::size_t i = 0; i < 6; ++i) {
+        if (locator[i] < low[i] || locator[i] > high[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Large squares numbered field by field: 18 x 18 fields of 10 x 10 squares.
+constexpr int kSquares = 18 * 18 * 100;
+
+int square_number(std::string_view locator) {
+    return ((locator[0] - 'A') * 18 + (locator[1] - 'A')) * 100 + (locator[2] - '0') * 10 +
+           (locator[3] - '0');
+}
+
+std::string square_name(int number) {
+    const int field = number / 100;
+    return {static_cast<char>('A' + field / 18), static_cast<char>('A' + field % 18),
+            static_cast<char>('0' + number % 100 / 10), static_cast<char>('0' + number % 10)};
+}
+
+} // namespace
 
 WorkedSquares worked_squares(const std::vector<std::string>& lines, std::string_view own_locator) {
     WorkedSquares worked;
     if (convertalas(own_locator)) {
         worked.own_square = std::string(own_locator.substr(0, 4));
     }
-    std::map<std::string, int, std::less<>> counts;
+    std::vector<int> counts(kSquares, 0);
+    const std::string* best = nullptr;
+    double best_distance = 0;
     for (const auto& line : lines) {
         if (has_dupe_mark(line)) {
             continue;
         }
         const std::string_view locator = field(line, log_columns::received_locator);
-        if (!convertalas(locator)) {
+        if (!valid_locator_column(locator)) {
             continue;
         }
-        const std::string_view square = locator.substr(0, 4);
-        if (const auto found = counts.find(square); found != counts.end()) {
-            ++found->second;
-        } else {
-            counts.emplace(square, 1);
-        }
+        ++counts[static_cast<std::size_t>(square_number(locator))];
         const auto distance = parse_number(field(line, log_columns::distance));
-        if (distance && (!worked.best_dx || *distance > static_cast<double>(worked.best_dx->distance))) {
-            worked.best_dx = BestDxQso{std::string(trim_blanks(field(line, log_columns::callsign))),
-                                       std::string(locator), static_cast<long long>(*distance)};
+        if (distance && (best == nullptr || *distance > best_distance)) {
+            best = &line;
+            best_distance = *distance;
         }
     }
-    worked.squares.reserve(counts.size());
-    for (const auto& [square, qsos] : counts) {
-        worked.squares.push_back({square, qsos});
-        worked.most_qsos = std::max(worked.most_qsos, qsos);
+    for (int number = 0; number < kSquares; ++number) {
+        if (const int qsos = counts[static_cast<std::size_t>(number)]; qsos > 0) {
+            worked.squares.push_back({square_name(number), qsos});
+            worked.most_qsos = std::max(worked.most_qsos, qsos);
+        }
+    }
+    if (best != nullptr) {
+        worked.best_dx = BestDxQso{std::string(trim_blanks(field(*best, log_columns::callsign))),
+                                   std::string(field(*best, log_columns::received_locator)),
+                                   static_cast<long long>(best_distance)};
     }
     return worked;
 }
