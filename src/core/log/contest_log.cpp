@@ -19,6 +19,7 @@ bool less_ignoring_case(const std::string& a, const std::string& b) {
 
 ContestLog::ContestLog(std::vector<std::string> lines) : m_lines(std::move(lines)) {
     std::stable_sort(m_lines.begin(), m_lines.end(), less_ignoring_case);
+    m_dupes = DupeIndex(m_lines);
     m_counts_valid = false;
 }
 
@@ -30,6 +31,7 @@ std::size_t ContestLog::add(std::string line) {
             m_highest = *serial;
         }
     }
+    m_dupes.add(line);
     const auto position = static_cast<std::size_t>(place - m_lines.begin());
     m_lines.insert(place, std::move(line));
     return position;
@@ -39,12 +41,14 @@ void ContestLog::remove(std::size_t position) {
     if (position >= m_lines.size()) {
         return;
     }
+    m_dupes.remove(m_lines[position]);
     m_lines.erase(m_lines.begin() + static_cast<std::ptrdiff_t>(position));
     m_counts_valid = false;
 }
 
 void ContestLog::clear() {
     m_lines.clear();
+    m_dupes.clear();
     m_total = 0;
     m_highest = 0;
     m_counts_valid = true;

@@ -3,6 +3,8 @@
 // The contest log: LogLines kept in ascending text order with letter case ignored (so in QSO
 // time order); lines with equal keys stay in the order they were added. No size limit.
 
+#include "core/log/dupe_index.hpp"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -29,6 +31,13 @@ public:
     // The first line whose log serial (positions 87-91) equals `serial` exactly.
     std::optional<std::size_t> find_serial(std::string_view serial) const;
 
+    // The first logged QSO with the typed callsign, as the duplicate check would compare it, from
+    // an index kept with every change (no scan); see `DupeIndex::find`.
+    std::optional<LoggedCall> find_callsign(std::string_view typed,
+                                            std::string_view except_serial = {}) const {
+        return m_dupes.find(typed, except_serial);
+    }
+
     // The highest log serial that reads as a number, 0 for none.
     long long highest_serial() const;
 
@@ -39,6 +48,7 @@ private:
     void recount() const;
 
     std::vector<std::string> m_lines;
+    DupeIndex m_dupes;
     // Sums kept up to date on add; recounted lazily after a removal.
     mutable long long m_total = 0;
     mutable long long m_highest = 0;

@@ -1,0 +1,165 @@
+// The contest-time aids on a full log: the duplicate warning on each key stroke (the index kept with
+// the log against a scan of the list), building the known-locator index from many log files, and
+// the worked squares of the map.
+
+#include "core/aids/known_locators.hpp"
+#include "core/aids/worked_squares.hpp"
+#include "core/log/contest_log.hpp"
+#include "core/log/log_file.hpp"
+#include "core/log/log_line.hpp"
+#include "core/text/file_io.hpp"
+#include "core/text/text.hpp"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "support/log_lines.hpp"
+
+namespace {
+
+using namespace vardex;
+
+std::string random_call(std::mt19937& rng) {
+    std::uniform_int_distribution<int> letter(0, 25), digit(0, 9), length(1, 3);
+    std::string call = {static_cast<char>('A' + letter(rng)), static_cast<char>('A' + letter(rng)),
+                        static_cast<char>('0' + digit(rng))};
+    for (int n = length(rng); n > 0; --n) {
+        call += static_cast<char>('A' + letter(rng));
+    }
+    return call;
+}
+
+std::string random_locator(std::mt19937& rng) {
+    std::uniform_int_distribution<int> field(8, 10), digit(0, 9), sub(0, 23);
+    return {static_cast<char>('A' + field(rng)), static_cast<char>('A' + field(rng) + 3),
+            static_cast<char>('0' + digit(rng)), static_cast<char>('0' + digit(rng)),
+            static_cast<char>('A' + sub(rng)),   static_cast<char>('A' + sub(rng))};
+}
+
+// A contest of `count` QSOs, one every ten seconds from `start_hour` of the day.
+std::vector<std::string> contest_lines(int count, std::mt19937& rng, int day = 2) {
+    std::vector<std::string> lines;
+    lines.reserve(static_cast<std::size_t>(count));
+    std::uniform_int_distribution<int> distance(5, 1500);
+    for (int i = 0; i < count; ++i) {
+        const int seconds = i * 10;
+        testing::Qso qso;
+        qso.time = "2026-05-" + zero_padded(day, 2) + "/" + zero_padded(seconds / 3600 % 24, 2) + ":" +
+                   zero_padded(seconds / 60 % 60, 2) + ":" + zero_padded(seconds % 60, 2);
+        qso.callsign = random_call(rng);
+        qso.locator = random_locator(rng);
+        qso.distance = distance(rng);
+        qso.points = qso.distance;
+        qso.serial = i + 1;
+        lines.push_back(testing::log_line(qso));
+    }
+    return lines;
+}
+
+const ContestLog& full_log() {
+    static const ContestLog log = [] {
+        std::mt19937 rng(32767);
+        return ContestLog(contest_lines(32767, rng));
+    }();
+    return log;
+}
+
+// What the operator types into the callsign field, one key at a time: a logged callsign.
+std::vector<std::string> key_strokes() {
+    const std::string call(trim_blanks(field(full_log().at(20000), log_columns::callsign)));
+    std::vector<std::string> typed;
+    for (std::size_t n = 1; n <= call.size(); ++n) {
+        typed.push_back(call.substr(0, n));
+    }
+    return typed;
+}
+
+void BM_DupeLookup(benchmark::State& state) {
+    const ContestLog& log = full_log();
+    const auto typed = key_strokes();
+    std::size_t key = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(log.find_callsign(typed[key]));
+        key = (key + 1) % typed.size();
+    }
+    state.SetLabel(std::to_string(log.size()) + " QSOs, one key stroke");
+}
+BENCHMARK(BM_DupeLookup)->Arg(32767);
+
+// The same answer by a scan of the list, as the duplicate check goes through it.
+void BM_DupeLookup_Reference(benchmark::State& state) {
+    const ContestLog& log = full_log();
+    const auto typed = key_strokes();
+    std::size_t key = 0;
+    for (auto _ : state) {
+        const std::string_view wanted = trim_blanks(typed[key]);
+        const std::string* hit = nullptr;
+        for (const auto& line : log.lines()) {
+            if (!has_dupe_mark(line) && trim_blanks(field(line, log_columns::callsign)) == wanted) {
+                hit = &line;
+                break;
+            }
+        }
+        benchmark::DoNotOptimize(hit);
+        key = (key + 1) % typed.size();
+    }
+}
+BENCHMARK(BM_DupeLookup_Reference)->Arg(32767);
+
+// `files` log files of 1,000 QSOs each in a fresh temporary folder, removed at the end.
+class LogFolder {
+public:
+    explicit LogFolder(int files) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "vardex-bench-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) {
+            return;
+        }
+        m_path = pattern;
+        std::mt19937 rng(static_cast<unsigned>(files));
+        const OwnStation station{"HA1XX", "JN97MM", "Op", 0, "145 MHZ"};
+        for (int i = 0; i < files; ++i) {
+            const auto file = m_path / ("contest-" + std::to_string(i) + ".log");
+            save_file_atomic(file, compose_log_file(station, contest_lines(1000, rng, 1 + i % 28)));
+        }
+    }
+    LogFolder(const LogFolder&) = delete;
+    LogFolder& operator=(const LogFolder&) = delete;
+    ~LogFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_path, ignored);
+    }
+    const std::filesystem::path& path() const { return m_path; }
+
+private:
+    std::filesystem::path m_path;
+};
+
+void BM_KnownLocatorBuild(benchmark::State& state) {
+    const LogFolder folder(static_cast<int>(state.range(0)));
+    std::size_t entries = 0;
+    for (auto _ : state) {
+        const KnownLocatorBuild build = build_known_locators(known_locator_sources({folder.path()}));
+        entries = build.index.size();
+        benchmark::DoNotOptimize(entries);
+    }
+    state.SetLabel(std::to_string(state.range(0)) + " files x 1000 QSOs, " + std::to_string(entries) +
+                   " callsigns");
+}
+BENCHMARK(BM_KnownLocatorBuild)->Arg(1000)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void BM_WorkedSquares(benchmark::State& state) {
+    const ContestLog& log = full_log();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(worked_squares(log.lines(), "JN97MM"));
+    }
+}
+BENCHMARK(BM_WorkedSquares)->Arg(32767)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
