@@ -73,6 +73,8 @@ TopStrip::TopStrip(QWidget* parent) : QWidget(parent) {
     m_jegyzokonyv_cmd->setObjectName(QStringLiteral("jegyzokonyv_cmd"));
     m_help_cmd = new QPushButton(QStringLiteral("Útmutató"), this);
     m_help_cmd->setObjectName(QStringLiteral("help_cmd"));
+    m_terkep_cmd = new QPushButton(QStringLiteral("Térkép"), this);
+    m_terkep_cmd->setObjectName(QStringLiteral("terkep_cmd"));
 
     m_valtozas_jelzo = new QLabel(this);
     m_valtozas_jelzo->setObjectName(QStringLiteral("valtozas_jelzo"));
@@ -113,7 +115,7 @@ TopStrip::TopStrip(QWidget* parent) : QWidget(parent) {
     buttons->addWidget(m_pontos_ido);
     buttons->addWidget(utc);
     buttons->addSpacing(16);
-    for (auto* button : {m_adatlap_cmd, m_log_cmd, m_jegyzokonyv_cmd, m_help_cmd}) {
+    for (auto* button : {m_adatlap_cmd, m_log_cmd, m_jegyzokonyv_cmd, m_help_cmd, m_terkep_cmd}) {
         button->setMinimumHeight(32);
         buttons->addWidget(button);
     }
@@ -148,9 +150,9 @@ TopStrip::TopStrip(QWidget* parent) : QWidget(parent) {
     layout->addLayout(station);
 
     // The clock first, then the strip in reading order.
-    const QList<QWidget*> order = {m_pontos_ido,  m_adatlap_cmd, m_log_cmd,      m_jegyzokonyv_cmd,
-                                   m_help_cmd,    m_quit,        m_hivojel_text, m_QRA_text,
-                                   m_kezelo_text, m_sex_combo,   m_tx_PBand};
+    const QList<QWidget*> order = {m_pontos_ido, m_adatlap_cmd, m_log_cmd,   m_jegyzokonyv_cmd,
+                                   m_help_cmd,   m_terkep_cmd,  m_quit,      m_hivojel_text,
+                                   m_QRA_text,   m_kezelo_text, m_sex_combo, m_tx_PBand};
     for (qsizetype i = 1; i < order.size(); ++i) {
         setTabOrder(order[i - 1], order[i]);
     }

@@ -30,6 +30,7 @@ public:
     QPushButton* log_cmd() const { return m_log_cmd; }
     QPushButton* jegyzokonyv_cmd() const { return m_jegyzokonyv_cmd; }
     QPushButton* help_cmd() const { return m_help_cmd; }
+    QPushButton* terkep_cmd() const { return m_terkep_cmd; }
     QToolButton* quit() const { return m_quit; }
     QLineEdit* hivojel_text() const { return m_hivojel_text; }
     QLineEdit* QRA_text() const { return m_QRA_text; }
@@ -59,6 +60,7 @@ private:
     QPushButton* m_log_cmd = nullptr;
     QPushButton* m_jegyzokonyv_cmd = nullptr;
     QPushButton* m_help_cmd = nullptr;
+    QPushButton* m_terkep_cmd = nullptr;
     QLabel* m_valtozas_jelzo = nullptr;
     QToolButton* m_quit = nullptr;
     QLineEdit* m_hivojel_text = nullptr;

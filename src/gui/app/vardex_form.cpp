@@ -1,10 +1,12 @@
 #include "gui/app/vardex_form.hpp"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTimer>
@@ -22,6 +24,7 @@
 #include "gui/datasheet/data_sheet_panel.hpp"
 #include "gui/edi/edi_panel.hpp"
 #include "gui/log/log_panel.hpp"
+#include "gui/map/map_panel.hpp"
 
 namespace vardex::gui {
 
@@ -60,8 +63,9 @@ void Vardex_form::build() {
                              [strip] { return strip->sex_combo()->currentText(); }};
     m_log_panel = new LogPanel(std::move(station), m_state, m_paths, m_dialogs, m_panels);
     build_contest_panels();
-    for (QWidget* panel :
-         std::initializer_list<QWidget*>{m_help_keret, m_log_panel, m_adat_keret, m_riport_keret}) {
+    m_terkep_keret = new MapPanel(m_panels);
+    for (QWidget* panel : std::initializer_list<QWidget*>{m_help_keret, m_log_panel, m_adat_keret,
+                                                          m_riport_keret, m_terkep_keret}) {
         m_panels->addWidget(panel);
     }
 
@@ -74,6 +78,11 @@ void Vardex_form::build() {
     connect(m_strip->adatlap_cmd(), &QPushButton::clicked, this, &Vardex_form::adatlap_cmd_Click);
     connect(m_strip->jegyzokonyv_cmd(), &QPushButton::clicked, this, &Vardex_form::jegyzokonyv_cmd_Click);
     connect(m_strip->quit(), &QToolButton::clicked, this, &Vardex_form::quit_Click);
+    connect(m_strip->terkep_cmd(), &QPushButton::clicked, this, &Vardex_form::terkep_cmd_Click);
+    for (auto signal : {&LogListModel::rowsInserted, &LogListModel::rowsRemoved}) {
+        connect(m_log_panel->model(), signal, this, &Vardex_form::refresh_map);
+    }
+    connect(m_log_panel->model(), &LogListModel::modelReset, this, &Vardex_form::refresh_map);
 
     // The clock first in the focus order, the panels after the strip.
     setTabOrder(m_strip->tx_PBand(), m_panels);
@@ -123,6 +132,7 @@ void Vardex_form::Form_Load(const std::filesystem::path& program_dir) {
     if (!m_started) {
         return;
     }
+    start_known_locators();
     Timer1_Timer();
     m_timer->start();
 }
@@ -175,12 +185,65 @@ QWidget* Vardex_form::panel(Panel which) const {
         return m_adat_keret;
     case Panel::riport:
         return m_riport_keret;
+    case Panel::terkep:
+        return m_terkep_keret;
     }
     return nullptr;
 }
 
 void Vardex_form::show_panel(Panel which) {
     m_panels->setCurrentWidget(panel(which));
+}
+
+void Vardex_form::start_known_locators() {
+    m_log_panel->entry_form()->set_known_locators(
+        [this](const QString& callsign) -> std::optional<KnownLocatorHint> {
+            const KnownLocators& index = m_known_ready ? m_known : m_known_later;
+            const std::optional<KnownLocator> known = index.find(to_core(callsign));
+            if (!known) {
+                return std::nullopt;
+            }
+            return KnownLocatorHint{from_core(known->locator), from_core(known_locator_hint(*known))};
+        });
+    connect(m_log_panel, &LogPanel::log_file_saved, this, [this](const QString& file_path) {
+        (m_known_ready ? m_known : m_known_later).add_log_lines(contest_log().lines(), to_core(file_path));
+    });
+    // Reading every log and report may take a while: the window does not wait for it.
+    const std::vector<std::filesystem::path> files =
+        known_locator_sources({m_paths.log_dir, m_paths.report_dir});
+    QPointer<Vardex_form> window(this);
+    m_known_build = std::jthread([window, files](std::stop_token stop) {
+        auto built = std::make_shared<KnownLocatorBuild>(build_known_locators(files, stop));
+        if (stop.stop_requested()) {
+            return;
+        }
+        QMetaObject::invokeMethod(
+            qApp,
+            [window, built] {
+                if (window) {
+                    window->m_known = std::move(built->index);
+                    window->m_known.merge(window->m_known_later);
+                    window->m_known_later = KnownLocators();
+                    window->m_known_ready = true;
+                }
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void Vardex_form::terkep_cmd_Click() {
+    show_panel(Panel::terkep);
+    refresh_map();
+    m_terkep_keret->map()->setFocus();
+}
+
+void Vardex_form::refresh_map() {
+    if (m_panels->currentWidget() != m_terkep_keret) {
+        return;
+    }
+    const OwnStation station = own_station();
+    m_terkep_keret->show_picture(map_picture(contest_log(), station.QRA_text, station.hivojel_text,
+                                             m_log_panel->entry_form()->entry().kapott_QRA_text));
 }
 
 void Vardex_form::Timer1_Timer() {

@@ -9,7 +9,9 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 
+#include "core/aids/known_locators.hpp"
 #include "core/app/app_paths.hpp"
 #include "core/dxcc/dxcc.hpp"
 #include "core/log/contest_log.hpp"
@@ -24,6 +26,7 @@ class QTimer;
 namespace vardex::gui {
 
 class DataSheetPanel;
+class MapPanel;
 class SessionKeeper;
 class EdiPanel;
 class GuidePanel;
@@ -33,7 +36,7 @@ class TopStrip;
 class Vardex_form : public QWidget {
     Q_OBJECT
 public:
-    enum class Panel { help, log, adat, riport };
+    enum class Panel { help, log, adat, riport, terkep };
     Q_ENUM(Panel)
 
     // Start-up. `program_dir` is where the bundled DXCC list lies (the executable's folder when
@@ -68,6 +71,7 @@ public Q_SLOTS:
     void log_cmd_Click();
     void adatlap_cmd_Click();
     void jegyzokonyv_cmd_Click();
+    void terkep_cmd_Click();
     void quit_Click();
 
 protected:
@@ -79,6 +83,8 @@ private:
     void build_contest_panels();
     bool may_quit();
     void start_session();
+    void start_known_locators();
+    void refresh_map();
 
     OperatorDialogs& m_dialogs;
     Clock& m_clock;
@@ -88,6 +94,12 @@ private:
     bool m_quit_confirmed = false;
     bool m_started = true;
     std::unique_ptr<SessionKeeper> m_session;
+    // The locators of stations worked before: read from LOG and REPORT on a worker thread at
+    // start; logs saved meanwhile wait in m_known_later.
+    KnownLocators m_known;
+    KnownLocators m_known_later;
+    bool m_known_ready = false;
+    std::jthread m_known_build;
 
     TopStrip* m_strip = nullptr;
     QStackedWidget* m_panels = nullptr;
@@ -95,6 +107,7 @@ private:
     LogPanel* m_log_panel = nullptr;
     DataSheetPanel* m_adat_keret = nullptr;
     EdiPanel* m_riport_keret = nullptr;
+    MapPanel* m_terkep_keret = nullptr;
     QTimer* m_timer = nullptr;
 };
 

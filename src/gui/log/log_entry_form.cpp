@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/aids/bearing.hpp"
+#include "core/aids/qso_rate.hpp"
 #include "core/geo/locator.hpp"
 #include "core/log/entry_rules.hpp"
 #include "gui/common/fixed_font.hpp"
@@ -54,8 +56,9 @@ QLabel* caption(QWidget* parent, const QString& text, QWidget* buddy) {
 
 } // namespace
 
-LogEntryForm::LogEntryForm(OperatorDialogs& dialogs, OwnStationAccess station, QWidget* parent)
-    : QWidget(parent), m_dialogs(dialogs), m_station(std::move(station)) {
+LogEntryForm::LogEntryForm(OperatorDialogs& dialogs, OwnStationAccess station, const ContestLog& log,
+                           QWidget* parent)
+    : QWidget(parent), m_dialogs(dialogs), m_station(std::move(station)), m_log(log) {
     setObjectName(QStringLiteral("log_entry_form"));
     build_fields();
     build_layout();
@@ -68,6 +71,7 @@ LogEntryForm::LogEntryForm(OperatorDialogs& dialogs, OwnStationAccess station, Q
 // run then, when the own-station fields may already be gone.
 LogEntryForm::~LogEntryForm() {
     delete m_locator_watcher;
+    delete m_callsign_watcher;
 }
 
 void LogEntryForm::build_fields() {
@@ -117,6 +121,31 @@ void LogEntryForm::build_fields() {
     m_kapott_sex_label->setObjectName(QStringLiteral("kapott_sex_label"));
     m_locator_watcher = new FocusLossWatcher(m_kapott_QRA_text, [this] { kapott_QRA_text_LostFocus(); });
     m_kapott_QRA_text->installEventFilter(m_locator_watcher);
+
+    // The aids while typing: none takes the focus or goes into the log line.
+    m_irany_text = line_field(this, QStringLiteral("irany_text"), 3);
+    m_irany_text->setReadOnly(true);
+    m_irany_text->setFocusPolicy(Qt::NoFocus);
+    m_irany_text->setToolTip(QStringLiteral("Az antenna iránya a kapott QRA felé, fokban (0 = észak)"));
+    m_dupla_label = new QLabel(this);
+    m_dupla_label->setObjectName(QStringLiteral("dupla_label"));
+    QFont warning_font = log_font();
+    warning_font.setPointSize(11);
+    m_dupla_label->setFont(warning_font);
+    QPalette warning = m_dupla_label->palette();
+    warning.setColor(QPalette::WindowText, QColor(220, 0, 0));
+    m_dupla_label->setPalette(warning);
+    m_ismert_label = new QLabel(this);
+    m_ismert_label->setObjectName(QStringLiteral("ismert_label"));
+    m_qso_rate_label = new QLabel(this);
+    m_qso_rate_label->setObjectName(QStringLiteral("qso_rate_label"));
+    m_qso_rate_label->setToolTip(QStringLiteral("QSO az utolsó 60 percben; az utolsó 10 perc hatszorosa"));
+    connect(m_kapott_hivojel_text, &QLineEdit::textChanged, this, &LogEntryForm::check_duplicate);
+    connect(m_log_sorszam_text, &QLineEdit::textChanged, this, &LogEntryForm::check_duplicate);
+    connect(m_kapott_QRA_text, &QLineEdit::textEdited, m_ismert_label, &QLabel::clear);
+    m_callsign_watcher =
+        new FocusLossWatcher(m_kapott_hivojel_text, [this] { kapott_hivojel_text_LostFocus(); });
+    m_kapott_hivojel_text->installEventFilter(m_callsign_watcher);
 }
 
 void LogEntryForm::build_layout() {
@@ -133,6 +162,7 @@ void LogEntryForm::build_layout() {
     top->addWidget(caption(this, QStringLiteral("Szabály:"), m_szabaly_combo));
     top->addWidget(m_szabaly_combo);
     top->addStretch(1);
+    top->addWidget(m_qso_rate_label);
 
     // Each field under its caption, received values above, sent values and results below.
     auto* fields = new QGridLayout;
@@ -140,7 +170,13 @@ void LogEntryForm::build_layout() {
         fields->addWidget(label, row, column);
         fields->addWidget(field, row + 1, column);
     };
-    place(0, 0, m_Label12, m_kapott_hivojel_text);
+    // The duplicate warning stands right above the callsign it is about.
+    auto* callsign_caption = new QHBoxLayout;
+    callsign_caption->addWidget(m_Label12);
+    callsign_caption->addStretch(1);
+    callsign_caption->addWidget(m_dupla_label);
+    fields->addLayout(callsign_caption, 0, 0);
+    fields->addWidget(m_kapott_hivojel_text, 1, 0);
     place(0, 1, caption(this, QStringLiteral("Kapott sorszám:"), m_kapott_sorszam_text),
           m_kapott_sorszam_text);
     place(0, 2, caption(this, QStringLiteral("Kapott riport:"), m_kapott_riport_text), m_kapott_riport_text);
@@ -151,9 +187,11 @@ void LogEntryForm::build_layout() {
     place(2, 1, caption(this, QStringLiteral("Küldött sorszám:"), m_kuldott_sorszam_text),
           m_kuldott_sorszam_text);
     place(2, 2, caption(this, QStringLiteral("Távolság:"), m_tavolsag_text), m_tavolsag_text);
-    place(2, 3, caption(this, QStringLiteral("Pontszám:"), m_pontszam_text), m_pontszam_text);
-    place(2, 4, caption(this, QStringLiteral("Össz. pontszám:"), m_ossz_pontszam_text), m_ossz_pontszam_text);
-    fields->setColumnStretch(5, 1);
+    place(2, 3, caption(this, QStringLiteral("Irány:"), m_irany_text), m_irany_text);
+    place(2, 4, caption(this, QStringLiteral("Pontszám:"), m_pontszam_text), m_pontszam_text);
+    place(2, 5, caption(this, QStringLiteral("Össz. pontszám:"), m_ossz_pontszam_text), m_ossz_pontszam_text);
+    fields->addWidget(m_ismert_label, 1, 5, 1, 2);
+    fields->setColumnStretch(6, 1);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -184,6 +222,8 @@ void LogEntryForm::log_inic_rutin(const ContestLog& log) {
     m_kapott_QRA_text->clear();
     m_tavolsag_text->setText(from_core(next.distance));
     m_pontszam_text->setText(from_core(next.points));
+    m_irany_text->clear();
+    m_ismert_label->clear();
 }
 
 void LogEntryForm::kovetkezo_sorszam_rutin(const ContestLog& log) {
@@ -210,6 +250,7 @@ void LogEntryForm::szabaly_combo_Click() {
 }
 
 void LogEntryForm::tavolsag_szamolo_rutin() {
+    show_bearing();
     const int rule = combo_position(m_szabaly_combo);
     const std::string own_sex = to_core(m_station.sex_text());
     const std::string received_sex = to_core(m_kapott_sex_combo->currentText());
@@ -283,6 +324,47 @@ void LogEntryForm::take_back(const std::string& line) {
     take(m_log_sorszam_text, log_columns::log_serial);
     take(m_tavolsag_text, log_columns::distance);
     take(m_pontszam_text, log_columns::points);
+    show_bearing();
+    m_ismert_label->clear();
+}
+
+void LogEntryForm::show_bearing() {
+    const std::optional<int> bearing =
+        locator_bearing(m_station.read().QRA_text, to_core(m_kapott_QRA_text->text()));
+    m_irany_text->setText(bearing ? QString::number(*bearing) : QString());
+}
+
+void LogEntryForm::check_duplicate() {
+    const std::optional<LoggedCall> logged =
+        m_log.find_callsign(to_core(m_kapott_hivojel_text->text()), to_core(m_log_sorszam_text->text()));
+    if (!logged) {
+        m_dupla_label->clear();
+        return;
+    }
+    // "DUPLA! 12:05 00002": the time of day and the log serial of the earlier QSO.
+    const QString time = from_core(logged->time).mid(11, 5);
+    m_dupla_label->setText(QStringLiteral("DUPLA! %1 %2").arg(time, from_core(logged->serial)));
+}
+
+void LogEntryForm::kapott_hivojel_text_LostFocus() {
+    if (!m_known_locators || !m_kapott_QRA_text->text().trimmed().isEmpty()) {
+        return;
+    }
+    const std::optional<KnownLocatorHint> known = m_known_locators(m_kapott_hivojel_text->text());
+    if (!known) {
+        return;
+    }
+    // Selected, so that typing replaces it at once.
+    m_kapott_QRA_text->setText(known->locator);
+    m_kapott_QRA_text->selectAll();
+    m_ismert_label->setText(known->hint);
+}
+
+void LogEntryForm::show_rate(const QString& now) {
+    const std::optional<QsoRate> rate = qso_rate(m_log, to_core(now));
+    m_qso_rate_label->setText(
+        rate ? QStringLiteral("QSO/óra: %1   most: %2").arg(rate->last_hour).arg(rate->per_hour_now())
+             : QString());
 }
 
 QString LogEntryForm::log_serial() const {

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "core/log/contest_log.hpp"
@@ -31,10 +32,21 @@ struct OwnStationAccess {
     std::function<QString()> sex_text;
 };
 
+// The locator a callsign used in earlier logs and reports, with the hint that says where it came
+// from; nothing when unknown (or while the index is still being read).
+struct KnownLocatorHint {
+    QString locator;
+    QString hint;
+};
+using KnownLocatorLookup = std::function<std::optional<KnownLocatorHint>(const QString& callsign)>;
+
 class LogEntryForm : public QWidget {
     Q_OBJECT
 public:
-    LogEntryForm(OperatorDialogs& dialogs, OwnStationAccess station, QWidget* parent = nullptr);
+    LogEntryForm(OperatorDialogs& dialogs, OwnStationAccess station, const ContestLog& log,
+                 QWidget* parent = nullptr);
+
+    void set_known_locators(KnownLocatorLookup lookup) { m_known_locators = std::move(lookup); }
     ~LogEntryForm() override;
 
     // The lists to their first entries and the fields set for the next QSO.
@@ -55,6 +67,11 @@ public:
     void take_back(const std::string& line);
     QString log_serial() const;
 
+    // The duplicate warning follows the log and the typed callsign.
+    void check_duplicate();
+    // QSOs in the last hour and the last ten minutes times six, as of `now` (the clock's text).
+    void show_rate(const QString& now);
+
     // "Valós idő": ticked, the QSO time follows the clock. Editing a QSO holds it and the
     // overwrite gives back what stood before.
     void follow_clock(const QString& now);
@@ -68,15 +85,20 @@ public Q_SLOTS:
     void szabaly_combo_Click();
     void kapott_QRA_text_LostFocus();
     void Label12_Click();
+    void kapott_hivojel_text_LostFocus();
 
 private:
     void build_fields();
     void build_layout();
+    void show_bearing();
 
     OperatorDialogs& m_dialogs;
     OwnStationAccess m_station;
+    const ContestLog& m_log;
+    KnownLocatorLookup m_known_locators;
     bool m_saved_real_time = false;
     QObject* m_locator_watcher = nullptr;
+    QObject* m_callsign_watcher = nullptr;
 
     QLineEdit* m_log_ido = nullptr;
     QCheckBox* m_real_time_check = nullptr;
@@ -96,6 +118,10 @@ private:
     QLineEdit* m_tavolsag_text = nullptr;
     QLineEdit* m_pontszam_text = nullptr;
     QLineEdit* m_ossz_pontszam_text = nullptr;
+    QLineEdit* m_irany_text = nullptr;
+    QLabel* m_dupla_label = nullptr;
+    QLabel* m_ismert_label = nullptr;
+    QLabel* m_qso_rate_label = nullptr;
 };
 
 } // namespace vardex::gui

@@ -63,7 +63,7 @@ LogPanel::LogPanel(OwnStationAccess station, ContestState& state, const AppPaths
                    OperatorDialogs& dialogs, QWidget* parent)
     : QGroupBox(QStringLiteral("LOG"), parent), m_station(station), m_state(state), m_paths(paths),
       m_dialogs(dialogs), m_model(new LogListModel(this)),
-      m_form(new LogEntryForm(dialogs, std::move(station), this)) {
+      m_form(new LogEntryForm(dialogs, std::move(station), m_model->log(), this)) {
     setObjectName(QStringLiteral("log_keret"));
     build();
     set_focus_order();
@@ -176,6 +176,7 @@ std::optional<std::string> LogPanel::composed_line() {
 void LogPanel::log_changed_by_operator() {
     // The claimed score is taken from the total, so it follows every change of the log.
     m_form->ossz_pontszam_szamolas(contest_log());
+    m_form->check_duplicate();
     m_state.log_changed = true;
 }
 
@@ -258,6 +259,7 @@ void LogPanel::uj_lista_cmd_Click() {
         return;
     }
     m_model->clear();
+    m_form->check_duplicate();
     m_state.log_changed = false;
     if (m_journal != nullptr) {
         m_journal->cleared();
@@ -275,6 +277,7 @@ void LogPanel::save_log_cmd_Click() {
         if (m_journal != nullptr) {
             m_journal->saved(*saved);
         }
+        Q_EMIT log_file_saved(*saved);
     }
 }
 
@@ -291,6 +294,7 @@ void LogPanel::load_log_cmd_Click() {
     m_model->replace(file.lines);
     // The claimed score is taken from the total: it follows the loaded log at once.
     m_form->ossz_pontszam_szamolas(contest_log());
+    m_form->check_duplicate();
     if (!file.lines.empty()) {
         m_state.log_changed = false;
     }
@@ -303,6 +307,7 @@ void LogPanel::load_log_cmd_Click() {
 void LogPanel::restore(std::vector<std::string> lines) {
     m_model->replace(std::move(lines));
     m_form->ossz_pontszam_szamolas(contest_log());
+    m_form->check_duplicate();
     m_state.log_changed = true;
 }
 

@@ -66,13 +66,21 @@ public:
     // Finds the first repeated callsign, selects it and tells the operator; true when found.
     bool dupla_ellenorzes();
 
-    // The timer: the QSO time follows the clock while the real-time box is ticked.
-    void follow_clock(const QString& now) { m_form->follow_clock(now); }
+    // The timer: the QSO time follows the clock while the real-time box is ticked, and the QSO
+    // rate follows the clock.
+    void follow_clock(const QString& now) {
+        m_form->follow_clock(now);
+        m_form->show_rate(now);
+    }
 
     // The highlighted row, -1 for none.
     int selected_row() const;
     // Selects and shows one line of the list.
     void select_row(int row);
+
+Q_SIGNALS:
+    // A log file was written: its QSOs are now known from a file.
+    void log_file_saved(const QString& file_path);
 
 public Q_SLOTS:
     void log_hozzaad_cmd_Click();
