@@ -6,7 +6,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libsqlite3-dev
+  libsqlite3-dev libcli11-dev
   clang libclang-rt-14-dev clang-format python3
   hamradio-files
   xvfb xauth imagemagick xdotool x11-utils fonts-dejavu-core fonts-liberation2

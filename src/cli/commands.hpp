@@ -1,7 +1,8 @@
 #pragma once
 
-// The subcommands of vardex-cli. Each takes the arguments after its name and returns the exit
-// code: 0 success, 1 bad usage or unreadable input, 2 a repeated callsign in the log.
+// The subcommands of vardex-cli. main.cpp parses the command line into each one's options; each
+// returns the exit code: 0 success, 1 bad usage or unreadable input, 2 a repeated callsign in the
+// log, 3 findings in a checked report.
 
 #include "core/dxcc/dxcc.hpp"
 
@@ -14,12 +15,43 @@
 
 namespace vardex::cli {
 
-using Args = std::vector<std::string>;
+struct QrbOptions {
+    bool batch = false;
+    std::optional<std::string> multiplier; // UTF-8 as typed
+    std::vector<std::string> locators;     // OWN RECEIVED, UTF-8 as typed
+};
+int run_qrb(const QrbOptions& options, std::istream& in, std::ostream& out, std::ostream& err);
 
-int run_qrb(const Args& args, std::istream& in, std::ostream& out, std::ostream& err);
-int run_dxcc(const Args& args, std::ostream& out, std::ostream& err);
-int run_report(const Args& args, std::ostream& out, std::ostream& err);
-int run_dxcc_import(const Args& args, std::ostream& out, std::ostream& err);
+struct DxccOptions {
+    std::string dxcc;               // empty: the user's list, else the bundled one
+    std::vector<std::string> calls; // UTF-8 as typed
+};
+int run_dxcc(const DxccOptions& options, std::ostream& out, std::ostream& err);
+
+struct ReportOptions {
+    std::string log;
+    std::optional<std::string> header, results, dxcc, output;
+    bool ascii = false; // the report in its 7-bit ASCII form
+};
+int run_report(const ReportOptions& options, std::ostream& out, std::ostream& err);
+
+struct DxccImportOptions {
+    std::string country_file;
+    std::optional<std::string> output;
+};
+int run_dxcc_import(const DxccImportOptions& options, std::ostream& out, std::ostream& err);
+
+struct CheckEdiOptions {
+    std::string file;
+};
+int run_check_edi(const CheckEdiOptions& options, std::ostream& out, std::ostream& err);
+
+struct AdifOptions {
+    std::string log;
+    std::optional<std::string> header, output;
+    std::optional<std::string> created; // "yyyymmdd hhmmss"; none: now, in UTC
+};
+int run_adif(const AdifOptions& options, std::ostream& out, std::ostream& err);
 
 // The folder of the running executable (for the bundled DXCC list).
 std::filesystem::path executable_dir();
@@ -38,6 +70,12 @@ struct DxccListChoice {
     std::string message; // Windows-1250, for unreadable
 };
 DxccListChoice load_dxcc_list(const std::string& explicit_path);
+
+// A Windows-1250 text of the core as UTF-8 for people, its CR LF line ends as LF, ending in LF.
+std::string for_people(std::string_view cp1250_text);
+
+// Reads a whole input file; on failure says so on `err`, naming the command and the file.
+std::optional<std::string> read_input(const std::string& path, std::string_view command, std::ostream& err);
 
 // Flushes what a command printed on `out`: 0, or 1 with a message when it could not be written.
 int finish_output(std::ostream& out, std::ostream& err, std::string_view command);

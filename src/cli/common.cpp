@@ -1,6 +1,7 @@
 #include "cli/commands.hpp"
 
 #include "core/app/app_paths.hpp"
+#include "core/text/cp1250.hpp"
 #include "core/text/file_io.hpp"
 
 #include <ostream>
@@ -43,6 +44,31 @@ DxccListChoice load_dxcc_list(const std::string& explicit_path) {
     }
     choice.table = std::move(load.parse.table);
     return choice;
+}
+
+std::string for_people(std::string_view cp1250_text) {
+    const std::string text = cp1250_to_utf8(cp1250_text);
+    std::string out;
+    out.reserve(text.size() + 1);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+            continue;
+        }
+        out += text[i];
+    }
+    if (!out.empty() && out.back() != '\n') {
+        out += '\n';
+    }
+    return out;
+}
+
+std::optional<std::string> read_input(const std::string& path, std::string_view command, std::ostream& err) {
+    ReadResult read = read_file(path);
+    if (!read.status.ok) {
+        err << "vardex-cli " << command << ": " << read.status.message << "\n";
+        return std::nullopt;
+    }
+    return std::move(read.bytes);
 }
 
 int finish_output(std::ostream& out, std::ostream& err, std::string_view command) {

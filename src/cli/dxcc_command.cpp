@@ -7,29 +7,12 @@
 
 namespace vardex::cli {
 
-int run_dxcc(const Args& args, std::ostream& out, std::ostream& err) {
-    const std::string_view usage = "usage: vardex-cli dxcc [--dxcc FILE] CALL...\n";
-    std::string list;
+int run_dxcc(const DxccOptions& options, std::ostream& out, std::ostream& err) {
     std::vector<std::string> calls;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--dxcc") {
-            if (i + 1 >= args.size()) {
-                err << usage;
-                return 1;
-            }
-            list = args[++i];
-        } else if (args[i].rfind("--", 0) == 0) {
-            err << usage;
-            return 1;
-        } else {
-            calls.push_back(utf8_to_cp1250(args[i]));
-        }
+    for (const auto& call : options.calls) {
+        calls.push_back(utf8_to_cp1250(call));
     }
-    if (calls.empty()) {
-        err << usage;
-        return 1;
-    }
-    const DxccListChoice choice = load_dxcc_list(list);
+    const DxccListChoice choice = load_dxcc_list(options.dxcc);
     if (choice.status == DxccListChoice::Status::none) {
         err << "no DXCC list: give one with --dxcc\n";
         return 1;

@@ -76,33 +76,13 @@ int run_batch(std::istream& in, std::ostream& out, std::ostream& err) {
 
 } // namespace
 
-int run_qrb(const Args& args, std::istream& in, std::ostream& out, std::ostream& err) {
-    const std::string_view usage =
-        "usage: vardex-cli qrb [--multiplier M] OWN RECEIVED | vardex-cli qrb --batch\n";
-    if (args.size() == 1 && args[0] == "--batch") {
+int run_qrb(const QrbOptions& options, std::istream& in, std::ostream& out, std::ostream& err) {
+    if (options.batch) {
         return run_batch(in, out, err);
     }
-    std::string multiplier = "1";
-    std::vector<std::string> locators;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--multiplier") {
-            if (i + 1 >= args.size()) {
-                err << usage;
-                return 1;
-            }
-            multiplier = utf8_to_cp1250(args[++i]);
-        } else if (args[i].rfind("--", 0) == 0 && args[i].size() > 2) {
-            err << usage;
-            return 1;
-        } else {
-            locators.push_back(utf8_to_cp1250(args[i]));
-        }
-    }
-    if (locators.size() != 2) {
-        err << usage;
-        return 1;
-    }
-    const QrbLine line = qrb_line(locators[0], locators[1], multiplier);
+    const QrbLine line =
+        qrb_line(utf8_to_cp1250(options.locators.at(0)), utf8_to_cp1250(options.locators.at(1)),
+                 utf8_to_cp1250(options.multiplier.value_or("1")));
     if (!line.ok) {
         err << cp1250_to_utf8(kMultiplierError) << "\n";
         return 1;

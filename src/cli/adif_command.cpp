@@ -1,0 +1,35 @@
+#include "cli/commands.hpp"
+
+#include "core/export/adif_run.hpp"
+
+#include <ctime>
+#include <ostream>
+
+namespace vardex::cli {
+
+int run_adif(const AdifOptions& options, std::ostream& out, std::ostream& err) {
+    const auto log_bytes = read_input(options.log, "adif", err);
+    if (!log_bytes) {
+        return 1;
+    }
+    std::optional<std::string> header_bytes;
+    if (options.header) {
+        header_bytes = read_input(*options.header, "adif", err);
+        if (!header_bytes) {
+            return 1;
+        }
+    }
+    const AdifRun run = adif_from_files(*log_bytes, header_bytes,
+                                        options.created.value_or(adif_timestamp(std::time(nullptr))));
+    if (run.status != AdifRun::Status::ok) {
+        const std::string& file = run.status == AdifRun::Status::wrong_header ? *options.header : options.log;
+        err << "vardex-cli adif: " << file << ": " << for_people(run.message);
+        return 1;
+    }
+    for (const auto& warning : run.adif.warnings) {
+        err << "vardex-cli adif: " << for_people(describe_adif_warning(warning));
+    }
+    return write_output(options.output, run.adif.text, out, err, "adif");
+}
+
+} // namespace vardex::cli

@@ -1,0 +1,513 @@
+#include "core/edi/edi_check.hpp"
+
+#include "core/edi/bands.hpp"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+namespace vardex {
+
+namespace {
+
+constexpr std::string_view kFirstLine = "[REG1TEST;1]";
+constexpr std::string_view kRemarks = "[Remarks]";
+constexpr std::string_view kRecordsStart = "[QSORecords;";
+constexpr std::string_view kEndStart = "[END;";
+constexpr std::size_t kRecordFields = std::size(kEdiRecordFields);
+
+enum class ValueKind { text, dates, callsign, locator, band, numbers, odx };
+
+struct HeaderKey {
+    std::string_view key;
+    ValueKind kind = ValueKind::text;
+    std::size_t numbers = 0; // for ValueKind::numbers: how many, joined by ";"
+};
+
+// The header keys of the format, in the order a report writes them.
+constexpr std::array<HeaderKey, 36> kHeaderKeys{{
+    {"TName"},
+    {"TDate", ValueKind::dates},
+    {"PCall", ValueKind::callsign},
+    {"PWWLo", ValueKind::locator},
+    {"PExch"},
+    {"PAdr1"},
+    {"PAdr2"},
+    {"PSect"},
+    {"PBand", ValueKind::band},
+    {"PClub"},
+    {"RName"},
+    {"RCall"},
+    {"RAdr1"},
+    {"RAdr2"},
+    {"RPoCo"},
+    {"RCity"},
+    {"RCoun"},
+    {"RPhon"},
+    {"RHBBS"},
+    {"MOpe1"},
+    {"MOpe2"},
+    {"STXEq"},
+    {"SPowe"},
+    {"SRXEq"},
+    {"SAnte"},
+    {"SAntH"},
+    {"CQSOs", ValueKind::numbers, 2},
+    {"CQSOP", ValueKind::numbers, 1},
+    {"CWWLs", ValueKind::numbers, 3},
+    {"CWWLB", ValueKind::numbers, 1},
+    {"CExcs", ValueKind::numbers, 3},
+    {"CExcB", ValueKind::numbers, 1},
+    {"CDXCs", ValueKind::numbers, 3},
+    {"CDXCB", ValueKind::numbers, 1},
+    {"CToSc", ValueKind::numbers, 1},
+    {"CODXC", ValueKind::odx},
+}};
+
+std::vector<std::string_view> split(std::string_view text, char separator) {
+    std::vector<std::string_view> parts;
+    for (;;) {
+        const std::size_t at = text.find(separator);
+        parts.push_back(text.substr(0, at));
+        if (at == std::string_view::npos) {
+            return parts;
+        }
+        text.remove_prefix(at + 1);
+    }
+}
+
+bool is_digit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+bool all_digits(std::string_view text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), is_digit);
+}
+
+int number(std::string_view digits) {
+    int value = 0;
+    for (const char c : digits) {
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+bool real_date(int year, int month, int day) {
+    static constexpr std::array<int, 12> kDays{31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (month < 1 || month > 12 || day < 1 || day > kDays[static_cast<std::size_t>(month - 1)]) {
+        return false;
+    }
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return month != 2 || day <= 28 || leap;
+}
+
+// yyyymmdd as a number, or nothing.
+std::optional<int> long_date(std::string_view text) {
+    if (text.size() != 8 || !all_digits(text)) {
+        return std::nullopt;
+    }
+    if (!real_date(number(text.substr(0, 4)), number(text.substr(4, 2)), number(text.substr(6, 2)))) {
+        return std::nullopt;
+    }
+    return number(text);
+}
+
+char upper(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+// Six characters: two field letters A-R, two digits, two subsquare letters A-X; either case.
+bool is_locator(std::string_view text) {
+    if (text.size() != 6) {
+        return false;
+    }
+    auto in = [&](std::size_t i, char low, char high) {
+        return upper(text[i]) >= low && upper(text[i]) <= high;
+    };
+    return in(0, 'A', 'R') && in(1, 'A', 'R') && is_digit(text[2]) && is_digit(text[3]) && in(4, 'A', 'X') &&
+           in(5, 'A', 'X');
+}
+
+// Letters, digits and "/" (not at either end), with at least one letter and one digit.
+bool is_callsign(std::string_view text) {
+    if (text.size() < 3 || text.size() > 20 || text.front() == '/' || text.back() == '/') {
+        return false;
+    }
+    bool letter = false;
+    bool digit = false;
+    for (const char c : text) {
+        const char u = upper(c);
+        if (u >= 'A' && u <= 'Z') {
+            letter = true;
+        } else if (is_digit(c)) {
+            digit = true;
+        } else if (c != '/') {
+            return false;
+        }
+    }
+    return letter && digit;
+}
+
+struct Line {
+    std::size_t number = 0;
+    std::string_view text; // without its line end
+    bool crlf = true;      // ended by CR LF and holding no other CR
+};
+
+std::vector<Line> split_report(std::string_view bytes) {
+    std::vector<Line> lines;
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        const std::size_t lf = bytes.find('\n', start);
+        Line line;
+        line.number = lines.size() + 1;
+        if (lf == std::string_view::npos) {
+            line.text = bytes.substr(start);
+            line.crlf = false;
+            start = bytes.size();
+        } else {
+            line.text = bytes.substr(start, lf - start);
+            line.crlf = !line.text.empty() && line.text.back() == '\r';
+            if (line.crlf) {
+                line.text.remove_suffix(1);
+            }
+            start = lf + 1;
+        }
+        if (line.text.find('\r') != std::string_view::npos) {
+            line.crlf = false;
+        }
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+class Checker {
+public:
+    std::vector<EdiFinding> run(std::string_view bytes) {
+        const std::vector<Line> lines = split_report(bytes);
+        if (lines.empty()) {
+            add(1, "", EdiFindingCode::first_line, "");
+        }
+        for (const Line& line : lines) {
+            check_characters(line);
+            if (line.number == 1) {
+                if (line.text != kFirstLine) {
+                    add(1, "", EdiFindingCode::first_line, line.text);
+                }
+                continue;
+            }
+            take(line);
+        }
+        finish(lines.size() + 1);
+        std::stable_sort(m_findings.begin(), m_findings.end(),
+                         [](const EdiFinding& a, const EdiFinding& b) { return a.line < b.line; });
+        return std::move(m_findings);
+    }
+
+private:
+    enum class Part { header, remarks, records, after_end };
+
+    void add(std::size_t line, std::string_view field, EdiFindingCode code, std::string_view value) {
+        m_findings.push_back({line, std::string(field), code, std::string(value)});
+    }
+
+    void check_characters(const Line& line) {
+        if (!line.crlf) {
+            add(line.number, "", EdiFindingCode::line_end, "");
+        }
+        const auto wide = std::find_if(line.text.begin(), line.text.end(),
+                                       [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+        if (wide != line.text.end()) {
+            add(line.number, "", EdiFindingCode::non_ascii, std::string_view(&*wide, 1));
+        }
+    }
+
+    void take(const Line& line) {
+        const std::string_view text = line.text;
+        if (m_part == Part::after_end) {
+            add(line.number, "", EdiFindingCode::text_after_end, text);
+            return;
+        }
+        if (text.starts_with(kEndStart)) {
+            end_header(line.number);
+            if (!m_records_line) {
+                add(line.number, "", EdiFindingCode::missing_records, "");
+            }
+            m_part = Part::after_end;
+            m_end_seen = true;
+            return;
+        }
+        if (m_part != Part::records && text.starts_with(kRecordsStart)) {
+            end_header(line.number);
+            if (!m_remarks_seen) {
+                add(line.number, "", EdiFindingCode::missing_remarks, "");
+            }
+            start_records(line);
+            return;
+        }
+        switch (m_part) {
+        case Part::header:
+            if (text == kRemarks) {
+                end_header(line.number);
+                m_remarks_seen = true;
+                m_part = Part::remarks;
+            } else {
+                header_line(line);
+            }
+            return;
+        case Part::remarks:
+            return; // free text
+        case Part::records:
+            record(line);
+            return;
+        case Part::after_end:
+            return;
+        }
+    }
+
+    void end_header(std::size_t line_number) {
+        if (m_part != Part::header) {
+            return;
+        }
+        for (std::size_t i = 0; i < kHeaderKeys.size(); ++i) {
+            if (!m_key_seen[i]) {
+                add(line_number, kHeaderKeys[i].key, EdiFindingCode::missing_key, "");
+            }
+        }
+        m_part = Part::remarks;
+    }
+
+    void header_line(const Line& line) {
+        const std::size_t equals = line.text.find('=');
+        if (equals == std::string_view::npos || equals == 0) {
+            add(line.number, "", EdiFindingCode::not_a_key_line, line.text);
+            return;
+        }
+        const std::string_view key = line.text.substr(0, equals);
+        const std::string_view value = line.text.substr(equals + 1);
+        const auto known = std::find_if(kHeaderKeys.begin(), kHeaderKeys.end(),
+                                        [&](const HeaderKey& k) { return k.key == key; });
+        if (known == kHeaderKeys.end()) {
+            add(line.number, key, EdiFindingCode::unknown_key, key);
+            return;
+        }
+        const auto index = static_cast<std::size_t>(known - kHeaderKeys.begin());
+        if (m_key_seen[index]) {
+            add(line.number, key, EdiFindingCode::repeated_key, key);
+            return;
+        }
+        m_key_seen[index] = true;
+        if (const auto code = value_fault(*known, value)) {
+            add(line.number, key, *code, value);
+        }
+    }
+
+    std::optional<EdiFindingCode> value_fault(const HeaderKey& key, std::string_view value) {
+        switch (key.kind) {
+        case ValueKind::text:
+            return std::nullopt;
+        case ValueKind::dates: {
+            const auto parts = split(value, ';');
+            const auto first = parts.size() == 2 ? long_date(parts[0]) : std::nullopt;
+            const auto last = parts.size() == 2 ? long_date(parts[1]) : std::nullopt;
+            if (!first || !last || *first > *last) {
+                return EdiFindingCode::bad_dates;
+            }
+            m_first_day = *first;
+            m_last_day = *last;
+            return std::nullopt;
+        }
+        case ValueKind::callsign:
+            return is_callsign(value) ? std::nullopt : std::optional(EdiFindingCode::bad_callsign);
+        case ValueKind::locator:
+            return is_locator(value) ? std::nullopt : std::optional(EdiFindingCode::bad_locator);
+        case ValueKind::band:
+            return find_edi_band(value) ? std::nullopt : std::optional(EdiFindingCode::unknown_band);
+        case ValueKind::numbers: {
+            const auto parts = split(value, ';');
+            const bool ok =
+                parts.size() == key.numbers && std::all_of(parts.begin(), parts.end(), all_digits);
+            return ok ? std::nullopt : std::optional(EdiFindingCode::bad_numbers);
+        }
+        case ValueKind::odx: {
+            const auto parts = split(value, ';');
+            const bool ok =
+                parts.size() == 3 && is_callsign(parts[0]) && is_locator(parts[1]) && all_digits(parts[2]);
+            return ok ? std::nullopt : std::optional(EdiFindingCode::bad_odx);
+        }
+        }
+        return std::nullopt;
+    }
+
+    void start_records(const Line& line) {
+        m_part = Part::records;
+        m_records_line = line.number;
+        std::string_view count = line.text.substr(kRecordsStart.size());
+        if (count.ends_with(']') && all_digits(count.substr(0, count.size() - 1)) && count.size() <= 10) {
+            m_declared = static_cast<std::size_t>(number(count.substr(0, count.size() - 1)));
+        } else {
+            add(line.number, "QSORecords", EdiFindingCode::bad_record_count, count);
+        }
+    }
+
+    void record(const Line& line) {
+        ++m_records;
+        const auto fields = split(line.text, ';');
+        if (fields.size() != kRecordFields) {
+            add(line.number, "", EdiFindingCode::field_count, line.text);
+            return;
+        }
+        auto fault = [&](std::size_t field, EdiFindingCode code) {
+            add(line.number, kEdiRecordFields[field], code, fields[field]);
+        };
+        if (!record_date_ok(fields[0])) {
+            fault(0, EdiFindingCode::record_date);
+        }
+        const std::string_view time = fields[1];
+        if (time.size() != 4 || !all_digits(time) || number(time.substr(0, 2)) > 23 ||
+            number(time.substr(2)) > 59) {
+            fault(1, EdiFindingCode::record_time);
+        }
+        if (fields[3].size() != 1 || !is_digit(fields[3][0])) {
+            fault(3, EdiFindingCode::mode_code);
+        }
+        if (!fields[9].empty() && !is_locator(fields[9])) {
+            fault(9, EdiFindingCode::bad_locator);
+        }
+        if (!all_digits(fields[10])) {
+            fault(10, EdiFindingCode::points);
+        }
+        for (const std::size_t mark : {11u, 12u, 13u}) {
+            if (!fields[mark].empty() && fields[mark] != "N") {
+                fault(mark, EdiFindingCode::new_mark);
+            }
+        }
+        if (!fields[14].empty() && fields[14] != "D") {
+            fault(14, EdiFindingCode::duplicate_mark);
+        }
+    }
+
+    // yymmdd of a real day; inside TDate when TDate could be read (in the century of either end).
+    bool record_date_ok(std::string_view date) const {
+        if (date.size() != 6 || !all_digits(date)) {
+            return false;
+        }
+        const int short_date = number(date);
+        if (!m_first_day) {
+            const int year = 2000 + short_date / 10000;
+            return real_date(year, short_date / 100 % 100, short_date % 100);
+        }
+        for (const int day : {*m_first_day, *m_last_day}) {
+            const int full = day / 1000000 * 1000000 + short_date;
+            if (real_date(full / 10000, full / 100 % 100, full % 100) && full >= *m_first_day &&
+                full <= *m_last_day) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    void finish(std::size_t after_last) {
+        end_header(after_last);
+        if (m_records_line && m_declared && *m_declared != m_records) {
+            add(m_records_line, "QSORecords", EdiFindingCode::bad_record_count, std::to_string(*m_declared));
+        }
+        if (!m_end_seen) {
+            if (!m_records_line) {
+                add(after_last, "", EdiFindingCode::missing_records, "");
+            }
+            add(after_last, "", EdiFindingCode::missing_end, "");
+        }
+    }
+
+    std::vector<EdiFinding> m_findings;
+    Part m_part = Part::header;
+    std::array<bool, kHeaderKeys.size()> m_key_seen{};
+    bool m_remarks_seen = false;
+    bool m_end_seen = false;
+    std::size_t m_records_line = 0;
+    std::optional<std::size_t> m_declared;
+    std::size_t m_records = 0;
+    std::optional<int> m_first_day;
+    std::optional<int> m_last_day;
+};
+
+} // namespace
+
+std::vector<EdiFinding> check_edi(std::string_view report) {
+    return Checker().run(report);
+}
+
+std::string_view finding_reason(EdiFindingCode code) {
+    switch (code) {
+    case EdiFindingCode::first_line:
+        return "the first line is not [REG1TEST;1]";
+    case EdiFindingCode::not_a_key_line:
+        return "not a KEY=value line";
+    case EdiFindingCode::unknown_key:
+        return "not a key of the format";
+    case EdiFindingCode::repeated_key:
+        return "key given more than once";
+    case EdiFindingCode::missing_key:
+        return "key missing";
+    case EdiFindingCode::bad_dates:
+        return "not two dates yyyymmdd;yyyymmdd, the first not after the second";
+    case EdiFindingCode::bad_callsign:
+        return "not a callsign";
+    case EdiFindingCode::bad_locator:
+        return "not a 6-character locator";
+    case EdiFindingCode::unknown_band:
+        return "not a band name of the format";
+    case EdiFindingCode::bad_numbers:
+        return "not whole numbers in the key's ; form";
+    case EdiFindingCode::bad_odx:
+        return "not callsign;locator;distance";
+    case EdiFindingCode::missing_remarks:
+        return "no [Remarks] line before the QSO records";
+    case EdiFindingCode::missing_records:
+        return "no [QSORecords;N] line";
+    case EdiFindingCode::bad_record_count:
+        return "not the number of QSO records that follow";
+    case EdiFindingCode::field_count:
+        return "a QSO record needs exactly 15 fields";
+    case EdiFindingCode::record_date:
+        return "not a date yymmdd inside TDate";
+    case EdiFindingCode::record_time:
+        return "not a time hhmm";
+    case EdiFindingCode::mode_code:
+        return "not a mode code 0-9";
+    case EdiFindingCode::points:
+        return "not a whole number";
+    case EdiFindingCode::new_mark:
+        return "neither N nor empty";
+    case EdiFindingCode::duplicate_mark:
+        return "neither D nor empty";
+    case EdiFindingCode::missing_end:
+        return "no [END;...] line at the end";
+    case EdiFindingCode::text_after_end:
+        return "text after the [END;...] line";
+    case EdiFindingCode::line_end:
+        return "the line does not end with CR LF";
+    case EdiFindingCode::non_ascii:
+        return "character outside 7-bit ASCII";
+    }
+    return "";
+}
+
+std::string describe_finding(const EdiFinding& finding) {
+    std::string text = "line " + std::to_string(finding.line) + ": ";
+    if (!finding.field.empty()) {
+        text += finding.field;
+        text += ": ";
+    }
+    text += finding_reason(finding.code);
+    const bool names_the_key =
+        finding.code == EdiFindingCode::unknown_key || finding.code == EdiFindingCode::repeated_key;
+    if (!finding.value.empty() && !names_the_key) {
+        text += ": ";
+        text += finding.value;
+    }
+    return text;
+}
+
+} // namespace vardex

@@ -1,0 +1,220 @@
+#include "core/export/adif.hpp"
+
+#include "core/edi/ascii_form.hpp"
+#include "core/edi/bands.hpp"
+#include "core/log/log_line.hpp"
+#include "core/results/claimed_results.hpp"
+#include "core/text/text.hpp"
+
+#include <algorithm>
+#include <optional>
+
+namespace vardex {
+
+namespace {
+
+constexpr std::string_view kAdifVersion = "3.1.4";
+constexpr std::string_view kProgramId = "Vardex";
+
+bool all_digits(std::string_view text) {
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Appends "<NAME:n>value " with the value in its ASCII form; nothing for an empty value.
+void append_field(std::string& out, std::string_view name, std::string_view value) {
+    const std::string ascii = to_ascii(value);
+    if (ascii.empty()) {
+        return;
+    }
+    out += '<';
+    out += name;
+    out += ':';
+    out += std::to_string(ascii.size());
+    out += '>';
+    out += ascii;
+    out += ' ';
+}
+
+// A number column as a plain number ("0012" gives 12); a text that is not digits stays trimmed.
+std::string plain_or_trimmed(std::string_view column) {
+    const std::string_view text = trim_blanks(column);
+    if (all_digits(text) && text.size() < 18) {
+        return plain_number(std::stoll(std::string(text)));
+    }
+    return std::string(text);
+}
+
+// A digits-only column as a plain number, else nothing.
+std::string plain_number_or_empty(std::string_view column) {
+    const std::string_view text = trim_blanks(column);
+    return all_digits(text) && text.size() < 18 ? plain_number(std::stoll(std::string(text))) : std::string();
+}
+
+bool is_locator(std::string_view text) {
+    const std::string up = to_upper(text);
+    if (up.size() != 6) {
+        return false;
+    }
+    auto in = [&](std::size_t i, char low, char high) { return up[i] >= low && up[i] <= high; };
+    return in(0, 'A', 'R') && in(1, 'A', 'R') && in(2, '0', '9') && in(3, '0', '9') && in(4, 'A', 'X') &&
+           in(5, 'A', 'X');
+}
+
+struct DateTime {
+    std::string date; // yyyymmdd
+    std::string time; // hhmmss
+};
+
+// "yyyy-mm-dd/hh:mm:ss" of a real moment, or nothing.
+std::optional<DateTime> date_time(std::string_view stamp) {
+    if (stamp.size() != 19 || stamp[4] != '-' || stamp[7] != '-' || stamp[10] != '/' || stamp[13] != ':' ||
+        stamp[16] != ':') {
+        return std::nullopt;
+    }
+    const std::string date =
+        std::string(stamp.substr(0, 4)) + std::string(stamp.substr(5, 2)) + std::string(stamp.substr(8, 2));
+    const std::string time = std::string(stamp.substr(11, 2)) + std::string(stamp.substr(14, 2)) +
+                             std::string(stamp.substr(17, 2));
+    if (!all_digits(date) || !all_digits(time)) {
+        return std::nullopt;
+    }
+    const int year = std::stoi(date.substr(0, 4));
+    const int month = std::stoi(date.substr(4, 2));
+    const int day = std::stoi(date.substr(6, 2));
+    static constexpr int kDays[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    if (month < 1 || month > 12 || day < 1 || day > kDays[month - 1] || (month == 2 && day == 29 && !leap)) {
+        return std::nullopt;
+    }
+    if (std::stoi(time.substr(0, 2)) > 23 || std::stoi(time.substr(2, 2)) > 59 ||
+        std::stoi(time.substr(4, 2)) > 59) {
+        return std::nullopt;
+    }
+    return DateTime{date, time};
+}
+
+// The ADIF mode of the EDI mode code; none for code 0.
+std::string_view adif_mode(char edi_code) {
+    switch (edi_code) {
+    case '1':
+        return "SSB";
+    case '2':
+        return "CW";
+    case '5':
+        return "AM";
+    case '6':
+        return "FM";
+    case '7':
+        return "RTTY";
+    case '8':
+        return "SSTV";
+    case '9':
+        return "ATV";
+    default:
+        return "";
+    }
+}
+
+} // namespace
+
+AdifExport adif_export(const AdifSource& source) {
+    namespace c = log_columns;
+    AdifExport result;
+    std::string& out = result.text;
+    out += "ADIF export from Vardex";
+    out += crlf;
+    for (const auto& [name, value] : {std::pair<std::string_view, std::string_view>{"ADIF_VER", kAdifVersion},
+                                      {"PROGRAMID", kProgramId},
+                                      {"CREATED_TIMESTAMP", source.created_timestamp}}) {
+        append_field(out, name, value);
+        out.pop_back();
+        out += crlf;
+    }
+    out += "<EOH>";
+    out += crlf;
+
+    const std::optional<EdiBand> band = find_edi_band(source.band);
+    if (!band) {
+        result.warnings.push_back({AdifWarning::Code::unknown_band, 0, "", source.band});
+    }
+    const std::string_view own_callsign = trim_blanks(source.own_callsign);
+    const std::string_view own_locator = trim_blanks(source.own_locator);
+    const std::string_view contest = trim_blanks(source.contest_name);
+
+    for (std::size_t position = 0; position < source.log_lines.size(); ++position) {
+        const std::string_view line = source.log_lines[position];
+        if (has_dupe_mark(line)) {
+            continue;
+        }
+        const std::string log_serial(trim_blanks(field(line, c::log_serial)));
+        std::string record;
+        append_field(record, "CALL", trim_blanks(field(line, c::callsign)));
+        const auto when = date_time(field(line, c::time));
+        if (when) {
+            append_field(record, "QSO_DATE", when->date);
+            append_field(record, "TIME_ON", when->time);
+        } else {
+            result.warnings.push_back(
+                {AdifWarning::Code::bad_time, position, log_serial, std::string(field(line, c::time))});
+        }
+        if (band) {
+            append_field(record, "BAND", band->adif);
+        }
+        append_field(record, "MODE", adif_mode(edi_mode_code(trim_blanks(field(line, c::mode)))));
+        append_field(record, "RST_SENT", plain_or_trimmed(field(line, c::sent_report)));
+        append_field(record, "RST_RCVD", plain_or_trimmed(field(line, c::received_report)));
+        append_field(record, "STX", plain_number_or_empty(field(line, c::sent_serial)));
+        append_field(record, "SRX", plain_number_or_empty(field(line, c::received_serial)));
+        // As in the claimed results, "XXXXXX" stands for no exchange.
+        const std::string exchange = received_exchange(line);
+        if (trim_blanks(exchange) != "XXXXXX") {
+            append_field(record, "SRX_STRING", trim_blanks(exchange));
+        }
+        const std::string_view locator = trim_blanks(field(line, c::received_locator));
+        const bool locator_ok = is_locator(locator);
+        if (locator_ok) {
+            append_field(record, "GRIDSQUARE", to_upper(locator));
+        } else if (!locator.empty()) {
+            result.warnings.push_back(
+                {AdifWarning::Code::bad_locator, position, log_serial, std::string(locator)});
+        }
+        if (is_locator(own_locator)) {
+            append_field(record, "MY_GRIDSQUARE", to_upper(own_locator));
+        }
+        append_field(record, "STATION_CALLSIGN", own_callsign);
+        if (locator_ok) {
+            append_field(record, "DISTANCE", plain_number_or_empty(field(line, c::distance)));
+        }
+        append_field(record, "CONTEST_ID", contest);
+        record += "<EOR>";
+        record += crlf;
+        out += record;
+        ++result.records;
+    }
+    return result;
+}
+
+std::string describe_adif_warning(const AdifWarning& warning) {
+    switch (warning.code) {
+    case AdifWarning::Code::unknown_band:
+        return "PBand \"" + warning.value + "\" is no band of the format: the records are without BAND";
+    case AdifWarning::Code::bad_time:
+        return "QSO " + warning.log_serial + ": no valid date and time in \"" + warning.value +
+               "\": the record is without QSO_DATE and TIME_ON";
+    case AdifWarning::Code::bad_locator:
+        return "QSO " + warning.log_serial + ": \"" + warning.value +
+               "\" is not a locator: the record is without GRIDSQUARE and DISTANCE";
+    }
+    return "";
+}
+
+std::string adif_timestamp(std::time_t moment) {
+    std::tm parts{};
+    gmtime_r(&moment, &parts);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d %H%M%S", &parts);
+    return text;
+}
+
+} // namespace vardex

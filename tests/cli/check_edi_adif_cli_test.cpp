@@ -1,0 +1,121 @@
+// The report's check, its ASCII form and the ADIF export, run as a user would; and the help and
+// version every command answers.
+
+#include "support/files.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using vardex::testing::CliRun;
+using vardex::testing::read_bytes;
+using vardex::testing::write_bytes;
+
+const fs::path kSample = fs::path(VARDEX_TEST_DATA_DIR) / "golden" / "sample";
+
+class CheckEdiAdifCli : public ::testing::Test {
+protected:
+    CliRun run(const std::vector<std::string>& args) { return vardex::testing::run_cli(m_folder, args); }
+    std::string path(const std::string& name) const { return (m_folder / name).string(); }
+
+    vardex::testing::TempFolder m_folder;
+};
+
+TEST_F(CheckEdiAdifCli, TheAsciiReportPassesTheCheckAndTheAccentedOneDoesNot) {
+    const std::vector<std::string> report = {"report",
+                                             "--log",
+                                             (kSample / "contest.log").string(),
+                                             "--header",
+                                             (kSample / "contest.hdr").string(),
+                                             "--dxcc",
+                                             (kSample / "dxcc_list.txt").string()};
+    auto with = [&](std::vector<std::string> more) {
+        std::vector<std::string> args = report;
+        args.insert(args.end(), more.begin(), more.end());
+        return args;
+    };
+    ASSERT_EQ(run(with({"--output", path("plain.edi")})).exit_code, 0);
+    ASSERT_EQ(run(with({"--ascii", "--output", path("ascii.edi")})).exit_code, 0);
+    EXPECT_EQ(read_bytes(path("plain.edi")), read_bytes(kSample / "expected.edi"));
+
+    const CliRun accented = run({"check-edi", path("plain.edi")});
+    EXPECT_EQ(accented.exit_code, 3);
+    EXPECT_EQ(accented.out.substr(0, accented.out.find('\n') + 1),
+              "line 7: character outside 7-bit ASCII: \xC3\xA9\n"); // "é" in UTF-8 for people
+    EXPECT_TRUE(accented.err.empty());
+
+    const CliRun ascii = run({"check-edi", path("ascii.edi")});
+    EXPECT_EQ(ascii.exit_code, 0) << ascii.out;
+    EXPECT_TRUE(ascii.out.empty());
+    EXPECT_NE(read_bytes(path("ascii.edi")).find("\r\nPAdr1=Kekesteto\r\n"), std::string::npos);
+
+    const CliRun missing = run({"check-edi", path("missing.edi")});
+    EXPECT_EQ(missing.exit_code, 1);
+    EXPECT_NE(missing.err.find("missing.edi"), std::string::npos);
+    EXPECT_TRUE(missing.out.empty());
+}
+
+TEST_F(CheckEdiAdifCli, AdifWritesTheGoldenFileAndWarnsOfAnUnknownBand) {
+    const CliRun golden = run({"adif", "--log", (kSample / "contest.log").string(), "--header",
+                               (kSample / "contest.hdr").string(), "--created", "20260601 120000", "--output",
+                               path("log.adi")});
+    EXPECT_EQ(golden.exit_code, 0) << golden.err;
+    EXPECT_TRUE(golden.err.empty()) << golden.err;
+    EXPECT_EQ(read_bytes(path("log.adi")), read_bytes(kSample / "expected.adi"));
+
+    std::string log = read_bytes(kSample / "contest.log");
+    log.replace(log.find("432 MHZ        "), 15, "23cm           ");
+    write_bytes(path("band.log"), log);
+    const CliRun band = run({"adif", "--log", path("band.log")});
+    EXPECT_EQ(band.exit_code, 0);
+    EXPECT_EQ(band.out.find("<BAND:"), std::string::npos);
+    EXPECT_NE(band.out.find("<CREATED_TIMESTAMP:15>"), std::string::npos);
+    EXPECT_EQ(band.err,
+              "vardex-cli adif: PBand \"23cm\" is no band of the format: the records are without BAND\n");
+
+    const CliRun not_log = run({"adif", "--log", (kSample / "contest.hdr").string()});
+    EXPECT_EQ(not_log.exit_code, 1);
+    EXPECT_NE(not_log.err.find("Nem LOG file!"), std::string::npos);
+}
+
+TEST_F(CheckEdiAdifCli, EveryCommandHasHelpAndTheProgramAVersion) {
+    for (const std::string command : {"qrb", "report", "check-edi", "adif", "dxcc", "dxcc-import"}) {
+        SCOPED_TRACE(command);
+        const CliRun help = run({command, "--help"});
+        EXPECT_EQ(help.exit_code, 0);
+        EXPECT_NE(help.out.find("Usage: vardex-cli " + command), std::string::npos) << help.out;
+        EXPECT_TRUE(help.err.empty());
+    }
+    const CliRun version = run({"--version"});
+    EXPECT_EQ(version.exit_code, 0);
+    EXPECT_TRUE(std::regex_match(version.out, std::regex("[0-9]+\\.[0-9]+\\.[0-9]+\n"))) << version.out;
+}
+
+TEST_F(CheckEdiAdifCli, BadUsageOfTheNewCommandsExitsOne) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"check-edi"},
+        {"check-edi", "a.edi", "b.edi"},
+        {"check-edi", ""},
+        {"adif"},
+        {"adif", "--log", "a.log", "--created", "2026-06-01"},
+        {"adif", "--log", "a.log", "--output"},
+        {"report", "--log", "a.log", "--ascii", "yes"},
+        {"qrb", "--batch", "JN97MM", "JN96MM"},
+    };
+    for (const auto& args : cases) {
+        SCOPED_TRACE(::testing::PrintToString(args));
+        const CliRun r = run(args);
+        EXPECT_EQ(r.exit_code, 1);
+        EXPECT_NE(r.err.find("usage: vardex-cli"), std::string::npos) << r.err;
+        EXPECT_TRUE(r.out.empty());
+    }
+}
+
+} // namespace
