@@ -40,6 +40,7 @@ seed_files() {
     result_file) pattern='*.txt' ;;
     dxcc_list) pattern='dxcc*.txt' ;;
     country_import) pattern='*.csv' ;;
+    edi_check) pattern='*.edi' ;;
     *) return 0 ;;
   esac
   find tests/data data -type f -name "$pattern" 2>/dev/null || true

@@ -109,6 +109,7 @@ void Vardex_form::build_contest_panels() {
     sources.dxcc_table = [this]() -> const DxccTable& { return m_dxcc; };
     sources.select_log_line = [log](std::size_t row) { log->select_row(static_cast<int>(row)); };
     m_riport_keret = new EdiPanel(m_dialogs, m_paths, std::move(sources), m_panels);
+    m_log_panel->set_contest_name_source([sheet] { return from_core(sheet->data_sheet().tx_TName); });
 }
 
 void Vardex_form::Form_Load(const std::filesystem::path& program_dir) {

@@ -1,6 +1,9 @@
 #include "gui/log/log_files.hpp"
 
+#include <QStringList>
+
 #include "gui/common/panel_files.hpp"
+#include "gui/common/text_bridge.hpp"
 #include "gui/dialogs/operator_dialogs.hpp"
 
 namespace vardex::gui {
@@ -46,6 +49,50 @@ std::optional<ChosenLogFile> read_log_file(OperatorDialogs& dialogs, const AppPa
         return std::nullopt;
     }
     return ChosenLogFile{std::move(file), file_path};
+}
+
+namespace {
+
+QString adif_warning_text(const AdifWarning& warning) {
+    const QString value = from_core(warning.value);
+    const QString serial = from_core(warning.log_serial);
+    switch (warning.code) {
+    case AdifWarning::Code::unknown_band:
+        return QStringLiteral("A sáv (PBand) nem ismert: \"%1\"; a rekordokban nincs BAND.").arg(value);
+    case AdifWarning::Code::bad_time:
+        return QStringLiteral("%1 sorszámú QSO: hibás időpont (%2); nincs QSO_DATE és TIME_ON.")
+            .arg(serial, value);
+    case AdifWarning::Code::bad_locator:
+        return QStringLiteral("%1 sorszámú QSO: hibás QRA (%2); nincs GRIDSQUARE és DISTANCE.")
+            .arg(serial, value);
+    }
+    return value;
+}
+
+} // namespace
+
+std::optional<QString> save_adif_file(OperatorDialogs& dialogs, const AppPaths& paths,
+                                      const AdifSource& source) {
+    if (source.log_lines.empty()) {
+        warn(dialogs, QStringLiteral("Nincs mit menteni!"));
+        return std::nullopt;
+    }
+    const QString file_path = ask_file_name(dialogs, paths.report_dir, QStringLiteral("adi"), kSaveMode);
+    if (file_path.isEmpty()) {
+        return std::nullopt;
+    }
+    const AdifExport exported = adif_export(source);
+    if (!save_and_tell(dialogs, file_path, exported.text)) {
+        return std::nullopt;
+    }
+    if (!exported.warnings.empty()) {
+        QStringList lines{QStringLiteral("Az ADIF fájlból kimaradt:")};
+        for (const AdifWarning& warning : exported.warnings) {
+            lines << adif_warning_text(warning);
+        }
+        dialogs.message(lines.join(QStringLiteral("\r\n")));
+    }
+    return file_path;
 }
 
 void tell_missing_end(OperatorDialogs& dialogs, const LogFileRead& file) {

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include "core/app/app_paths.hpp"
+#include "core/export/adif.hpp"
 #include "core/log/contest_log.hpp"
 #include "core/log/log_file.hpp"
 
@@ -30,6 +31,11 @@ struct ChosenLogFile {
 // ("File vég hiba!"). A file without its end line comes back with what it holds; the caller
 // takes it and then tells the operator with tell_missing_end().
 std::optional<ChosenLogFile> read_log_file(OperatorDialogs& dialogs, const AppPaths& paths);
+
+// "ADIF mentés": asks for a name in REPORT (extension "adi") and writes the log as ADIF; what the
+// export had to leave out is told after "Elmentve!". The file's path when it was written.
+std::optional<QString> save_adif_file(OperatorDialogs& dialogs, const AppPaths& paths,
+                                      const AdifSource& source);
 void tell_missing_end(OperatorDialogs& dialogs, const LogFileRead& file);
 
 } // namespace vardex::gui

@@ -9,6 +9,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <ctime>
 #include <utility>
 
 #include "gui/common/fixed_font.hpp"
@@ -55,7 +56,8 @@ constexpr const char* kFocusOrder[] = {"log_lista",
                                        "kapott_sex_combo",
                                        "szabaly_combo",
                                        "tavolsag_szamolo_cmd",
-                                       "uj_lista_cmd"};
+                                       "uj_lista_cmd",
+                                       "adif_save_cmd"};
 
 } // namespace
 
@@ -100,6 +102,8 @@ void LogPanel::build() {
         button(this, QStringLiteral("tavolsag_szamolo_cmd"), QStringLiteral("Távolság számolás"));
     m_save_log_cmd = button(this, QStringLiteral("save_log_cmd"), QStringLiteral("Lista mentés"));
     m_load_log_cmd = button(this, QStringLiteral("load_log_cmd"), QStringLiteral("Lista beolvasás"));
+    m_adif_save_cmd = button(this, QStringLiteral("adif_save_cmd"), QStringLiteral("ADIF mentés"));
+    m_adif_save_cmd->setToolTip(QStringLiteral("A LOG ADIF formában a REPORT mappába, díjakhoz és QSL-hez"));
 
     auto* qso_buttons = new QHBoxLayout;
     for (auto* b : {m_log_hozzaad_cmd, m_edit_cmd, m_log_felulir_cmd, m_QSO_torol_cmd, m_torles_cmd,
@@ -107,7 +111,7 @@ void LogPanel::build() {
         qso_buttons->addWidget(b);
     }
     qso_buttons->addStretch(1);
-    for (auto* b : {m_save_log_cmd, m_load_log_cmd, m_uj_lista_cmd}) {
+    for (auto* b : {m_save_log_cmd, m_load_log_cmd, m_adif_save_cmd, m_uj_lista_cmd}) {
         qso_buttons->addWidget(b);
     }
 
@@ -142,6 +146,7 @@ void LogPanel::connect_handlers() {
     connect(m_uj_lista_cmd, &QPushButton::clicked, this, &LogPanel::uj_lista_cmd_Click);
     connect(m_save_log_cmd, &QPushButton::clicked, this, &LogPanel::save_log_cmd_Click);
     connect(m_load_log_cmd, &QPushButton::clicked, this, &LogPanel::load_log_cmd_Click);
+    connect(m_adif_save_cmd, &QPushButton::clicked, this, &LogPanel::adif_save_cmd_Click);
 }
 
 void LogPanel::open_panel() {
@@ -302,6 +307,18 @@ void LogPanel::load_log_cmd_Click() {
         m_journal->loaded(contest_log().lines(), file.station, chosen->path);
     }
     tell_missing_end(m_dialogs, file);
+}
+
+void LogPanel::adif_save_cmd_Click() {
+    const OwnStation station = m_station.read();
+    AdifSource source;
+    source.log_lines = contest_log().lines();
+    source.own_callsign = station.hivojel_text;
+    source.own_locator = station.QRA_text;
+    source.band = station.tx_PBand;
+    source.contest_name = m_contest_name ? to_core(m_contest_name()) : std::string();
+    source.created_timestamp = adif_timestamp(std::time(nullptr));
+    save_adif_file(m_dialogs, m_paths, source);
 }
 
 void LogPanel::restore(std::vector<std::string> lines) {

@@ -6,6 +6,7 @@
 #include <QGroupBox>
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -58,6 +59,11 @@ public:
     // total score.
     void open_panel();
 
+    // The contest name of the data sheet, for the ADIF export.
+    void set_contest_name_source(std::function<QString()> contest_name) {
+        m_contest_name = std::move(contest_name);
+    }
+
     // Where the changes of the log are told; none when null.
     void set_journal(LogJournal* journal) { m_journal = journal; }
     // Puts back a log kept by the session store, with its unsaved mark.
@@ -92,6 +98,7 @@ public Q_SLOTS:
     void tavolsag_szamolo_cmd_Click();
     void save_log_cmd_Click();
     void load_log_cmd_Click();
+    void adif_save_cmd_Click();
 
 private:
     void build();
@@ -123,6 +130,8 @@ private:
     QPushButton* m_tavolsag_szamolo_cmd = nullptr;
     QPushButton* m_save_log_cmd = nullptr;
     QPushButton* m_load_log_cmd = nullptr;
+    QPushButton* m_adif_save_cmd = nullptr;
+    std::function<QString()> m_contest_name;
 };
 
 } // namespace vardex::gui
