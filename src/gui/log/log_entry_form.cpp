@@ -130,8 +130,11 @@ void LogEntryForm::build_fields() {
     m_dupla_label = new QLabel(this);
     m_dupla_label->setObjectName(QStringLiteral("dupla_label"));
     QFont warning_font = log_font();
-    warning_font.setPointSize(11);
+    warning_font.setPointSize(14);
     m_dupla_label->setFont(warning_font);
+    // Room for the longest warning from the start, so nothing moves when it appears.
+    m_dupla_label->setMinimumWidth(
+        QFontMetrics(warning_font).horizontalAdvance(QStringLiteral("DUPLA! 00:00 00000")) + 4);
     QPalette warning = m_dupla_label->palette();
     warning.setColor(QPalette::WindowText, QColor(220, 0, 0));
     m_dupla_label->setPalette(warning);
@@ -161,6 +164,9 @@ void LogEntryForm::build_layout() {
     top->addWidget(m_szorzo_combo);
     top->addWidget(caption(this, QStringLiteral("Szabály:"), m_szabaly_combo));
     top->addWidget(m_szabaly_combo);
+    top->addSpacing(24);
+    // The warning has its own place, so that the fields never move while the operator types.
+    top->addWidget(m_dupla_label);
     top->addStretch(1);
     top->addWidget(m_qso_rate_label);
 
@@ -170,13 +176,7 @@ void LogEntryForm::build_layout() {
         fields->addWidget(label, row, column);
         fields->addWidget(field, row + 1, column);
     };
-    // The duplicate warning stands right above the callsign it is about.
-    auto* callsign_caption = new QHBoxLayout;
-    callsign_caption->addWidget(m_Label12);
-    callsign_caption->addStretch(1);
-    callsign_caption->addWidget(m_dupla_label);
-    fields->addLayout(callsign_caption, 0, 0);
-    fields->addWidget(m_kapott_hivojel_text, 1, 0);
+    place(0, 0, m_Label12, m_kapott_hivojel_text);
     place(0, 1, caption(this, QStringLiteral("Kapott sorszám:"), m_kapott_sorszam_text),
           m_kapott_sorszam_text);
     place(0, 2, caption(this, QStringLiteral("Kapott riport:"), m_kapott_riport_text), m_kapott_riport_text);

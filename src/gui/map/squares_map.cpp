@@ -192,8 +192,10 @@ void SquaresMap::paintEvent(QPaintEvent* /*event*/) {
     }
 
     // The legend.
-    const QString legend =
-        QStringLiteral("Nagy négyzetek: %1   QSO: %2").arg(m_picture.worked.size()).arg(total);
+    QString legend = QStringLiteral("Nagy négyzetek: %1   QSO: %2").arg(m_picture.worked.size()).arg(total);
+    if (!m_picture.best_dx_label.isEmpty()) {
+        legend += QStringLiteral("   Best DX: ") + m_picture.best_dx_label;
+    }
     const QRectF box(8, 8, QFontMetrics(marker_font).horizontalAdvance(legend) + 16,
                      QFontMetrics(marker_font).height() + 8);
     painter.setPen(QColor(70, 80, 100));
