@@ -1,0 +1,58 @@
+// The worked-squares map: making its picture from a full log (32,767 QSOs spread over many large
+// squares) and one repaint of the map at the window's default size.
+
+#include <benchmark/benchmark.h>
+
+#include <QImage>
+#include <QPainter>
+
+#include <string>
+#include <vector>
+
+#include "core/log/contest_log.hpp"
+#include "gui/map/map_panel.hpp"
+#include "gui/map/squares_map.hpp"
+#include "support/log_lines.hpp"
+
+namespace {
+
+constexpr int kFullLog = 32767;
+
+vardex::ContestLog full_log() {
+    std::vector<std::string> lines;
+    lines.reserve(kFullLog);
+    const std::string subs = "ABCDEFGHIJKLMNOPQRSTUVWX";
+    for (int i = 1; i <= kFullLog; ++i) {
+        vardex::testing::Qso qso;
+        qso.callsign = "HA" + std::to_string(i);
+        qso.serial = i % 10000;
+        // Fields I to K, J to O: several hundred large squares around central Europe.
+        qso.locator =
+            std::string{static_cast<char>('I' + i % 3),         static_cast<char>('J' + i / 3 % 6),
+                        static_cast<char>('0' + i / 18 % 10),   static_cast<char>('0' + i / 180 % 10),
+                        subs[static_cast<std::size_t>(i % 24)], subs[static_cast<std::size_t>(i / 24 % 24)]};
+        lines.push_back(vardex::testing::log_line(qso));
+    }
+    return vardex::ContestLog(std::move(lines));
+}
+
+void BM_MapPicture(benchmark::State& state) {
+    const vardex::ContestLog log = full_log();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(vardex::gui::map_picture(log, "JN97MM", "HA5XYZ", "IO91WM"));
+    }
+}
+BENCHMARK(BM_MapPicture)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_MapRepaint(benchmark::State& state) {
+    vardex::gui::SquaresMap map;
+    map.resize(1176, 660);
+    map.set_picture(vardex::gui::map_picture(full_log(), "JN97MM", "HA5XYZ", "IO91WM"));
+    QImage image(map.size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        map.render(&image);
+    }
+}
+BENCHMARK(BM_MapRepaint)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
