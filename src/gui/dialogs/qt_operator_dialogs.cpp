@@ -48,6 +48,9 @@ bool QtOperatorDialogs::confirm_list(const QString& lead, const QStringList& ite
     list->addItems(items);
     list->setSelectionMode(QAbstractItemView::NoSelection);
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // A long reason wraps rather than hiding its value at the right.
+    list->setWordWrap(true);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* question_label = new QLabel(question, &dialog);
     auto* buttons = new QDialogButtonBox(&dialog);
     QPushButton* yes = buttons->addButton(QStringLiteral("&Igen"), QDialogButtonBox::YesRole);
@@ -62,7 +65,7 @@ bool QtOperatorDialogs::confirm_list(const QString& lead, const QStringList& ite
     column->addWidget(list, 1);
     column->addWidget(question_label);
     column->addWidget(buttons);
-    dialog.resize(560, 360);
+    dialog.resize(640, 360);
     QApplication::beep();
     return dialog.exec() == QDialog::Accepted;
 }
