@@ -12,6 +12,8 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "core/edi/ascii_form.hpp"
+#include "core/edi/edi_check.hpp"
 #include "core/log/log_line.hpp"
 #include "core/text/text.hpp"
 #include "gui/common/text_bridge.hpp"
@@ -169,6 +171,32 @@ QStringList entries(const QComboBox* combo) {
         list << combo->itemText(i);
     }
     return list;
+}
+
+// The text with its first `from` put right as `to`.
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+    const std::size_t at = text.find(from);
+    if (at == std::string::npos) {
+        qFatal("no %s in the text", from.c_str());
+    }
+    return text.replace(at, from.size(), to);
+}
+
+// kReport with a band and its remark in ASCII: a report the check passes.
+std::string clean_report() {
+    return replaced(replaced(kReport, "PBand=\r\n", "PBand=432 MHz\r\n"), " K\xF6sz\xF6n\xF6m ",
+                    " Koszonom ");
+}
+
+const QString kFindingsLead = QStringLiteral("A jegyzőkönyv ellenőrzése %1 hibát talált:");
+const QString kSaveAnyway = QStringLiteral("Menti így is?");
+
+// An empty report's findings: the first line, each of the 36 keys, the records and the end missing.
+constexpr int kEmptyFindings = 39;
+
+// The event of the findings list with its count.
+QString listed(int findings) {
+    return QStringLiteral("list:") + kFindingsLead.arg(findings);
 }
 
 QStringList saved_then_told() {
@@ -432,13 +460,14 @@ private Q_SLOTS:
         const QString file = tree.in(tree.paths.report_dir, "contest");
         write_bytes(file, std::string(expected.size() * 2, 'x'));
         dialogs.reset();
+        dialogs.answers.enqueue(true); // its empty band and accented remark: save anyway
         dialogs.files.enqueue(file);
         click("edi_save_riport_cmd");
         const auto& request = dialogs.file_requests.front();
         QCOMPARE(request.start_directory, from_path(tree.paths.report_dir));
         QCOMPARE(request.extension, QStringLiteral("edi"));
         QCOMPARE(request.mode, 2);
-        QCOMPARE(dialogs.told(), saved_then_told());
+        QCOMPARE(dialogs.told(), QStringList{listed(2)} << saved_then_told());
         QCOMPARE(read_bytes(file), expected);
 
         // A second run gives the same text in place of the first.
@@ -450,6 +479,7 @@ private Q_SLOTS:
         const QString edited = tree.in(tree.paths.report_dir, "edited.edi");
         const QString empty = tree.in(tree.paths.report_dir, "empty.edi");
         child<QPlainTextEdit>("edi_riport_text")->setPlainText(QStringLiteral("[REG1TEST;1]\nNő\n"));
+        dialogs.answers << true << true << true; // each text has findings: save anyway
         dialogs.files.enqueue(edited);
         click("edi_save_riport_cmd");
         QCOMPARE(read_bytes(edited), std::string("[REG1TEST;1]\r\nN\xF5\r\n"));
@@ -460,12 +490,79 @@ private Q_SLOTS:
         click("edi_save_riport_cmd");
         QVERIFY(QFileInfo::exists(empty));
         QCOMPARE(read_bytes(empty), std::string());
-        QCOMPARE(dialogs.told(), saved_then_told());
+        QCOMPARE(dialogs.told(), QStringList{listed(kEmptyFindings)} << saved_then_told());
 
         dialogs.reset();
         dialogs.files.enqueue(QString());
         click("edi_save_riport_cmd");
-        QCOMPARE(dialogs.events, QStringList({QStringLiteral("file:2")}));
+        QCOMPARE(dialogs.events, QStringList({listed(kEmptyFindings), QStringLiteral("file:2")}));
+    }
+
+    // The check's findings come in one list, each with its line, field, reason and value; the
+    // report is saved as it stands only after Yes, and nothing is asked or written after No.
+    void report_findings_are_listed_before_saving_data() {
+        QTest::addColumn<bool>("save_anyway");
+        QTest::newRow("yes") << true;
+        QTest::newRow("no") << false;
+    }
+    void report_findings_are_listed_before_saving() {
+        QFETCH(bool, save_anyway);
+        std::string report = replaced(clean_report(), "PWWLo=JN97KR", "PWWLo=JN97");
+        report = replaced(report, "RName=",
+                          "RName=Kov\xE1"
+                          "cs");
+        report = replaced(report, "PClub=\r\n", "");
+        report = replaced(report, ";JN86XX;800;;N;N;", ";JN86XX;8o0;;N;X;");
+        child<QPlainTextEdit>("edi_riport_text")->setPlainText(from_core(report).replace(u"\r\n"_s, u"\n"_s));
+        const QString file = tree.in(tree.paths.report_dir, QTest::currentDataTag());
+        dialogs.answers.enqueue(save_anyway);
+        if (save_anyway) {
+            dialogs.files.enqueue(file);
+        }
+        click("edi_save_riport_cmd");
+
+        QCOMPARE(dialogs.lists.size(), 1);
+        QCOMPARE(dialogs.lists.front(),
+                 QStringList({kFindingsLead.arg(5), u"sor 5, PWWLo: nem 6 karakteres QTH lokátor (JN97)"_s,
+                              u"sor 11: nem 7 bites ASCII karakter (á)"_s, u"sor 37, PClub: hiányzó kulcs"_s,
+                              u"sor 41, pont: nem egész szám (8o0)"_s,
+                              u"sor 41, új DXCC: nem \"N\" és nem üres (X)"_s, kSaveAnyway}));
+        if (save_anyway) {
+            QCOMPARE(dialogs.told(), QStringList{listed(5)} << saved_then_told());
+            QCOMPARE(read_bytes(file), report);
+        } else {
+            QCOMPARE(dialogs.events, QStringList{listed(5)});
+            QVERIFY(!QFileInfo::exists(file));
+        }
+    }
+
+    // "ASCII-re" puts base letters for the accented ones in the box; the report then passes the
+    // check and is saved without a question, in its ASCII bytes.
+    void ascii_form_takes_the_accents_out_of_the_box() {
+        data_sheet.tx_PBand = "432 MHz";
+        data_sheet.tx_RName = "Kov\xE1"
+                              "cs P\xE9ter";
+        click("edi_calculate_cmd");
+        child<QLineEdit>("tx_Remark")->setText(u" Köszönöm, Őrség – ß "_s);
+        click("edi_riport_cmd");
+        QVERIFY(riport_text().contains(u"RName=Kovács Péter\n"_s));
+        dialogs.reset();
+
+        click("edi_ascii_cmd");
+        QVERIFY(dialogs.events.isEmpty());
+        std::string expected = replaced(clean_report(), "RName=", "RName=Kovacs Peter");
+        expected = replaced(expected, " Koszonom ", " Koszonom, Orseg - ss ");
+        QCOMPARE(riport_text(), from_core(expected).replace(u"\r\n"_s, u"\n"_s));
+
+        const QString file = tree.in(tree.paths.report_dir, "ascii.edi");
+        dialogs.files.enqueue(file);
+        click("edi_save_riport_cmd");
+        QCOMPARE(dialogs.told(), saved_then_told());
+        QCOMPARE(read_bytes(file), expected);
+
+        // A second press changes nothing more.
+        click("edi_ascii_cmd");
+        QCOMPARE(riport_text(), from_core(expected).replace(u"\r\n"_s, u"\n"_s));
     }
 
     void result_file_round_trip() {
@@ -572,12 +669,14 @@ private Q_SLOTS:
     void failed_saves_say_which_file_and_why() {
         const QString missing = tree.in(tree.paths.temp_dir / "gone", "x.txt");
         dialogs.files << missing << missing;
+        dialogs.answers.enqueue(true); // the empty report's findings: save anyway
         click("edi_save_cmd");
         click("edi_save_riport_cmd");
         const QStringList told = dialogs.told();
-        QCOMPARE(told.size(), 4);
+        QCOMPARE(told.size(), 5);
+        QCOMPARE(told[2], listed(kEmptyFindings));
         // The result file's save first, then the report's.
-        for (int i : {0, 2}) {
+        for (int i : {0, 3}) {
             QVERIFY2(told[i] == QStringLiteral("beep"),
                      qPrintable(QStringLiteral("event %1: %2").arg(i).arg(told[i])));
             QVERIFY2(told[i + 1].startsWith(QStringLiteral("message:Mentés sikertelen!")) &&

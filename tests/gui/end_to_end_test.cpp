@@ -97,8 +97,13 @@ void EndToEndTest::from_typing_to_a_saved_report() {
     QVERIFY(
         f.find<QPlainTextEdit>("edi_riport_text")->toPlainText().startsWith(QStringLiteral("[REG1TEST;1]")));
     const QString report_path = f.root() + QStringLiteral("/REPORT/contest.edi");
+    // The accented operator name is the check's one finding; the report is saved as it stands.
+    f.dialogs.answers.enqueue(true);
     f.dialogs.files.enqueue(report_path);
     f.click("edi_save_riport_cmd");
+    QCOMPARE(f.dialogs.lists.size(), 1);
+    QCOMPARE(f.dialogs.lists.front().mid(1, 1),
+             QStringList{QStringLiteral("sor 12: nem 7 bites ASCII karakter (á)")});
     QCOMPARE(f.dialogs.messages.last(), QStringLiteral("Elmentve!"));
     QVERIFY(!f.dialogs.unexpected);
 

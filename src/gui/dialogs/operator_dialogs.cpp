@@ -10,4 +10,10 @@ bool ask(OperatorDialogs& dialogs, int question_index, const QString& question_t
     return request.answer == QStringLiteral("OK");
 }
 
+bool OperatorDialogs::confirm_list(const QString& lead, const QStringList& items, const QString& question) {
+    QStringList lines{lead};
+    lines << items << question;
+    return ask(*this, lines.join(QLatin1Char('\n')));
+}
+
 } // namespace vardex::gui

@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 namespace vardex::gui {
 
@@ -40,6 +41,9 @@ public:
     virtual void confirm(ConfirmRequest& request) = 0;
     // Shows `file_valasztas` modally; sets request.file_path and request.title.
     virtual void choose_file(FileDialogRequest& request) = 0;
+    // Shows the lead, the items in one scrolling list and the question with Yes and No (No the
+    // default); tells whether the operator answered Yes. The base asks it all through confirm().
+    virtual bool confirm_list(const QString& lead, const QStringList& items, const QString& question);
 };
 
 // Shows igen_nem with the question of `question_index` (the caller's own text for kOwnQuestion)

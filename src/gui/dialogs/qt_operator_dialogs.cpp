@@ -1,7 +1,13 @@
 #include "gui/dialogs/qt_operator_dialogs.hpp"
 
 #include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QListWidget>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 #include <utility>
 
@@ -30,6 +36,38 @@ void QtOperatorDialogs::confirm(ConfirmRequest& request) {
 void QtOperatorDialogs::choose_file(FileDialogRequest& request) {
     file_valasztas dialog(request, m_root_dir, *this, m_parent);
     dialog.exec();
+}
+
+bool QtOperatorDialogs::confirm_list(const QString& lead, const QStringList& items, const QString& question) {
+    QDialog dialog(m_parent);
+    dialog.setObjectName(QStringLiteral("confirm_list"));
+    dialog.setWindowTitle(QStringLiteral("Vardex"));
+    auto* lead_label = new QLabel(lead, &dialog);
+    auto* list = new QListWidget(&dialog);
+    list->setObjectName(QStringLiteral("confirm_list_items"));
+    list->addItems(items);
+    list->setSelectionMode(QAbstractItemView::NoSelection);
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // A long reason wraps rather than hiding its value at the right.
+    list->setWordWrap(true);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* question_label = new QLabel(question, &dialog);
+    auto* buttons = new QDialogButtonBox(&dialog);
+    QPushButton* yes = buttons->addButton(QStringLiteral("&Igen"), QDialogButtonBox::YesRole);
+    QPushButton* no = buttons->addButton(QStringLiteral("&Nem"), QDialogButtonBox::NoRole);
+    yes->setAutoDefault(false);
+    no->setDefault(true);
+    no->setFocus();
+    QObject::connect(yes, &QPushButton::clicked, &dialog, &QDialog::accept);
+    QObject::connect(no, &QPushButton::clicked, &dialog, &QDialog::reject);
+    auto* column = new QVBoxLayout(&dialog);
+    column->addWidget(lead_label);
+    column->addWidget(list, 1);
+    column->addWidget(question_label);
+    column->addWidget(buttons);
+    dialog.resize(640, 360);
+    QApplication::beep();
+    return dialog.exec() == QDialog::Accepted;
 }
 
 } // namespace vardex::gui

@@ -22,6 +22,7 @@ public:
     void message(const QString& text) override;
     void confirm(ConfirmRequest& request) override;
     void choose_file(FileDialogRequest& request) override;
+    bool confirm_list(const QString& lead, const QStringList& items, const QString& question) override;
 
 private:
     QString m_root_dir;

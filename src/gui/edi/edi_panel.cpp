@@ -1,5 +1,6 @@
 #include "gui/edi/edi_panel.hpp"
 
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -12,6 +13,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "core/edi/ascii_form.hpp"
+#include "core/edi/edi_check.hpp"
 #include "core/edi/edi_report.hpp"
 #include "core/results/claimed_results.hpp"
 #include "gui/common/fixed_font.hpp"
@@ -27,6 +30,92 @@ QPushButton* make_button(QWidget* owner, const QString& caption, const char* nam
     auto* button = new QPushButton(caption, owner);
     button->setObjectName(QString::fromUtf8(name));
     return button;
+}
+
+// Why the EDI check found a line wrong, for the operator.
+QString hungarian_reason(vardex::EdiFindingCode code) {
+    using Code = vardex::EdiFindingCode;
+    switch (code) {
+    case Code::first_line:
+        return QStringLiteral("az első sor nem [REG1TEST;1]");
+    case Code::not_a_key_line:
+        return QStringLiteral("nem KULCS=érték sor");
+    case Code::unknown_key:
+        return QStringLiteral("ismeretlen kulcs");
+    case Code::repeated_key:
+        return QStringLiteral("a kulcs többször szerepel");
+    case Code::missing_key:
+        return QStringLiteral("hiányzó kulcs");
+    case Code::bad_dates:
+        return QStringLiteral("nem két dátum (ééééhhnn;ééééhhnn), az első nem lehet a második után");
+    case Code::bad_callsign:
+        return QStringLiteral("nem hívójel");
+    case Code::bad_locator:
+        return QStringLiteral("nem 6 karakteres QTH lokátor");
+    case Code::unknown_band:
+        return QStringLiteral("ismeretlen sávnév");
+    case Code::bad_numbers:
+        return QStringLiteral("nem \";\"-vel elválasztott egész számok");
+    case Code::bad_odx:
+        return QStringLiteral("nem hívójel;lokátor;távolság");
+    case Code::missing_remarks:
+        return QStringLiteral("hiányzik a [Remarks] sor a QSO-k előtt");
+    case Code::missing_records:
+        return QStringLiteral("hiányzik a [QSORecords;N] sor");
+    case Code::bad_record_count:
+        return QStringLiteral("N nem a következő QSO-sorok száma");
+    case Code::field_count:
+        return QStringLiteral("a QSO-sor nem pontosan 15 mezőből áll");
+    case Code::record_date:
+        return QStringLiteral("nem ééhhnn dátum a TDate napjain belül");
+    case Code::record_time:
+        return QStringLiteral("nem óópp időpont");
+    case Code::mode_code:
+        return QStringLiteral("nem 0-9 üzemmódkód");
+    case Code::points:
+        return QStringLiteral("nem egész szám");
+    case Code::new_mark:
+        return QStringLiteral("nem \"N\" és nem üres");
+    case Code::duplicate_mark:
+        return QStringLiteral("nem \"D\" és nem üres");
+    case Code::missing_end:
+        return QStringLiteral("hiányzik az [END;...] sor");
+    case Code::text_after_end:
+        return QStringLiteral("szöveg az [END;...] sor után");
+    case Code::line_end:
+        return QStringLiteral("a sor vége nem CR LF");
+    case Code::non_ascii:
+        return QStringLiteral("nem 7 bites ASCII karakter");
+    }
+    return QString::fromUtf8(vardex::finding_reason(code));
+}
+
+// The record field's name for the operator, or the key as the format names it.
+QString field_name(const std::string& field) {
+    static const char* const kHungarian[15] = {"dátum",        "idő",           "hívójel",     "üzemmód",
+                                               "adott riport", "adott sorszám", "vett riport", "vett sorszám",
+                                               "kód",          "lokátor",       "pont",        "új kód",
+                                               "új lokátor",   "új DXCC",       "dupla"};
+    for (std::size_t i = 0; i < std::size(vardex::kEdiRecordFields); ++i) {
+        if (field == vardex::kEdiRecordFields[i]) {
+            return QString::fromUtf8(kHungarian[i]);
+        }
+    }
+    return from_core(field);
+}
+
+// One finding as a line of the list: "sor 5, PWWLo: nem 6 karakteres QTH lokátor (JN97)".
+QString finding_line(const vardex::EdiFinding& finding) {
+    QString line = QStringLiteral("sor %1").arg(finding.line);
+    if (!finding.field.empty()) {
+        line += QStringLiteral(", ") + field_name(finding.field);
+    }
+    line += QStringLiteral(": ") + hungarian_reason(finding.code);
+    // A key finding's value is the key itself, already named.
+    if (!finding.value.empty() && finding.value != finding.field) {
+        line += QStringLiteral(" (") + from_core(finding.value) + QLatin1Char(')');
+    }
+    return line;
 }
 
 } // namespace
@@ -74,10 +163,14 @@ EdiPanel::EdiPanel(OperatorDialogs& dialogs, vardex::AppPaths paths, EdiPanelSou
     m_riport_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     auto* save_riport_button =
         make_button(m_riport, QStringLiteral("Jegyzőkönyv mentés"), "edi_save_riport_cmd");
+    auto* ascii_button = make_button(m_riport, QStringLiteral("ASCII-re"), "edi_ascii_cmd");
+    ascii_button->setToolTip(QStringLiteral("Az ékezetes és más nem ASCII betűk helyére alapbetűjük, "
+                                            "ennek híján \"?\" kerül"));
     auto* riport_column = new QVBoxLayout(m_riport);
     riport_column->addWidget(m_riport_text, 1);
     auto* riport_buttons = new QHBoxLayout;
     riport_buttons->addWidget(save_riport_button);
+    riport_buttons->addWidget(ascii_button);
     riport_buttons->addStretch(1);
     riport_column->addLayout(riport_buttons);
 
@@ -103,6 +196,7 @@ EdiPanel::EdiPanel(OperatorDialogs& dialogs, vardex::AppPaths paths, EdiPanelSou
     connect(load, &QPushButton::clicked, this, &EdiPanel::edi_load_cmd_Click);
     connect(erase, &QPushButton::clicked, this, &EdiPanel::edi_erase_cmd_Click);
     connect(save_riport_button, &QPushButton::clicked, this, &EdiPanel::edi_save_riport_cmd_Click);
+    connect(ascii_button, &QPushButton::clicked, this, &EdiPanel::edi_ascii_cmd_Click);
 
     // Before any calculation the results hold the erase values and their sub-panel shows.
     edi_erase_rutin();
@@ -166,14 +260,34 @@ void EdiPanel::edi_save_riport_cmd_Click() {
     save_riport(m_riport_text->toPlainText());
 }
 
+void EdiPanel::edi_ascii_cmd_Click() {
+    m_riport_text->setPlainText(from_core(vardex::to_ascii(to_core(m_riport_text->toPlainText()))));
+}
+
 void EdiPanel::save_riport(const QString& text) {
+    QString file_text = text;
+    file_text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    const std::string bytes = to_core(file_text);
+
+    const std::vector<vardex::EdiFinding> findings = vardex::check_edi(bytes);
+    if (!findings.empty()) {
+        QStringList items;
+        items.reserve(static_cast<qsizetype>(findings.size()));
+        for (const vardex::EdiFinding& finding : findings) {
+            items << finding_line(finding);
+        }
+        const QString lead =
+            QStringLiteral("A jegyzőkönyv ellenőrzése %1 hibát talált:").arg(findings.size());
+        if (!m_dialogs.confirm_list(lead, items, QStringLiteral("Menti így is?"))) {
+            return;
+        }
+    }
+
     const QString file_path = ask_file_name(m_dialogs, m_paths.report_dir, QStringLiteral("edi"), kSaveMode);
     if (file_path.isEmpty()) {
         return;
     }
-    QString file_text = text;
-    file_text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    save_and_tell(m_dialogs, file_path, to_core(file_text));
+    save_and_tell(m_dialogs, file_path, bytes);
 }
 
 void EdiPanel::edi_save_cmd_Click() {

@@ -51,7 +51,8 @@ public:
     void edi_erase_rutin();
     // `edi_keret_eltuntetes`: hides both sub-panels.
     void edi_keret_eltuntetes();
-    // Writes the report text to a file chosen in the report folder.
+    // Writes the report text to a file chosen in the report folder, after the EDI check: its
+    // findings, if any, are listed and the operator is asked whether to save anyway.
     void save_riport(const QString& text);
 
     vardex::ResultSheet result_sheet() const;
@@ -61,6 +62,8 @@ public Q_SLOTS:
     void edi_calculate_cmd_Click();
     void edi_riport_cmd_Click();
     void edi_save_riport_cmd_Click();
+    // Turns the report box into its 7-bit ASCII form.
+    void edi_ascii_cmd_Click();
     void edi_save_cmd_Click();
     void edi_load_cmd_Click();
     void edi_erase_cmd_Click();

@@ -28,7 +28,10 @@ public:
     QStringList messages;
     QList<ConfirmRequest> questions;
     QList<FileDialogRequest> file_requests;
-    // "beep", "message:<text>", "confirm:<question>" and "file:<mode>" in the order they came.
+    // The lists shown with confirm_list(), each as its lead, its items and its question.
+    QList<QStringList> lists;
+    // "beep", "message:<text>", "confirm:<question>", "list:<lead>" and "file:<mode>" in the order
+    // they came.
     QStringList events;
     // Set when a question or a file request came without a scripted answer.
     bool unexpected = false;
@@ -52,6 +55,17 @@ public:
         }
         questions.append(request);
         events << QStringLiteral("confirm:") + request.question_text;
+    }
+    bool confirm_list(const QString& lead, const QStringList& items, const QString& question) override {
+        QStringList shown{lead};
+        shown << items << question;
+        lists.append(shown);
+        events << QStringLiteral("list:") + lead;
+        if (answers.isEmpty()) {
+            refuse(QStringLiteral("list \"%1\"").arg(lead));
+            return false;
+        }
+        return answers.dequeue();
     }
     void choose_file(FileDialogRequest& request) override {
         request.file_path.clear();
@@ -82,6 +96,7 @@ public:
         messages.clear();
         questions.clear();
         file_requests.clear();
+        lists.clear();
         events.clear();
     }
 
