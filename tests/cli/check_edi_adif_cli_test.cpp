@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -95,7 +94,30 @@ TEST_F(CheckEdiAdifCli, EveryCommandHasHelpAndTheProgramAVersion) {
     }
     const CliRun version = run({"--version"});
     EXPECT_EQ(version.exit_code, 0);
-    EXPECT_TRUE(std::regex_match(version.out, std::regex("[0-9]+\\.[0-9]+\\.[0-9]+\n"))) << version.out;
+    // "MAJOR.MINOR.PATCH" and a line end: three numbers with two dots between them.
+    const auto is_version = [](const std::string& text) {
+        if (text.size() < 6 || text.back() != '\n') {
+            return false;
+        }
+        int dots = 0;
+        bool digit_before = false;
+        for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+            const char c = text[i];
+            if (c == '.') {
+                if (!digit_before) {
+                    return false;
+                }
+                ++dots;
+                digit_before = false;
+            } else if (c >= '0' && c <= '9') {
+                digit_before = true;
+            } else {
+                return false;
+            }
+        }
+        return dots == 2 && digit_before;
+    };
+    EXPECT_TRUE(is_version(version.out)) << version.out;
 }
 
 TEST_F(CheckEdiAdifCli, BadUsageOfTheNewCommandsExitsOne) {
