@@ -1,11 +1,13 @@
 #include "cli/commands.hpp"
 
+#include "core/aids/bearing.hpp"
 #include "core/geo/locator.hpp"
 #include "core/log/entry_rules.hpp"
 #include "core/text/cp1250.hpp"
 
 #include <algorithm>
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <string_view>
 
@@ -28,9 +30,8 @@ QrbLine qrb_line(const std::string& own, const std::string& received, const std:
     line.ok = texts.status == QrbTexts::Status::ok;
     line.distance = line.ok ? texts.distance : "-";
     line.points = line.ok ? texts.points : "-";
-    const auto o = convertalas(own);
-    const auto r = convertalas(received);
-    line.azimuth = (o && r) ? std::to_string(bearing_degrees(*o, *r)) : "-";
+    const std::optional<int> bearing = locator_bearing(own, received);
+    line.azimuth = bearing ? std::to_string(*bearing) : "-";
     return line;
 }
 
