@@ -7,6 +7,8 @@ target_compile_options(vardex_common INTERFACE
   # GCC 12 reports false -Wrestrict overlaps inside std::string at -O3 (GCC bug 105329).
   $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>
   $<$<BOOL:${VARDEX_WERROR}>:-Werror>)
+# The version has one source, project(VERSION ...) in the top CMakeLists.txt.
 target_compile_definitions(vardex_common INTERFACE
+  VARDEX_VERSION="${PROJECT_VERSION}"
   QT_NO_CAST_FROM_ASCII QT_NO_CONTEXTLESS_CONNECT QT_NO_KEYWORDS)
 set(CMAKE_CXX_EXTENSIONS OFF)

@@ -10,6 +10,7 @@ packages=(
   clang libclang-rt-14-dev clang-format python3
   hamradio-files
   xvfb xauth imagemagick xdotool x11-utils fonts-dejavu-core fonts-liberation2
+  scdoc dpkg-dev lintian desktop-file-utils appstream librsvg2-bin
 )
 
 missing=()

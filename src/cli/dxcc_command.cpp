@@ -2,6 +2,7 @@
 
 #include "core/dxcc/dxcc.hpp"
 #include "core/text/cp1250.hpp"
+#include "core/text/text.hpp"
 
 #include <ostream>
 
@@ -23,7 +24,13 @@ int run_dxcc(const DxccOptions& options, std::ostream& out, std::ostream& err) {
     }
     const DxccLookup lookup(edi_dxcc_lista_toltes(choice.table));
     for (const auto& call : calls) {
-        out << cp1250_to_utf8(call) << '\t' << cp1250_to_utf8(lookup.dxcc_kereses(call)) << '\n';
+        out << cp1250_to_utf8(call) << '\t' << cp1250_to_utf8(lookup.dxcc_kereses(call));
+        // Beside the code and prefix: the entity's name and continent, for people.
+        if (const auto line = lookup.line_of(call)) {
+            const DxccEntry& entry = choice.table[*line];
+            out << '\t' << cp1250_to_utf8(entry.name) << '\t' << cp1250_to_utf8(trim_blanks(entry.tag));
+        }
+        out << '\n';
     }
     return finish_output(out, err, "dxcc");
 }

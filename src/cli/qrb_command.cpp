@@ -10,6 +10,7 @@
 #include <optional>
 #include <ostream>
 #include <string_view>
+#include <utility>
 
 namespace vardex::cli {
 
@@ -33,6 +34,18 @@ QrbLine qrb_line(const std::string& own, const std::string& received, const std:
     const std::optional<int> bearing = locator_bearing(own, received);
     line.azimuth = bearing ? std::to_string(*bearing) : "-";
     return line;
+}
+
+// Says on `err` which of the two locators is not one and why; `where` begins the message.
+void tell_locator_problems(const std::string& own, const std::string& received, std::string_view where,
+                           std::ostream& err) {
+    const std::pair<const char*, const std::string*> locators[] = {{"OWN", &own}, {"RECEIVED", &received}};
+    for (const auto& [name, locator] : locators) {
+        if (const auto problem = locator_problem(*locator)) {
+            err << where << name << " \"" << cp1250_to_utf8(*locator) << "\" is not a locator: it "
+                << *problem << "\n";
+        }
+    }
 }
 
 std::vector<std::string> split_tabs(std::string_view text) {
@@ -65,6 +78,7 @@ int run_batch(std::istream& in, std::ostream& out, std::ostream& err) {
             status = 1;
             continue;
         }
+        tell_locator_problems(parts[0], parts[1], "line " + std::to_string(number) + ": ", err);
         const QrbLine line = qrb_line(parts[0], parts[1], parts.size() == 3 ? parts[2] : "1");
         if (!line.ok) {
             err << "line " << number << ": " << cp1250_to_utf8(kMultiplierError) << "\n";
@@ -81,9 +95,10 @@ int run_qrb(const QrbOptions& options, std::istream& in, std::ostream& out, std:
     if (options.batch) {
         return run_batch(in, out, err);
     }
-    const QrbLine line =
-        qrb_line(utf8_to_cp1250(options.locators.at(0)), utf8_to_cp1250(options.locators.at(1)),
-                 utf8_to_cp1250(options.multiplier.value_or("1")));
+    const std::string own = utf8_to_cp1250(options.locators.at(0));
+    const std::string received = utf8_to_cp1250(options.locators.at(1));
+    tell_locator_problems(own, received, "vardex-cli qrb: ", err);
+    const QrbLine line = qrb_line(own, received, utf8_to_cp1250(options.multiplier.value_or("1")));
     if (!line.ok) {
         err << cp1250_to_utf8(kMultiplierError) << "\n";
         return 1;

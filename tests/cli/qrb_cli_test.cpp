@@ -23,7 +23,34 @@ TEST(QrbCommand, SinglePair) {
     EXPECT_GE(azimuth, 285);
     EXPECT_LE(azimuth, 300);
     EXPECT_EQ(run_cli(folder, {"qrb", "--multiplier", "2", "JN97MM", "JN96MM"}).out, "00111 00222 180\n");
-    EXPECT_EQ(run_cli(folder, {"qrb", "JN97MM", "jn97kr"}).out, "00000 00000 -\n");
+    EXPECT_TRUE(r.err.empty()) << r.err;
+}
+
+// An invalid locator keeps the output and exit code, and standard error says which one and why.
+TEST(QrbCommand, AnInvalidLocatorIsNamedOnStandardError) {
+    const TempFolder folder;
+    struct Case {
+        std::vector<std::string> args;
+        std::string err;
+    };
+    const Case cases[] = {
+        {{"qrb", "JN97MM", "jn97kr"},
+         "vardex-cli qrb: RECEIVED \"jn97kr\" is not a locator: "
+         "it is in small letters; write it in capitals, like JN97KR\n"},
+        {{"qrb", "JN97", "JN97MM"},
+         "vardex-cli qrb: OWN \"JN97\" is not a locator: "
+         "it has 4 characters, a locator has 6 (like JN97KR)\n"},
+        {{"qrb", "JN97MÁ", "JZ97MM"},
+         "vardex-cli qrb: OWN \"JN97MÁ\" is not a locator: it needs a letter A-X as character 6\n"
+         "vardex-cli qrb: RECEIVED \"JZ97MM\" is not a locator: it needs a letter A-R as character 2\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        const CliRun r = run_cli(folder, c.args);
+        EXPECT_EQ(r.exit_code, 0);
+        EXPECT_EQ(r.out, "00000 00000 -\n");
+        EXPECT_EQ(r.err, c.err);
+    }
 }
 
 TEST(QrbCommand, BatchKeepsOrderAndBlanks) {
@@ -38,6 +65,12 @@ TEST(QrbCommand, BatchKeepsOrderAndBlanks) {
                      "00005\t00005\t-\n"
                      "00111\t00333\t180\n"
                      "-\t-\t180\n");
+    EXPECT_EQ(r.err.rfind("line 3: OWN \"\" is not a locator: it is empty\n"
+                          "line 3: RECEIVED \"\" is not a locator: it is empty\n"
+                          "line 5: ",
+                          0),
+              0u)
+        << r.err;
 }
 
 TEST(QrbCommand, BadUsageExitsOneWithAUsageLine) {
@@ -64,10 +97,14 @@ TEST(QrbCommand, BadUsageExitsOneWithAUsageLine) {
 TEST(DxccCommand, LooksUpEachCallsign) {
     const TempFolder folder;
     const std::string list = (folder / "list.txt").string();
-    write_bytes(list, "101,F,France,EU,,,\r\n102,FG,Guadeloupe,NA,,,\r\n");
-    const CliRun r = run_cli(folder, {"dxcc", "--dxcc", list, "FG5AB", "F5AB", "ZZ1A"});
+    write_bytes(list, "101,F,France,EU,,,\r\n102,FG,Guadeloupe,NA,,,\r\n103,HA,Magyarorsz\xE1g,EU,,,\r\n");
+    const CliRun r = run_cli(folder, {"dxcc", "--dxcc", list, "FG5AB", "F5AB", "HA5KDR", "ZZ1A"});
     EXPECT_EQ(r.exit_code, 0);
-    EXPECT_EQ(r.out, "FG5AB\t102  FG     \nF5AB\t101  F      \nZZ1A\t000\n");
+    // Code and prefix as the lookup gives them, then the entity's name (UTF-8) and continent.
+    EXPECT_EQ(r.out, "FG5AB\t102  FG     \tGuadeloupe\tNA\n"
+                     "F5AB\t101  F      \tFrance\tEU\n"
+                     "HA5KDR\t103  HA     \tMagyarorsz\xC3\xA1g\tEU\n"
+                     "ZZ1A\t000\n");
     EXPECT_EQ(run_cli(folder, {"dxcc", "--dxcc", "/nonexistent/list.txt", "F5AB"}).exit_code, 1);
 }
 

@@ -123,7 +123,7 @@ TEST_F(Cli, DxccImportWritesTheList) {
     EXPECT_EQ(to_file.exit_code, 0);
     EXPECT_EQ(read_bytes(m_dir / "list.txt"), r.out);
     const CliRun lookup = run({"dxcc", "--dxcc", (m_dir / "list.txt").string(), "FG5AB", "TM1X"});
-    EXPECT_EQ(lookup.out, "FG5AB\t079  FG     \nTM1X\t227  TM     \n");
+    EXPECT_EQ(lookup.out, "FG5AB\t079  FG     \tGuadeloupe\tNA\nTM1X\t227  TM     \tFrance\tEU\n");
 }
 
 } // namespace

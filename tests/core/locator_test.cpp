@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -46,6 +47,40 @@ TEST(Convertalas, InvalidLocatorsGiveNothing) {
              "7MM"s,
              "JN97M\xE1", "\xFF\xFF\xFF\xFF\xFF\xFF", "JN97MM\t"}) {
         EXPECT_FALSE(convertalas(locator).has_value()) << '"' << locator << '"';
+    }
+}
+
+// The reason given for each refused locator, and none exactly when the locator converts.
+TEST(LocatorProblem, SaysWhyALocatorIsRefused) {
+    using namespace std::string_literals;
+    struct Case {
+        std::string locator;
+        const char* problem; // nullptr: valid
+    };
+    const Case cases[] = {
+        {"JN97KR", nullptr},
+        {"JN97KR  ", nullptr},
+        {"jn97kr", "is in small letters; write it in capitals, like JN97KR"},
+        {"JN97kr", "is in small letters; write it in capitals, like JN97KR"},
+        {"jn97zz", "needs a letter A-X as character 5"},
+        {"", "is empty"},
+        {"      ", "is only blanks"},
+        {"JN97K", "has 5 characters, a locator has 6 (like JN97KR)"},
+        {"JN97KR\t", "has 7 characters, a locator has 6 (like JN97KR)"},
+        {" JN97KR", "begins with a blank"},
+        {"JS97KR", "needs a letter A-R as character 2"},
+        {"JNA7KR", "needs a digit 0-9 as character 3"},
+        {"JN97KY", "needs a letter A-X as character 6"},
+        {"JN\0"
+         "7KR"s,
+         "needs a digit 0-9 as character 3"},
+        {"JN97K\xE1", "needs a letter A-X as character 6"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE('"' + c.locator + '"');
+        const std::optional<std::string> problem = locator_problem(c.locator);
+        EXPECT_EQ(problem.has_value(), !convertalas(c.locator).has_value());
+        EXPECT_EQ(problem.value_or("(none)"), c.problem ? c.problem : "(none)");
     }
 }
 

@@ -113,6 +113,9 @@ void VardexFormTest::start_values_and_guide_panel() {
     QCOMPARE(f.form->windowTitle(), QStringLiteral("Vardex by Korlin"));
     QCOMPARE(visible_panels(f), QStringList{QStringLiteral("help_keret")});
     QVERIFY(f.find<QPlainTextEdit>("help_text")->toPlainText().contains(QStringLiteral("LOG készítés")));
+    QVERIFY(f.find<QPlainTextEdit>("help_text")
+                ->toPlainText()
+                .startsWith(QStringLiteral("VARDEX " VARDEX_VERSION " ")));
     QVERIFY(f.find<QPlainTextEdit>("help_text")->isReadOnly());
     for (const char* name : {"hivojel_text", "QRA_text", "kezelo_text"}) {
         QCOMPARE(f.field(name)->text(), QString());

@@ -181,6 +181,11 @@ DxccLookup::DxccLookup(std::vector<std::string> lines) : m_lines(std::move(lines
 }
 
 std::string DxccLookup::dxcc_kereses(std::string_view callsign) const {
+    const std::optional<std::size_t> line = line_of(callsign);
+    return line ? line_answer(m_lines[*line]) : std::string("000");
+}
+
+std::optional<std::size_t> DxccLookup::line_of(std::string_view callsign) const {
     bool found = false;
     std::size_t best = 0;
     const std::size_t longest = std::min(m_longest_prefix, callsign.size());
@@ -191,7 +196,7 @@ std::string DxccLookup::dxcc_kereses(std::string_view callsign) const {
             best = it->second;
         }
     }
-    return found ? line_answer(m_lines[best]) : std::string("000");
+    return found ? std::optional<std::size_t>(best) : std::nullopt;
 }
 
 std::string dxcc_kereses_scan(const std::vector<std::string>& lines, std::string_view callsign) {

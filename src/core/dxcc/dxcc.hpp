@@ -3,6 +3,7 @@
 // The DXCC list file, its table, the lookup list and the prefix lookup.
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -61,6 +62,10 @@ public:
     bool empty() const { return m_lines.empty(); }
 
     std::string dxcc_kereses(std::string_view callsign) const;
+
+    // The index of the line `dxcc_kereses` answers from, or nothing for "000". The lines are made
+    // from the table in order, so this is also the index of the callsign's table entry.
+    std::optional<std::size_t> line_of(std::string_view callsign) const;
 
 private:
     std::vector<std::string> m_lines;

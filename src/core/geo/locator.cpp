@@ -4,8 +4,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace vardex {
+
+namespace {
+
+// The characters allowed at each of the six places: field, square, subsquare.
+constexpr char kLocatorLow[6] = {'A', 'A', '0', '0', 'A', 'A'};
+constexpr char kLocatorHigh[6] = {'R', 'R', '9', '9', 'X', 'X'};
+
+} // namespace
 
 std::optional<LatLon> convertalas(std::string_view locator) {
     if (trim_blanks(to_upper(locator)).size() != 6) {
@@ -16,10 +25,8 @@ std::optional<LatLon> convertalas(std::string_view locator) {
     if (locator.size() < 6) {
         return std::nullopt;
     }
-    static constexpr char low[6] = {'A', 'A', '0', '0', 'A', 'A'};
-    static constexpr char high[6] = {'R', 'R', '9', '9', 'X', 'X'};
-    for (int i = 0; i < 6; ++i) {
-        if (locator[i] < low[i] || locator[i] > high[i]) {
+    for (std::size_t i = 0; i < 6; ++i) {
+        if (locator[i] < kLocatorLow[i] || locator[i] > kLocatorHigh[i]) {
             return std::nullopt;
         }
     }
@@ -32,6 +39,31 @@ std::optional<LatLon> convertalas(std::string_view locator) {
     const double latitude = static_cast<double>(c2 * 10 - 90 + c4) + c6 / 24.0 + 1.0 / 48.0;
     const double longitude = static_cast<double>(c1 * 20 - 180 + c3 * 2) + c5 / 12.0 + 1.0 / 24.0;
     return LatLon{longitude * (kPi / 180.0), latitude * (kPi / 180.0)};
+}
+
+std::optional<std::string> locator_problem(std::string_view locator) {
+    if (convertalas(locator)) {
+        return std::nullopt;
+    }
+    const std::size_t length = trim_blanks(to_upper(locator)).size();
+    if (length == 0) {
+        return std::string(locator.empty() ? "is empty" : "is only blanks");
+    }
+    if (length != 6) {
+        return "has " + std::to_string(length) + " characters, a locator has 6 (like JN97KR)";
+    }
+    if (locator.front() == ' ') {
+        return std::string("begins with a blank");
+    }
+    const std::string upper = to_upper(locator);
+    static constexpr const char* kExpected[6] = {"a letter A-R", "a letter A-R", "a digit 0-9",
+                                                 "a digit 0-9",  "a letter A-X", "a letter A-X"};
+    for (std::size_t i = 0; i < 6; ++i) {
+        if (upper[i] < kLocatorLow[i] || upper[i] > kLocatorHigh[i]) {
+            return std::string("needs ") + kExpected[i] + " as character " + std::to_string(i + 1);
+        }
+    }
+    return std::string("is in small letters; write it in capitals, like JN97KR");
 }
 
 namespace {

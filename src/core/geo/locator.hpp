@@ -23,6 +23,12 @@ struct LatLon {
 // letters do not.
 std::optional<LatLon> convertalas(std::string_view locator);
 
+// Why `convertalas` refuses a locator, in a short English phrase for people that follows "it"
+// ("has 5 characters, ...", "needs a digit 0-9 as character 3", "is in small letters; write it
+// in capitals, like JN97KR"), or nothing when it converts. The first character that would be
+// wrong even in capitals is named before small letters are blamed.
+std::optional<std::string> locator_problem(std::string_view locator);
+
 // Kilometres from `own` to `received` on the grid of 0.1 km steps: the whole number that the
 // 200,001-point scan of the central angle gives (0..180 degrees, smaller index on a tie),
 // found without the scan.

@@ -19,7 +19,9 @@ QString GuidePanel::guide_text() {
     if (!file.open(QIODevice::ReadOnly)) {
         return {};
     }
-    return QString::fromUtf8(file.readAll());
+    // The title carries the program's version in place of @VERSION@.
+    return QString::fromUtf8(file.readAll())
+        .replace(QStringLiteral("@VERSION@"), QStringLiteral(VARDEX_VERSION));
 }
 
 GuidePanel::GuidePanel(QWidget* parent) : QGroupBox(QStringLiteral("Útmutató"), parent) {

@@ -1,10 +1,30 @@
 #include <QApplication>
 
+#include <cstdio>
+#include <cstring>
+
 #include "core/app/app_paths.hpp"
 #include "gui/app/vardex_form.hpp"
 #include "gui/dialogs/qt_operator_dialogs.hpp"
 
 int main(int argc, char** argv) {
+    // The two options every program answers, before any window or display is needed.
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::fputs(VARDEX_VERSION "\n", stdout);
+            return 0;
+        }
+        if (std::strcmp(argv[i], "--help") == 0) {
+            std::fputs("Usage: vardex [--help] [--version]\n"
+                       "Vardex, the VHF/UHF contest logger: opens its window. Its files are kept under "
+                       "$HOME/Vardex.\n"
+                       "  --help     print this help and exit\n"
+                       "  --version  print the version and exit\n"
+                       "See also vardex-cli(1) for the same work without a window.\n",
+                       stdout);
+            return 0;
+        }
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vardex"));
     const std::filesystem::path root = vardex::default_root_dir();
