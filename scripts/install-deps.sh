@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages Vardex needs to build, test and run, when any is missing.
+# Installs the Debian 12 packages Vardex needs to build, test, package and run, when any is missing.
+# With --run only those needed to build and start the program (scripts/run.sh): every package
+# below except the tools of checking and packaging listed in `checks_only`.
 set -euo pipefail
 
 packages=(
@@ -12,6 +14,22 @@ packages=(
   xvfb xauth imagemagick xdotool x11-utils fonts-dejavu-core fonts-liberation2
   scdoc dpkg-dev lintian desktop-file-utils appstream librsvg2-bin
 )
+
+checks_only=(
+  clang libclang-rt-14-dev clang-format
+  xvfb xauth imagemagick xdotool x11-utils fonts-liberation2
+  scdoc dpkg-dev lintian desktop-file-utils appstream librsvg2-bin
+)
+if [ "${1:-}" = "--run" ]; then
+  wanted=()
+  for p in "${packages[@]}"; do
+    case " ${checks_only[*]} " in
+      *" $p "*) ;;
+      *) wanted+=("$p") ;;
+    esac
+  done
+  packages=("${wanted[@]}")
+fi
 
 missing=()
 for p in "${packages[@]}"; do

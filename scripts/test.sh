@@ -15,6 +15,11 @@ cmake --preset default >/dev/null
 cmake --build --preset default
 QT_QPA_PLATFORM=offscreen ctest --preset default -j2
 
+echo "== Debian package of the default build, unpacked and run (scripts/package.sh: the release one)"
+rm -f build/default/vardex_*.deb
+(cd build/default && cpack -G DEB >/dev/null)
+bash scripts/check-package.sh build/default/vardex_*_amd64.deb
+
 echo "== build and test (address+undefined sanitizers)"
 cmake --preset asan >/dev/null
 cmake --build --preset asan
