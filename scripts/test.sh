@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything with warnings as errors and runs every check:
-# formatting, the test suites, the same suites under the address+undefined sanitizers, and a
+# formatting, the test suites, the Debian package of that build unpacked and run in a scratch
+# folder, the same suites under the address+undefined sanitizers, and a
 # bounded fuzzing run of every reader of outside bytes (30 s per target; VARDEX_FUZZ_SECONDS
 # changes it, scripts/fuzz-long.sh is the long run).
 set -euo pipefail
