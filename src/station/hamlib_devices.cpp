@@ -14,7 +14,7 @@ namespace {
 
 // Hamlib's message for an error code, its first line only (later lines repeat its debug trace).
 std::string error_text(int code) {
-    const char* text = rigerror(code);
+    const char* text = rigerror2(code);
     std::string line = text != nullptr ? text : "";
     line = line.substr(0, line.find_first_of("\r\n"));
     return line.empty() ? "Hamlib error " + std::to_string(code) : line;

@@ -118,6 +118,9 @@ TEST_F(HamlibDevices, RadioThroughRigctldFollowsTheDaemonLosesItAndComesBack) {
     const auto before = Clock::now();
     EXPECT_FALSE(radio.read());
     EXPECT_FALSE(radio.last_error().empty());
+    // One short line for the operator, not Hamlib's debug trace.
+    EXPECT_EQ(radio.last_error().find('\n'), std::string::npos);
+    EXPECT_LT(radio.last_error().size(), 80U);
     // The answer comes within the device timeout, not after a long hang.
     EXPECT_LT(Clock::now() - before, std::chrono::seconds(10));
     radio.close();

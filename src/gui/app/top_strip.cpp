@@ -115,8 +115,7 @@ TopStrip::TopStrip(QWidget* parent) : QWidget(parent) {
 
     m_radio_text = new QLabel(this);
     m_radio_text->setObjectName(QStringLiteral("radio_text"));
-    m_radio_text->setMinimumWidth(
-        m_radio_text->fontMetrics().horizontalAdvance(QStringLiteral("10368,2000 MHz USB")));
+    m_radio_text->setMinimumWidth(m_radio_text->fontMetrics().horizontalAdvance(no_connection_text()));
     m_radio_caption = caption(QStringLiteral("Rádió:"), nullptr, this);
     m_rotor_text = new QLabel(this);
     m_rotor_text->setObjectName(QStringLiteral("rotor_text"));
@@ -142,6 +141,13 @@ TopStrip::TopStrip(QWidget* parent) : QWidget(parent) {
         buttons->addWidget(button);
     }
     buttons->addStretch(1);
+    // What the radio and the rotator show, beside the unsaved-changes indicator.
+    buttons->addWidget(m_radio_caption);
+    buttons->addWidget(m_radio_text);
+    buttons->addSpacing(8);
+    buttons->addWidget(m_rotor_caption);
+    buttons->addWidget(m_rotor_text);
+    buttons->addSpacing(12);
     buttons->addWidget(m_valtozas_jelzo);
     buttons->addSpacing(8);
     buttons->addWidget(m_quit);
@@ -165,14 +171,9 @@ TopStrip::TopStrip(QWidget* parent) : QWidget(parent) {
     station->addWidget(caption(QStringLiteral("(Frekvencia sáv): "), m_tx_PBand, this));
     station->addWidget(m_tx_PBand);
     station->addSpacing(14);
-    station->addWidget(m_radio_caption);
-    station->addWidget(m_radio_text);
-    station->addSpacing(6);
-    station->addWidget(m_rotor_caption);
-    station->addWidget(m_rotor_text);
     station->addWidget(m_forgat_cmd);
-    station->addStretch(1);
     station->addWidget(m_allomas_cmd);
+    station->addStretch(1);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
