@@ -3,6 +3,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <clocale>
 #include <utility>
 
 #include "station/hamlib_devices.hpp"
@@ -176,6 +177,11 @@ void StationWorker::poll_rotator() {
 
 StationControl::StationControl(QObject* parent) : QObject(parent) {
     register_types();
+    // Hamlib switches the numeric locale to "C" around its exchanges and back to the name it
+    // saw before, a name the switch itself frees unless it was "C" already (QApplication sets
+    // the user's locale). Numbers are written with a point throughout the program anyway, so the
+    // numeric part stays "C"; this is done here, before the worker thread exists.
+    std::setlocale(LC_NUMERIC, "C");
     m_thread = new QThread;
     m_thread->setObjectName(QStringLiteral("station"));
     m_worker = new StationWorker(m_stopping);
