@@ -11,6 +11,7 @@ packages=(
   libsqlite3-dev libcli11-dev
   clang libclang-rt-14-dev clang-format python3
   hamradio-files
+  libhamlib-dev libhamlib-utils
   xvfb xauth imagemagick xdotool x11-utils fonts-dejavu-core fonts-liberation2
   scdoc dpkg-dev lintian desktop-file-utils appstream librsvg2-bin
 )

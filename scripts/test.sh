@@ -24,7 +24,9 @@ bash scripts/check-package.sh build/default/vardex_*_amd64.deb
 echo "== build and test (address+undefined sanitizers)"
 cmake --preset asan >/dev/null
 cmake --build --preset asan
+# Hamlib leaks a little inside its own library; only that library is suppressed.
 QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  LSAN_OPTIONS="suppressions=$PWD/tests/lsan_hamlib.supp" \
   ctest --preset asan -j2
 
 echo "== fuzz (libFuzzer, address+undefined sanitizers)"

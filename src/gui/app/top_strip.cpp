@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "core/edi/bands.hpp"
 #include "core/log/entry_rules.hpp"
 #include "gui/common/fixed_font.hpp"
 #include "gui/common/key_filters.hpp"
@@ -110,6 +111,26 @@ TopStrip::TopStrip(QWidget* parent) : QWidget(parent) {
         connect(field, &QLineEdit::textChanged, this, &TopStrip::own_station_changed);
     }
     connect(m_sex_combo, &QComboBox::currentTextChanged, this, &TopStrip::own_station_changed);
+    connect(m_tx_PBand, &QLineEdit::textChanged, this, &TopStrip::show_band_check);
+
+    m_radio_text = new QLabel(this);
+    m_radio_text->setObjectName(QStringLiteral("radio_text"));
+    m_radio_text->setMinimumWidth(m_radio_text->fontMetrics().horizontalAdvance(no_connection_text()));
+    m_radio_caption = caption(QStringLiteral("Rádió:"), nullptr, this);
+    m_rotor_text = new QLabel(this);
+    m_rotor_text->setObjectName(QStringLiteral("rotor_text"));
+    m_rotor_text->setMinimumWidth(m_rotor_text->fontMetrics().horizontalAdvance(no_connection_text()));
+    m_rotor_caption = caption(QStringLiteral("Rotor:"), nullptr, this);
+    m_forgat_cmd = new QPushButton(QStringLiteral("Forgat"), this);
+    m_forgat_cmd->setObjectName(QStringLiteral("forgat_cmd"));
+    m_forgat_cmd->setToolTip(QStringLiteral("Az antennát a QSO irányába forgatja (F5)"));
+    // Clicking it leaves the focus where it was, so a selected logged QSO still counts.
+    m_forgat_cmd->setFocusPolicy(Qt::NoFocus);
+    m_allomas_cmd = new QPushButton(QStringLiteral("Állomás"), this);
+    m_allomas_cmd->setObjectName(QStringLiteral("allomas_cmd"));
+    m_allomas_cmd->setToolTip(QStringLiteral("A rádió és a rotor beállításai"));
+    show_radio(RadioView{});
+    show_rotator(RotatorView{});
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_pontos_ido);
@@ -120,6 +141,13 @@ TopStrip::TopStrip(QWidget* parent) : QWidget(parent) {
         buttons->addWidget(button);
     }
     buttons->addStretch(1);
+    // What the radio and the rotator show, beside the unsaved-changes indicator.
+    buttons->addWidget(m_radio_caption);
+    buttons->addWidget(m_radio_text);
+    buttons->addSpacing(8);
+    buttons->addWidget(m_rotor_caption);
+    buttons->addWidget(m_rotor_text);
+    buttons->addSpacing(12);
     buttons->addWidget(m_valtozas_jelzo);
     buttons->addSpacing(8);
     buttons->addWidget(m_quit);
@@ -142,6 +170,9 @@ TopStrip::TopStrip(QWidget* parent) : QWidget(parent) {
     station->addWidget(band_key);
     station->addWidget(caption(QStringLiteral("(Frekvencia sáv): "), m_tx_PBand, this));
     station->addWidget(m_tx_PBand);
+    station->addSpacing(14);
+    station->addWidget(m_forgat_cmd);
+    station->addWidget(m_allomas_cmd);
     station->addStretch(1);
 
     auto* layout = new QVBoxLayout(this);
@@ -150,9 +181,9 @@ TopStrip::TopStrip(QWidget* parent) : QWidget(parent) {
     layout->addLayout(station);
 
     // The clock first, then the strip in reading order.
-    const QList<QWidget*> order = {m_pontos_ido, m_adatlap_cmd, m_log_cmd,   m_jegyzokonyv_cmd,
-                                   m_help_cmd,   m_terkep_cmd,  m_quit,      m_hivojel_text,
-                                   m_QRA_text,   m_kezelo_text, m_sex_combo, m_tx_PBand};
+    const QList<QWidget*> order = {
+        m_pontos_ido,   m_adatlap_cmd, m_log_cmd,     m_jegyzokonyv_cmd, m_help_cmd, m_terkep_cmd, m_quit,
+        m_hivojel_text, m_QRA_text,    m_kezelo_text, m_sex_combo,       m_tx_PBand, m_allomas_cmd};
     for (qsizetype i = 1; i < order.size(); ++i) {
         setTabOrder(order[i - 1], order[i]);
     }
@@ -195,6 +226,56 @@ void TopStrip::set_changed_indicator(bool changed) {
 
 QColor TopStrip::indicator_colour() const {
     return m_valtozas_jelzo->palette().color(QPalette::Window);
+}
+
+QString TopStrip::no_connection_text() {
+    return QStringLiteral("nincs kapcsolat");
+}
+
+void TopStrip::show_radio(const RadioView& view) {
+    m_radio = view;
+    m_radio_caption->setVisible(view.enabled);
+    m_radio_text->setVisible(view.enabled);
+    if (!view.connected) {
+        m_radio_text->setText(no_connection_text());
+    } else {
+        // MHz with a decimal comma, to 100 Hz.
+        QString text = QString::number(static_cast<double>(view.hz) / 1e6, 'f', 4).replace(u'.', u',');
+        text += QStringLiteral(" MHz");
+        if (!view.mode.isEmpty()) {
+            text += u' ' + view.mode;
+        }
+        m_radio_text->setText(text);
+    }
+    show_band_check();
+}
+
+void TopStrip::show_band_check() {
+    m_out_of_band = m_radio.enabled && m_radio.connected &&
+                    !frequency_in_band(to_core(m_tx_PBand->text()), m_radio.hz).value_or(true);
+    QPalette colours = palette();
+    if (m_out_of_band) {
+        colours.setColor(QPalette::WindowText, QColor(220, 0, 0));
+    }
+    m_radio_text->setPalette(colours);
+    QFont font = m_radio_text->font();
+    font.setBold(m_out_of_band);
+    m_radio_text->setFont(font);
+    m_radio_text->setToolTip(m_out_of_band ? QStringLiteral("A frekvencia nem a PBand sávjában van")
+                                           : QString());
+}
+
+void TopStrip::show_rotator(const RotatorView& view) {
+    m_rotor_caption->setVisible(view.enabled);
+    m_rotor_text->setVisible(view.enabled);
+    m_forgat_cmd->setEnabled(view.enabled);
+    if (!view.connected) {
+        m_rotor_text->setText(no_connection_text());
+    } else if (!view.known) {
+        m_rotor_text->setText(QStringLiteral("..."));
+    } else {
+        m_rotor_text->setText(QStringLiteral("%1°").arg(qRound(view.azimuth) % 360));
+    }
 }
 
 } // namespace vardex::gui

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "core/log/log_file.hpp"
+#include "gui/station/station_control.hpp"
 
 class QComboBox;
 class QLabel;
@@ -37,6 +38,10 @@ public:
     QLineEdit* kezelo_text() const { return m_kezelo_text; }
     QComboBox* sex_combo() const { return m_sex_combo; }
     QLineEdit* tx_PBand() const { return m_tx_PBand; }
+    QPushButton* forgat_cmd() const { return m_forgat_cmd; }
+    QPushButton* allomas_cmd() const { return m_allomas_cmd; }
+    QLabel* radio_text() const { return m_radio_text; }
+    QLabel* rotor_text() const { return m_rotor_text; }
 
     // The start values: empty callsign, locator and name, sex ".....", band "145 MHZ".
     void form_inic();
@@ -54,6 +59,16 @@ public:
     void set_changed_indicator(bool changed);
     QColor indicator_colour() const;
 
+    // The radio's frequency and mode, red while the frequency lies outside the band of
+    // `tx_PBand`; the rotator's azimuth; "nincs kapcsolat" for a device that can not be reached.
+    // A device that is not used is not shown.
+    void show_radio(const RadioView& view);
+    void show_rotator(const RotatorView& view);
+    bool radio_out_of_band() const { return m_out_of_band; }
+
+    // The text the strip shows for a device that can not be reached.
+    static QString no_connection_text();
+
 private:
     QLineEdit* m_pontos_ido = nullptr;
     QPushButton* m_adatlap_cmd = nullptr;
@@ -68,6 +83,16 @@ private:
     QLineEdit* m_kezelo_text = nullptr;
     QComboBox* m_sex_combo = nullptr;
     QLineEdit* m_tx_PBand = nullptr;
+    QLabel* m_radio_caption = nullptr;
+    QLabel* m_radio_text = nullptr;
+    QLabel* m_rotor_caption = nullptr;
+    QLabel* m_rotor_text = nullptr;
+    QPushButton* m_forgat_cmd = nullptr;
+    QPushButton* m_allomas_cmd = nullptr;
+    RadioView m_radio;
+    bool m_out_of_band = false;
+
+    void show_band_check();
 };
 
 // The picture of the quit button.

@@ -6,8 +6,10 @@
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QListView>
 #include <QPointer>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -16,7 +18,11 @@
 #include <initializer_list>
 #include <system_error>
 
+#include "core/aids/bearing.hpp"
 #include "core/log/entry_rules.hpp"
+#include "core/log/log_line.hpp"
+#include "core/station/station_settings.hpp"
+#include "core/text/text.hpp"
 #include "gui/app/guide_panel.hpp"
 #include "gui/app/session_keeper.hpp"
 #include "gui/app/top_strip.hpp"
@@ -25,6 +31,9 @@
 #include "gui/edi/edi_panel.hpp"
 #include "gui/log/log_panel.hpp"
 #include "gui/map/map_panel.hpp"
+#include "gui/station/station_control.hpp"
+#include "gui/station/station_dialog.hpp"
+#include "station/hamlib_devices.hpp"
 
 namespace vardex::gui {
 
@@ -87,6 +96,8 @@ void Vardex_form::build() {
     // The clock first in the focus order, the panels after the strip.
     setTabOrder(m_strip->tx_PBand(), m_panels);
 
+    build_station();
+
     m_timer = new QTimer(this);
     m_timer->setInterval(200);
     connect(m_timer, &QTimer::timeout, this, &Vardex_form::Timer1_Timer);
@@ -134,6 +145,7 @@ void Vardex_form::Form_Load(const std::filesystem::path& program_dir) {
         return;
     }
     start_known_locators();
+    start_station();
     Timer1_Timer();
     m_timer->start();
 }
@@ -232,6 +244,87 @@ void Vardex_form::start_known_locators() {
     });
 }
 
+// The radio and the rotator: their worker, what the strip shows of them, the button and the key.
+void Vardex_form::build_station() {
+    m_station = new StationControl(this);
+    connect(m_station, &StationControl::rotator_changed, m_strip, &TopStrip::show_rotator);
+    connect(m_station, &StationControl::radio_changed, this, [this](const RadioView& view) {
+        m_strip->show_radio(view);
+        if (!view.connected) {
+            return;
+        }
+        if (view.mode != m_radio_mode) {
+            m_radio_mode = view.mode;
+            if (const auto mode = station::log_mode_of(view.mode.toStdString())) {
+                m_log_panel->entry_form()->follow_radio_mode(QString::fromLatin1(mode->data(), mode->size()));
+            }
+        }
+    });
+    connect(m_station, &StationControl::device_failed, this, &Vardex_form::station_failed);
+    connect(m_strip->allomas_cmd(), &QPushButton::clicked, this, &Vardex_form::allomas_cmd_Click);
+    connect(m_strip->forgat_cmd(), &QPushButton::clicked, this, &Vardex_form::forgat_cmd_Click);
+    auto* turn_key = new QShortcut(QKeySequence(Qt::Key_F5), this);
+    turn_key->setObjectName(QStringLiteral("forgat_key"));
+    connect(turn_key, &QShortcut::activated, this, &Vardex_form::forgat_cmd_Click);
+}
+
+std::filesystem::path Vardex_form::station_file() const {
+    return m_paths.system_dir / kStationFileName;
+}
+
+void Vardex_form::start_station() {
+    m_station->apply(read_station_settings(station_file()));
+}
+
+// Told once for each loss; the strip shows "nincs kapcsolat" meanwhile and the worker keeps trying.
+void Vardex_form::station_failed(StationDevice device, const QString& reason) {
+    const QString name =
+        device == StationDevice::radio ? QStringLiteral("A rádió") : QStringLiteral("A rotor");
+    warn(m_dialogs, QStringLiteral("%1 nem érhető el (%2). A program a háttérben tovább próbálkozik.")
+                        .arg(name, reason.isEmpty() ? QStringLiteral("nincs kapcsolat") : reason));
+}
+
+void Vardex_form::allomas_cmd_Click() {
+    auto* dialog = new StationDialog(m_station->settings(), this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    if (m_station->models_loaded()) {
+        dialog->set_models(m_station->radio_models(), m_station->rotator_models());
+    } else {
+        connect(m_station, &StationControl::models_ready, dialog, [this, dialog] {
+            dialog->set_models(m_station->radio_models(), m_station->rotator_models());
+        });
+    }
+    connect(dialog, &QDialog::accepted, this, [this, dialog] {
+        const StationSettings settings = dialog->settings();
+        const IoStatus saved = save_station_settings(station_file(), settings);
+        if (!saved.ok) {
+            warn(m_dialogs, QString::fromStdString(saved.message));
+        }
+        m_station->apply(settings);
+    });
+    dialog->open();
+}
+
+std::optional<int> Vardex_form::turn_target() const {
+    QListView* list = m_log_panel->log_lista();
+    const int row = m_log_panel->selected_row();
+    if (list->hasFocus() && row >= 0 && static_cast<std::size_t>(row) < contest_log().size()) {
+        const std::string& line = contest_log().at(static_cast<std::size_t>(row));
+        return locator_bearing(own_station().QRA_text,
+                               trim_blanks(field(line, log_columns::received_locator)));
+    }
+    return m_log_panel->entry_form()->bearing();
+}
+
+void Vardex_form::forgat_cmd_Click() {
+    const std::optional<int> bearing = turn_target();
+    if (!m_station->settings().rotator.enabled || !bearing) {
+        m_dialogs.beep();
+        return;
+    }
+    m_station->turn_to(*bearing);
+}
+
 void Vardex_form::terkep_cmd_Click() {
     show_panel(Panel::terkep);
     refresh_map();
@@ -318,6 +411,7 @@ void Vardex_form::closeEvent(QCloseEvent* event) {
     }
     m_quit_confirmed = true;
     m_timer->stop();
+    m_station->stop();
     if (m_session) {
         // Unsaved QSOs left now were dropped by the operator's answer; the store keeps them aside.
         m_session->end(m_state.log_changed);

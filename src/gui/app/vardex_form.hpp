@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -32,6 +33,8 @@ class EdiPanel;
 class GuidePanel;
 class LogPanel;
 class TopStrip;
+class StationControl;
+enum class StationDevice;
 
 class Vardex_form : public QWidget {
     Q_OBJECT
@@ -61,6 +64,9 @@ public:
 
     TopStrip* top_strip() const { return m_strip; }
     LogPanel* log_panel() const { return m_log_panel; }
+    StationControl* station() const { return m_station; }
+    // Where the radio and rotator settings are kept.
+    std::filesystem::path station_file() const;
 
     // The own-station check: true when complete, false after telling the operator what is missing.
     bool sajat_adat_vizsgalat();
@@ -73,6 +79,11 @@ public Q_SLOTS:
     void jegyzokonyv_cmd_Click();
     void terkep_cmd_Click();
     void quit_Click();
+    // "Állomás": the radio and rotator settings, in a window that does not block the program.
+    void allomas_cmd_Click();
+    // "Forgat" and F5: the rotator turns to the bearing of the selected logged QSO while the log
+    // list has the focus, else to the bearing beside the distance.
+    void forgat_cmd_Click();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -85,6 +96,10 @@ private:
     void start_session();
     void start_known_locators();
     void refresh_map();
+    void build_station();
+    void start_station();
+    void station_failed(StationDevice device, const QString& reason);
+    std::optional<int> turn_target() const;
 
     OperatorDialogs& m_dialogs;
     Clock& m_clock;
@@ -109,6 +124,9 @@ private:
     EdiPanel* m_riport_keret = nullptr;
     MapPanel* m_terkep_keret = nullptr;
     QTimer* m_timer = nullptr;
+    StationControl* m_station = nullptr;
+    // The radio's last mode, so the mode list follows changes only.
+    QString m_radio_mode;
 };
 
 } // namespace vardex::gui

@@ -243,6 +243,21 @@ void LogEntryForm::mod_combo_Click() {
     }
 }
 
+void LogEntryForm::follow_radio_mode(const QString& mode) {
+    const int position = m_mod_combo->findText(mode);
+    if (position < 0 || m_mod_combo->currentText() == mode) {
+        return;
+    }
+    select_entry(m_mod_combo, position);
+    Q_EMIT m_mod_combo->activated(position);
+}
+
+std::optional<int> LogEntryForm::bearing() const {
+    bool number = false;
+    const int value = m_irany_text->text().trimmed().toInt(&number);
+    return number ? std::optional<int>(value) : std::nullopt;
+}
+
 void LogEntryForm::szabaly_combo_Click() {
     const bool visible = received_sex_visible(combo_position(m_szabaly_combo));
     m_kapott_sex_label->setVisible(visible);

@@ -79,6 +79,13 @@ public:
     void restore_real_time();
 
     QLineEdit* ossz_pontszam_text() const { return m_ossz_pontszam_text; }
+    // The bearing shown beside the distance; nothing while it is blank.
+    std::optional<int> bearing() const;
+
+    // The radio changed its mode: the mode list takes the entry of that name by the same route as
+    // the operator's pick, so its multiplier rule runs. Nothing happens when it stands there
+    // already or the list has no such entry.
+    void follow_radio_mode(const QString& mode);
 
 public Q_SLOTS:
     void mod_combo_Click();

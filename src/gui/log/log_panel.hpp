@@ -53,6 +53,7 @@ public:
     const ContestLog& contest_log() const { return m_model->log(); }
     LogListModel* model() const { return m_model; }
     LogEntryForm* entry_form() const { return m_form; }
+    QListView* log_lista() const { return m_log_lista; }
     QLineEdit* ossz_pontszam_text() const { return m_form->ossz_pontszam_text(); }
 
     // The panel's opening steps: heading, lists to their first entries, fields for the next QSO,

@@ -1,0 +1,133 @@
+#include "gui/station/station_dialog.hpp"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCompleter>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <array>
+
+#include "station/hamlib_devices.hpp"
+
+namespace vardex::gui {
+
+namespace {
+
+constexpr std::array kSpeeds{1200, 2400, 4800, 9600, 19200, 38400, 57600, 115200};
+
+QString model_placeholder(int model) {
+    return model > 0 ? QStringLiteral("(%1)").arg(model) : QString();
+}
+
+} // namespace
+
+StationDialog::StationDialog(const StationSettings& settings, QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("allomas_dialog"));
+    setWindowTitle(QStringLiteral("Állomás"));
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("allomas_ok"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Mégse"));
+    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("allomas_megse"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* column = new QVBoxLayout(this);
+    column->addWidget(device_box(QStringLiteral("Rádió"), QStringLiteral("radio"), settings.radio, m_radio,
+                                 station::kNetRadioModel, QStringLiteral("127.0.0.1:4532")));
+    column->addWidget(device_box(QStringLiteral("Rotor"), QStringLiteral("rotator"), settings.rotator,
+                                 m_rotator, station::kNetRotatorModel, QStringLiteral("127.0.0.1:4533")));
+    column->addWidget(buttons);
+    resize(520, sizeHint().height());
+}
+
+QWidget* StationDialog::device_box(const QString& title, const QString& prefix, const DeviceSettings& device,
+                                   DeviceFields& fields, int net_model, const QString& net_port) {
+    auto* box = new QGroupBox(title, this);
+    fields.enabled = new QCheckBox(QStringLiteral("Használom"), box);
+    fields.enabled->setObjectName(prefix + QStringLiteral("_enabled"));
+    fields.enabled->setChecked(device.enabled);
+
+    fields.model = new QComboBox(box);
+    fields.model->setObjectName(prefix + QStringLiteral("_model"));
+    fields.model->setEditable(true);
+    fields.model->setInsertPolicy(QComboBox::NoInsert);
+    fields.model->completer()->setFilterMode(Qt::MatchContains);
+    fields.model->completer()->setCompletionMode(QCompleter::PopupCompletion);
+    fields.model->completer()->setCaseSensitivity(Qt::CaseInsensitive);
+    fields.model->setMinimumContentsLength(36);
+    fields.model->lineEdit()->setPlaceholderText(QStringLiteral("Hamlib modellek betöltése..."));
+    fields.chosen_model = device.model;
+    fields.model->setEditText(model_placeholder(device.model));
+
+    fields.port = new QLineEdit(QString::fromStdString(device.port), box);
+    fields.port->setObjectName(prefix + QStringLiteral("_port"));
+    fields.port->setPlaceholderText(QStringLiteral("/dev/ttyUSB0, hálózaton %1").arg(net_port));
+
+    fields.speed = new QComboBox(box);
+    fields.speed->setObjectName(prefix + QStringLiteral("_speed"));
+    for (const int speed : kSpeeds) {
+        fields.speed->addItem(QString::number(speed), speed);
+    }
+    const int speed_at = fields.speed->findData(device.speed);
+    fields.speed->setCurrentIndex(speed_at >= 0 ? speed_at : fields.speed->findData(9600));
+
+    DeviceFields* picked = &fields;
+    connect(fields.model, &QComboBox::currentIndexChanged, this, [picked, net_model, net_port](int index) {
+        if (index < 0) {
+            return;
+        }
+        picked->chosen_model = picked->model->itemData(index).toInt();
+        // The network model needs the daemon's address: offer the usual one.
+        if (picked->chosen_model == net_model && picked->port->text().isEmpty()) {
+            picked->port->setText(net_port);
+        }
+    });
+
+    auto* form = new QFormLayout(box);
+    form->addRow(fields.enabled);
+    form->addRow(QStringLiteral("Modell:"), fields.model);
+    form->addRow(QStringLiteral("Port:"), fields.port);
+    form->addRow(QStringLiteral("Sebesség (baud):"), fields.speed);
+    return box;
+}
+
+void StationDialog::set_models(const StationModels& radios, const StationModels& rotators) {
+    fill_models(m_radio, radios);
+    fill_models(m_rotator, rotators);
+}
+
+void StationDialog::fill_models(DeviceFields& fields, const StationModels& models) {
+    const int chosen = fields.chosen_model;
+    const QSignalBlocker quiet(fields.model);
+    fields.model->clear();
+    for (const StationModel& model : models) {
+        fields.model->addItem(model.text, model.model);
+    }
+    const int at = fields.model->findData(chosen);
+    fields.model->setCurrentIndex(at);
+    if (at < 0) {
+        fields.model->setEditText(model_placeholder(chosen));
+    }
+    fields.model->lineEdit()->setPlaceholderText(QStringLiteral("Gépeljen a kereséshez"));
+}
+
+DeviceSettings StationDialog::device_settings(const DeviceFields& fields) {
+    DeviceSettings device;
+    device.enabled = fields.enabled->isChecked();
+    device.model = fields.chosen_model;
+    device.port = fields.port->text().trimmed().toStdString();
+    device.speed = fields.speed->currentData().toInt();
+    return device;
+}
+
+StationSettings StationDialog::settings() const {
+    return StationSettings{device_settings(m_radio), device_settings(m_rotator)};
+}
+
+} // namespace vardex::gui

@@ -1,0 +1,48 @@
+#pragma once
+
+// "Állomás": the radio's and the rotator's settings. Each device has a box to use it, its Hamlib
+// model (picked from Hamlib's own list, found by typing any part of its name or number), its port
+// (a device path, or host:port for the network models) and its serial speed. The window opens
+// without blocking the program; OK hands the settings over with accepted().
+
+#include <QDialog>
+
+#include "core/station/station_settings.hpp"
+#include "gui/station/station_control.hpp"
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+
+namespace vardex::gui {
+
+class StationDialog : public QDialog {
+    Q_OBJECT
+public:
+    StationDialog(const StationSettings& settings, QWidget* parent = nullptr);
+
+    // Fills the model lists (they may come later than the window, loaded on the worker thread).
+    void set_models(const StationModels& radios, const StationModels& rotators);
+
+    // The settings as they stand in the fields.
+    StationSettings settings() const;
+
+private:
+    struct DeviceFields {
+        QCheckBox* enabled = nullptr;
+        QComboBox* model = nullptr;
+        QLineEdit* port = nullptr;
+        QComboBox* speed = nullptr;
+        int chosen_model = 0;
+    };
+
+    QWidget* device_box(const QString& title, const QString& prefix, const DeviceSettings& device,
+                        DeviceFields& fields, int net_model, const QString& net_port);
+    static void fill_models(DeviceFields& fields, const StationModels& models);
+    static DeviceSettings device_settings(const DeviceFields& fields);
+
+    DeviceFields m_radio;
+    DeviceFields m_rotator;
+};
+
+} // namespace vardex::gui

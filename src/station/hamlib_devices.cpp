@@ -1,0 +1,249 @@
+#include "station/hamlib_devices.hpp"
+
+#include <hamlib/rig.h>
+#include <hamlib/rotator.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <mutex>
+
+namespace vardex::station {
+
+namespace {
+
+// Hamlib's message for an error code, its first line only (later lines repeat its debug trace).
+std::string error_text(int code) {
+    const char* text = rigerror2(code);
+    std::string line = text != nullptr ? text : "";
+    line = line.substr(0, line.find_first_of("\r\n"));
+    return line.empty() ? "Hamlib error " + std::to_string(code) : line;
+}
+
+// Port settings every model understands; a token a backend lacks is passed over.
+template <typename Device, typename Lookup, typename Set>
+void configure(Device* device, const DeviceSettings& settings, const char* path_token, Lookup lookup,
+               Set set) {
+    const std::string timeout = std::to_string(kDeviceTimeoutMs);
+    const std::string speed = std::to_string(settings.speed);
+    const std::array<std::pair<const char*, const std::string*>, 4> values{{
+        {path_token, &settings.port},
+        {"serial_speed", &speed},
+        {"timeout", &timeout},
+        {"retry", nullptr},
+    }};
+    static const std::string no_retry = "0";
+    for (const auto& [name, value] : values) {
+        const std::string& text = value != nullptr ? *value : no_retry;
+        if (text.empty()) {
+            continue;
+        }
+        const token_t token = lookup(device, name);
+        if (token != RIG_CONF_END) {
+            set(device, token, text.c_str());
+        }
+    }
+}
+
+std::once_flag g_rigs_loaded;
+std::once_flag g_rotators_loaded;
+
+int add_radio(const rig_caps* caps, rig_ptr_t data) {
+    static_cast<std::vector<DeviceModel>*>(data)->push_back(
+        {static_cast<int>(caps->rig_model), caps->mfg_name, caps->model_name});
+    return 1;
+}
+
+int add_rotator(const rot_caps* caps, rig_ptr_t data) {
+    static_cast<std::vector<DeviceModel>*>(data)->push_back(
+        {static_cast<int>(caps->rot_model), caps->mfg_name, caps->model_name});
+    return 1;
+}
+
+void by_number(std::vector<DeviceModel>& models) {
+    std::sort(models.begin(), models.end(),
+              [](const DeviceModel& a, const DeviceModel& b) { return a.model < b.model; });
+}
+
+} // namespace
+
+void silence_hamlib() {
+    rig_set_debug(RIG_DEBUG_NONE);
+}
+
+std::vector<DeviceModel> radio_models() {
+    std::call_once(g_rigs_loaded, [] { rig_load_all_backends(); });
+    std::vector<DeviceModel> models;
+    rig_list_foreach(add_radio, &models);
+    by_number(models);
+    return models;
+}
+
+std::vector<DeviceModel> rotator_models() {
+    std::call_once(g_rotators_loaded, [] { rot_load_all_backends(); });
+    std::vector<DeviceModel> models;
+    rot_list_foreach(add_rotator, &models);
+    by_number(models);
+    return models;
+}
+
+std::optional<std::string_view> log_mode_of(std::string_view hamlib_mode) {
+    if (hamlib_mode == "USB" || hamlib_mode == "LSB") {
+        return "SSB";
+    }
+    if (hamlib_mode == "CW" || hamlib_mode == "CWR") {
+        return "CW";
+    }
+    if (hamlib_mode == "FM" || hamlib_mode == "FMN") {
+        return "FM";
+    }
+    return std::nullopt;
+}
+
+struct Radio::Handle {
+    RIG* rig = nullptr;
+};
+
+Radio::Radio() : m_handle(std::make_unique<Handle>()) {}
+
+Radio::~Radio() {
+    close();
+}
+
+bool Radio::open(const DeviceSettings& settings) {
+    close();
+    m_error.clear();
+    RIG* rig = rig_init(static_cast<rig_model_t>(settings.model));
+    if (rig == nullptr) {
+        m_error = "unknown radio model " + std::to_string(settings.model);
+        return false;
+    }
+    configure(rig, settings, "rig_pathname", rig_token_lookup, rig_set_conf);
+    const int result = rig_open(rig);
+    if (result != RIG_OK) {
+        m_error = error_text(result);
+        rig_cleanup(rig);
+        return false;
+    }
+    // Every reading comes from the radio: a change made at its knob or by another program shows at
+    // the next poll, and a radio that is gone is noticed there.
+    rig_set_cache_timeout_ms(rig, HAMLIB_CACHE_ALL, 0);
+    m_handle->rig = rig;
+    return true;
+}
+
+void Radio::close() {
+    if (m_handle->rig != nullptr) {
+        rig_close(m_handle->rig);
+        rig_cleanup(m_handle->rig);
+        m_handle->rig = nullptr;
+    }
+}
+
+bool Radio::is_open() const {
+    return m_handle->rig != nullptr;
+}
+
+std::optional<RadioReading> Radio::read() {
+    if (m_handle->rig == nullptr) {
+        m_error = "not open";
+        return std::nullopt;
+    }
+    freq_t hz = 0;
+    int result = rig_get_freq(m_handle->rig, RIG_VFO_CURR, &hz);
+    if (result != RIG_OK) {
+        m_error = error_text(result);
+        return std::nullopt;
+    }
+    RadioReading reading;
+    reading.hz = hz > 0 ? static_cast<std::uint64_t>(std::llround(hz)) : 0;
+    rmode_t mode = RIG_MODE_NONE;
+    pbwidth_t width = 0;
+    result = rig_get_mode(m_handle->rig, RIG_VFO_CURR, &mode, &width);
+    if (result == RIG_OK) {
+        const char* name = rig_strrmode(mode);
+        reading.mode = name != nullptr ? name : "";
+    } else if (result != -RIG_ENAVAIL && result != -RIG_ENIMPL) {
+        m_error = error_text(result);
+        return std::nullopt;
+    }
+    return reading;
+}
+
+struct Rotator::Handle {
+    ROT* rot = nullptr;
+};
+
+Rotator::Rotator() : m_handle(std::make_unique<Handle>()) {}
+
+Rotator::~Rotator() {
+    close();
+}
+
+bool Rotator::open(const DeviceSettings& settings) {
+    close();
+    m_error.clear();
+    ROT* rot = rot_init(static_cast<rot_model_t>(settings.model));
+    if (rot == nullptr) {
+        m_error = "unknown rotator model " + std::to_string(settings.model);
+        return false;
+    }
+    configure(rot, settings, "rot_pathname", rot_token_lookup, rot_set_conf);
+    const int result = rot_open(rot);
+    if (result != RIG_OK) {
+        m_error = error_text(result);
+        rot_cleanup(rot);
+        return false;
+    }
+    m_handle->rot = rot;
+    return true;
+}
+
+void Rotator::close() {
+    if (m_handle->rot != nullptr) {
+        rot_close(m_handle->rot);
+        rot_cleanup(m_handle->rot);
+        m_handle->rot = nullptr;
+    }
+}
+
+bool Rotator::is_open() const {
+    return m_handle->rot != nullptr;
+}
+
+std::optional<double> Rotator::azimuth() {
+    if (m_handle->rot == nullptr) {
+        m_error = "not open";
+        return std::nullopt;
+    }
+    azimuth_t azimuth = 0;
+    elevation_t elevation = 0;
+    const int result = rot_get_position(m_handle->rot, &azimuth, &elevation);
+    if (result != RIG_OK) {
+        m_error = error_text(result);
+        return std::nullopt;
+    }
+    double degrees = std::fmod(static_cast<double>(azimuth), 360.0);
+    return degrees < 0 ? degrees + 360.0 : degrees;
+}
+
+bool Rotator::turn_to(int bearing) {
+    if (m_handle->rot == nullptr) {
+        m_error = "not open";
+        return false;
+    }
+    auto azimuth = static_cast<azimuth_t>(((bearing % 360) + 360) % 360);
+    const rot_state& state = m_handle->rot->state;
+    // A rotator that counts from -180 reaches the western half below zero.
+    if (azimuth > state.max_az && azimuth - 360 >= state.min_az) {
+        azimuth -= 360;
+    }
+    const int result = rot_set_position(m_handle->rot, azimuth, 0);
+    if (result != RIG_OK) {
+        m_error = error_text(result);
+        return false;
+    }
+    return true;
+}
+
+} // namespace vardex::station
