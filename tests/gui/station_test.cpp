@@ -204,6 +204,9 @@ void StationTest::in_process_dummies_turn_to_the_selected_qso() {
     QTRY_COMPARE_WITH_TIMEOUT(rotor_text(f), QStringLiteral("0°"), kWait);
     // The dummy radio starts in FM.
     QTRY_COMPARE_WITH_TIMEOUT(f.combo("mod_combo")->currentText(), QStringLiteral("FM"), kWait);
+    // Opening the panel again starts its lists afresh, yet the mode stays the radio's.
+    f.open_log();
+    QCOMPARE(f.combo("mod_combo")->currentText(), QStringLiteral("FM"));
 
     f.add_qso(QStringLiteral("2026-05-02/10:00:00"), QStringLiteral("HA1AA"), QStringLiteral("JN97NO"));
     QCOMPARE(f.contest_log().size(), std::size_t{1});

@@ -250,14 +250,10 @@ void Vardex_form::build_station() {
     connect(m_station, &StationControl::rotator_changed, m_strip, &TopStrip::show_rotator);
     connect(m_station, &StationControl::radio_changed, this, [this](const RadioView& view) {
         m_strip->show_radio(view);
-        if (!view.connected) {
-            return;
-        }
-        if (view.mode != m_radio_mode) {
+        m_radio_connected = view.connected;
+        if (view.connected && view.mode != m_radio_mode) {
             m_radio_mode = view.mode;
-            if (const auto mode = station::log_mode_of(view.mode.toStdString())) {
-                m_log_panel->entry_form()->follow_radio_mode(QString::fromLatin1(mode->data(), mode->size()));
-            }
+            follow_radio_mode();
         }
     });
     connect(m_station, &StationControl::device_failed, this, &Vardex_form::station_failed);
@@ -354,6 +350,16 @@ void Vardex_form::help_cmd_Click() {
 void Vardex_form::log_cmd_Click() {
     show_panel(Panel::log);
     m_log_panel->open_panel();
+    // Opening starts the mode list afresh; a connected radio's mode stands for it at once.
+    if (m_radio_connected) {
+        follow_radio_mode();
+    }
+}
+
+void Vardex_form::follow_radio_mode() {
+    if (const auto mode = station::log_mode_of(m_radio_mode.toStdString())) {
+        m_log_panel->entry_form()->follow_radio_mode(QString::fromLatin1(mode->data(), mode->size()));
+    }
 }
 
 bool Vardex_form::sajat_adat_vizsgalat() {

@@ -99,6 +99,8 @@ private:
     void build_station();
     void start_station();
     void station_failed(StationDevice device, const QString& reason);
+    // The log's mode list takes the radio's last mode (when it has one of the list's names).
+    void follow_radio_mode();
     std::optional<int> turn_target() const;
 
     OperatorDialogs& m_dialogs;
@@ -127,6 +129,7 @@ private:
     StationControl* m_station = nullptr;
     // The radio's last mode, so the mode list follows changes only.
     QString m_radio_mode;
+    bool m_radio_connected = false;
 };
 
 } // namespace vardex::gui
