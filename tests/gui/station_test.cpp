@@ -121,23 +121,23 @@ void StationTest::dialog_settings_drive_the_strip_and_the_log_panel() {
     QCOMPARE(kept.radio, device(2, loopback(rig.port()).toStdString()));
     QCOMPARE(kept.rotator, device(2, loopback(rot.port()).toStdString()));
 
-    QCOMPARE(daemon_command(rig.port(), "F 144300000\n"), std::string("RPRT 0"));
-    QCOMPARE(daemon_command(rig.port(), "M USB 0\n"), std::string("RPRT 0"));
+    QCOMPARE(QString::fromStdString(daemon_command(rig.port(), "F 144300000\n")), QStringLiteral("RPRT 0"));
+    QCOMPARE(QString::fromStdString(daemon_command(rig.port(), "M USB 0\n")), QStringLiteral("RPRT 0"));
     QTRY_COMPARE_WITH_TIMEOUT(radio_text(f), QStringLiteral("144,3000 MHz USB"), kWait);
     QCOMPARE(f.combo("mod_combo")->currentText(), QStringLiteral("SSB"));
     QVERIFY(!f.form->top_strip()->radio_out_of_band());
 
     // Under CQ-BP a CW QSO counts three times, as when the operator picks CW.
     f.pick("szabaly_combo", 3);
-    QCOMPARE(daemon_command(rig.port(), "M CW 0\n"), std::string("RPRT 0"));
+    QCOMPARE(QString::fromStdString(daemon_command(rig.port(), "M CW 0\n")), QStringLiteral("RPRT 0"));
     QTRY_COMPARE_WITH_TIMEOUT(f.combo("mod_combo")->currentText(), QStringLiteral("CW"), kWait);
     QCOMPARE(f.combo("szorzo_combo")->currentText(), QStringLiteral("3"));
     // A mode the log does not know leaves the list as it is.
-    QCOMPARE(daemon_command(rig.port(), "M AM 0\n"), std::string("RPRT 0"));
+    QCOMPARE(QString::fromStdString(daemon_command(rig.port(), "M AM 0\n")), QStringLiteral("RPRT 0"));
     QTRY_VERIFY_WITH_TIMEOUT(radio_text(f).endsWith(QStringLiteral(" AM")), kWait);
     QCOMPARE(f.combo("mod_combo")->currentText(), QStringLiteral("CW"));
 
-    QCOMPARE(daemon_command(rig.port(), "F 432200000\n"), std::string("RPRT 0"));
+    QCOMPARE(QString::fromStdString(daemon_command(rig.port(), "F 432200000\n")), QStringLiteral("RPRT 0"));
     QTRY_VERIFY_WITH_TIMEOUT(f.form->top_strip()->radio_out_of_band(), kWait);
     f.form->top_strip()->tx_PBand()->setText(QStringLiteral("432 MHz"));
     QVERIFY(!f.form->top_strip()->radio_out_of_band());

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <string>
 #include <thread>
 
@@ -49,8 +50,9 @@ inline int connect_loopback(int port) {
     return fd;
 }
 
-// Sends one command line and gives back the first line of the answer ("RPRT 0" for a set).
-inline std::string daemon_command(int port, const std::string& line) {
+// Sends one command line on a connection of its own and gives back the first line of the answer
+// ("RPRT 0" for a set).
+inline std::string daemon_answer(int port, const std::string& line) {
     const int fd = connect_loopback(port);
     if (fd < 0) {
         return "no connection";
@@ -64,6 +66,24 @@ inline std::string daemon_command(int port, const std::string& line) {
     }
     ::close(fd);
     return answer;
+}
+
+// A set command ("F 144300000\n"): sent again until the daemon says "RPRT 0" or 20 s have passed,
+// since a daemon busy with the program's own polls on a loaded machine may let one exchange time
+// out. Gives back "RPRT 0", or every answer that was not it.
+inline std::string daemon_command(int port, const std::string& line) {
+    std::string answers;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (std::chrono::steady_clock::now() < deadline) {
+        const std::string answer = daemon_answer(port, line);
+        if (answer == "RPRT 0") {
+            return answer;
+        }
+        answers += "[" + answer + "]";
+        std::fprintf(stderr, "daemon on port %d answered \"%s\" to %s", port, answer.c_str(), line.c_str());
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return answers;
 }
 
 // rigctld or rotctld with model 1 (the dummy) on 127.0.0.1:port, running until stopped or
