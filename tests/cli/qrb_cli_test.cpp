@@ -34,9 +34,9 @@ TEST(QrbCommand, AnInvalidLocatorIsNamedOnStandardError) {
         std::string err;
     };
     const Case cases[] = {
-        {{"qrb", "JN97MM", "jn97kr"},
-         "vardex-cli qrb: RECEIVED \"jn97kr\" is not a locator: "
-         "it is in small letters; write it in capitals, like JN97KR\n"},
+        {{"qrb", "JN97MM", "jo60sd"},
+         "vardex-cli qrb: RECEIVED \"jo60sd\" is not a locator: "
+         "it is in small letters; write it in capitals: JO60SD\n"},
         {{"qrb", "JN97", "JN97MM"},
          "vardex-cli qrb: OWN \"JN97\" is not a locator: "
          "it has 4 characters, a locator has 6 (like JN97KR)\n"},

@@ -60,8 +60,8 @@ TEST(LocatorProblem, SaysWhyALocatorIsRefused) {
     const Case cases[] = {
         {"JN97KR", nullptr},
         {"JN97KR  ", nullptr},
-        {"jn97kr", "is in small letters; write it in capitals, like JN97KR"},
-        {"JN97kr", "is in small letters; write it in capitals, like JN97KR"},
+        {"jn97kr", "is in small letters; write it in capitals: JN97KR"},
+        {"jo60sD ", "is in small letters; write it in capitals: JO60SD"},
         {"jn97zz", "needs a letter A-X as character 5"},
         {"", "is empty"},
         {"      ", "is only blanks"},

@@ -63,7 +63,7 @@ std::optional<std::string> locator_problem(std::string_view locator) {
             return std::string("needs ") + kExpected[i] + " as character " + std::to_string(i + 1);
         }
     }
-    return std::string("is in small letters; write it in capitals, like JN97KR");
+    return "is in small letters; write it in capitals: " + std::string(trim_blanks(upper));
 }
 
 namespace {
