@@ -82,8 +82,7 @@ void StationWorker::turn_to(int bearing) {
         return;
     }
     if (!m_rotator->turn_to(bearing)) {
-        m_rotator->close();
-        lost(m_rotator_link, StationDevice::rotator, m_rotator->last_error());
+        drop(m_rotator_link, StationDevice::rotator, *m_rotator);
         m_rotator_view.connected = false;
         Q_EMIT rotator_changed(m_rotator_view);
     }
@@ -114,15 +113,27 @@ void StationWorker::lost(Link& link, StationDevice device, const std::string& re
     }
 }
 
-void StationWorker::poll_radio() {
-    if (due(m_radio_link)) {
-        if (m_radio->open(m_radio_link.settings)) {
-            m_radio_link.connected = true;
-            m_radio_link.told = false;
-        } else {
-            lost(m_radio_link, StationDevice::radio, m_radio->last_error());
-        }
+template <class Device>
+void StationWorker::reconnect_when_due(Link& link, StationDevice device, Device& handle) {
+    if (!due(link)) {
+        return;
     }
+    if (handle.open(link.settings)) {
+        link.connected = true;
+        link.told = false;
+    } else {
+        lost(link, device, handle.last_error());
+    }
+}
+
+template <class Device> void StationWorker::drop(Link& link, StationDevice device, Device& handle) {
+    const std::string reason = handle.last_error();
+    handle.close();
+    lost(link, device, reason);
+}
+
+void StationWorker::poll_radio() {
+    reconnect_when_due(m_radio_link, StationDevice::radio, *m_radio);
     RadioView view = m_radio_view;
     view.connected = m_radio_link.connected;
     if (m_radio_link.connected) {
@@ -130,9 +141,7 @@ void StationWorker::poll_radio() {
             view.hz = reading->hz;
             view.mode = QString::fromStdString(reading->mode);
         } else {
-            const std::string reason = m_radio->last_error();
-            m_radio->close();
-            lost(m_radio_link, StationDevice::radio, reason);
+            drop(m_radio_link, StationDevice::radio, *m_radio);
             view.connected = false;
         }
     }
@@ -144,14 +153,7 @@ void StationWorker::poll_radio() {
 }
 
 void StationWorker::poll_rotator() {
-    if (due(m_rotator_link)) {
-        if (m_rotator->open(m_rotator_link.settings)) {
-            m_rotator_link.connected = true;
-            m_rotator_link.told = false;
-        } else {
-            lost(m_rotator_link, StationDevice::rotator, m_rotator->last_error());
-        }
-    }
+    reconnect_when_due(m_rotator_link, StationDevice::rotator, *m_rotator);
     RotatorView view = m_rotator_view;
     view.connected = m_rotator_link.connected;
     if (m_rotator_link.connected) {
@@ -159,9 +161,7 @@ void StationWorker::poll_rotator() {
             view.azimuth = *azimuth;
             view.known = true;
         } else {
-            const std::string reason = m_rotator->last_error();
-            m_rotator->close();
-            lost(m_rotator_link, StationDevice::rotator, reason);
+            drop(m_rotator_link, StationDevice::rotator, *m_rotator);
             view.connected = false;
         }
     }

@@ -82,6 +82,10 @@ private:
     void poll_rotator();
     bool due(Link& link);
     void lost(Link& link, StationDevice device, const std::string& reason);
+    // Opens a device whose retry is due; a failure counts as a loss.
+    template <class Device> void reconnect_when_due(Link& link, StationDevice device, Device& handle);
+    // Closes a device that stopped answering and counts the loss.
+    template <class Device> void drop(Link& link, StationDevice device, Device& handle);
 
     std::shared_ptr<const std::atomic_bool> m_stopping;
     std::unique_ptr<station::Radio> m_radio;
