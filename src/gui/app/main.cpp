@@ -35,6 +35,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     dialogs.set_parent_window(&form);
+    dialogs.set_status_line(form.status_line());
     form.show();
     return QApplication::exec();
 }

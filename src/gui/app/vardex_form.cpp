@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPointer>
@@ -78,9 +79,17 @@ void Vardex_form::build() {
         m_panels->addWidget(panel);
     }
 
+    // The status line keeps its height when empty, so no panel moves when a notice comes.
+    m_status_line = new QLabel(this);
+    m_status_line->setObjectName(QStringLiteral("status_line"));
+    m_status_line->setMinimumHeight(m_status_line->fontMetrics().height() + 4);
+    m_status_line->setTextInteractionFlags(Qt::NoTextInteraction);
+    m_status_line->setFocusPolicy(Qt::NoFocus);
+
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_strip);
     layout->addWidget(m_panels, 1);
+    layout->addWidget(m_status_line);
 
     connect(m_strip->help_cmd(), &QPushButton::clicked, this, &Vardex_form::help_cmd_Click);
     connect(m_strip->log_cmd(), &QPushButton::clicked, this, &Vardex_form::log_cmd_Click);

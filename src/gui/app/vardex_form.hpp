@@ -4,6 +4,7 @@
 // 200 ms timer and the quit command. It owns the contest state and wires the panels to it and to
 // each other.
 
+#include <QLabel>
 #include <QWidget>
 
 #include <filesystem>
@@ -63,6 +64,8 @@ public:
     void show_panel(Panel panel);
 
     TopStrip* top_strip() const { return m_strip; }
+    // Where OperatorDialogs::notice() writes in the running program.
+    QLabel* status_line() const { return m_status_line; }
     LogPanel* log_panel() const { return m_log_panel; }
     StationControl* station() const { return m_station; }
     // Where the radio and rotator settings are kept.
@@ -119,6 +122,7 @@ private:
     std::jthread m_known_build;
 
     TopStrip* m_strip = nullptr;
+    QLabel* m_status_line = nullptr;
     QStackedWidget* m_panels = nullptr;
     GuidePanel* m_help_keret = nullptr;
     LogPanel* m_log_panel = nullptr;

@@ -25,6 +25,10 @@ struct FileDialogRequest {
     QString extension; // without its dot
 };
 
+// How a status-line notice is drawn: info plain, warning orange, alert red. A warning and an alert
+// come with one beep.
+enum class NoticeKind { info, warning, alert };
+
 struct ConfirmRequest {
     QString answer; // "OK" after Yes, "" after No
     int question_index = kOwnQuestion;
@@ -44,6 +48,10 @@ public:
     // Shows the lead, the items in one scrolling list and the question with Yes and No (No the
     // default); tells whether the operator answered Yes. The base asks it all through confirm().
     virtual bool confirm_list(const QString& lead, const QStringList& items, const QString& question);
+    // A line in the main window's status line, never a modal window: how the program tells what
+    // happens while the operator types (a refused fast-path QSO, a lost device, a store that cannot
+    // be written) without taking the next keys. An empty text clears the line.
+    virtual void notice(const QString& text, NoticeKind kind) = 0;
 };
 
 // Shows igen_nem with the question of `question_index` (the caller's own text for kOwnQuestion)

@@ -70,4 +70,26 @@ bool QtOperatorDialogs::confirm_list(const QString& lead, const QStringList& ite
     return dialog.exec() == QDialog::Accepted;
 }
 
+void QtOperatorDialogs::notice(const QString& text, NoticeKind kind) {
+    if (kind != NoticeKind::info && !text.isEmpty()) {
+        QApplication::beep();
+    }
+    if (m_status_line.isNull()) {
+        return;
+    }
+    m_status_line->setText(text);
+    m_status_line->setProperty("notice_kind", static_cast<int>(kind));
+    switch (kind) {
+    case NoticeKind::info:
+        m_status_line->setStyleSheet({});
+        break;
+    case NoticeKind::warning:
+        m_status_line->setStyleSheet(QStringLiteral("color: #c05800; font-weight: bold;"));
+        break;
+    case NoticeKind::alert:
+        m_status_line->setStyleSheet(QStringLiteral("color: #c00000; font-weight: bold;"));
+        break;
+    }
+}
+
 } // namespace vardex::gui

@@ -3,6 +3,7 @@
 // The operator dialogs of the running program: the system beep, message boxes, `igen_nem` and
 // `file_valasztas`, each shown modally over the main window; and the system clock.
 
+#include <QLabel>
 #include <QPointer>
 #include <QWidget>
 
@@ -17,16 +18,20 @@ public:
 
     // The window the dialogs are centred on.
     void set_parent_window(QWidget* window) { m_parent = window; }
+    // The label that shows notice(); without one a notice only beeps.
+    void set_status_line(QLabel* line) { m_status_line = line; }
 
     void beep() override;
     void message(const QString& text) override;
     void confirm(ConfirmRequest& request) override;
     void choose_file(FileDialogRequest& request) override;
     bool confirm_list(const QString& lead, const QStringList& items, const QString& question) override;
+    void notice(const QString& text, NoticeKind kind) override;
 
 private:
     QString m_root_dir;
     QPointer<QWidget> m_parent;
+    QPointer<QLabel> m_status_line;
 };
 
 class SystemClock : public Clock {

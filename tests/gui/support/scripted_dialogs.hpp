@@ -33,6 +33,9 @@ public:
     // "beep", "message:<text>", "confirm:<question>", "list:<lead>" and "file:<mode>" in the order
     // they came.
     QStringList events;
+    // The status-line notices, in order, and the one shown now ("" after a clear).
+    QList<std::pair<QString, NoticeKind>> notices;
+    QString status_line;
     // Set when a question or a file request came without a scripted answer.
     bool unexpected = false;
 
@@ -80,6 +83,18 @@ public:
         events << QStringLiteral("file:%1").arg(request.mode);
     }
 
+    void notice(const QString& text, NoticeKind kind) override {
+        status_line = text;
+        if (text.isEmpty()) {
+            return;
+        }
+        notices.append({text, kind});
+        if (kind != NoticeKind::info) {
+            ++beeps;
+        }
+        events << QStringLiteral("notice:") + text;
+    }
+
     // What the operator was told: the events without the file requests.
     QStringList told() const {
         QStringList result;
@@ -98,6 +113,8 @@ public:
         file_requests.clear();
         lists.clear();
         events.clear();
+        notices.clear();
+        status_line.clear();
     }
 
     // Every question and file request of the running test that no script answered, whichever
