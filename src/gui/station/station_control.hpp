@@ -76,8 +76,9 @@ public:
     const StationModels& rotator_models() const { return m_rotator_models; }
     bool models_loaded() const { return m_models_loaded; }
 
-    // Whether the worker thread runs.
+    // Whether the worker thread runs, and its passes of reading the devices so far.
     bool running() const { return m_worker != nullptr; }
+    std::uint64_t polls() const { return m_worker ? m_worker->polls() : 0; }
     // The rotator as last told by the worker.
     bool rotator_connected() const { return m_rotator_connected; }
 
