@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 
 #include "gui/common/fixed_font.hpp"
-#include "gui/common/panel_files.hpp"
+#include "gui/dialogs/panel_files.hpp"
 #include "gui/common/single_line.hpp"
 #include "gui/common/text_bridge.hpp"
 
