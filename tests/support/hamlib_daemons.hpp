@@ -140,6 +140,7 @@ public:
 
     int port() const { return m_port; }
     bool running() const { return m_pid > 0; }
+    pid_t pid() const { return m_pid; }
     // How many ports were found taken before one served (for a test to print).
     int clashes() const { return m_clashes; }
 
