@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything with warnings as errors and runs every check:
 # formatting, the test suites, the Debian package of that build unpacked and run in a scratch
-# folder, the same suites under the address+undefined sanitizers, and a
+# folder, the same suites under the address+undefined sanitizers, the threaded ones under the
+# thread sanitizer (scripts/tsan.sh), and a
 # bounded fuzzing run of every reader of outside bytes (30 s per target; VARDEX_FUZZ_SECONDS
 # changes it, scripts/fuzz-long.sh is the long run).
 set -euo pipefail
@@ -28,6 +29,9 @@ cmake --build --preset asan
 QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   LSAN_OPTIONS="suppressions=$PWD/tests/lsan_hamlib.supp" \
   ctest --preset asan -j2
+
+echo "== build and test (thread sanitizer: core, CLI, station and the station window)"
+bash scripts/tsan.sh
 
 echo "== fuzz (libFuzzer, address+undefined sanitizers)"
 bash scripts/fuzz.sh "${VARDEX_FUZZ_SECONDS:-30}"

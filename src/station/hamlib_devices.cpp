@@ -12,14 +12,6 @@ namespace vardex::station {
 
 namespace {
 
-// Hamlib's message for an error code, its first line only (later lines repeat its debug trace).
-std::string error_text(int code) {
-    const char* text = rigerror2(code);
-    std::string line = text != nullptr ? text : "";
-    line = line.substr(0, line.find_first_of("\r\n"));
-    return line.empty() ? "Hamlib error " + std::to_string(code) : line;
-}
-
 // Port settings every model understands; a token a backend lacks is passed over.
 template <typename Device, typename Lookup, typename Set>
 void configure(Device* device, const DeviceSettings& settings, const char* path_token, Lookup lookup,
@@ -87,17 +79,49 @@ std::vector<DeviceModel> rotator_models() {
     return models;
 }
 
-std::optional<std::string_view> log_mode_of(std::string_view hamlib_mode) {
-    if (hamlib_mode == "USB" || hamlib_mode == "LSB") {
-        return "SSB";
+std::string hamlib_reason(int code) {
+    switch (code < 0 ? -code : code) {
+    case RIG_OK:
+        return "nincs hiba";
+    case RIG_EINVAL:
+    case RIG_EARG:
+        return "érvénytelen érték";
+    case RIG_ECONF:
+        return "hibás beállítás";
+    case RIG_ENOMEM:
+        return "elfogyott a memória";
+    case RIG_ENIMPL:
+    case RIG_ENAVAIL:
+    case RIG_EDEPRECATED:
+        return "nem tudja ezt a műveletet";
+    case RIG_ETIMEOUT:
+        return "nem válaszol";
+    case RIG_EIO:
+        return "a port nem érhető el";
+    case RIG_EINTERNAL:
+        return "belső hiba";
+    case RIG_EPROTO:
+        return "hibás válasz";
+    case RIG_ERJCTED:
+        return "elutasította a parancsot";
+    case RIG_ETRUNC:
+        return "csonka érték";
+    case RIG_ENTARGET:
+    case RIG_EVFO:
+        return "hibás VFO";
+    case RIG_BUSERROR:
+        return "buszhiba";
+    case RIG_BUSBUSY:
+        return "a busz foglalt";
+    case RIG_EDOM:
+        return "tartományon kívüli érték";
+    case RIG_ESECURITY:
+        return "hozzáférés megtagadva";
+    case RIG_EPOWER:
+        return "ki van kapcsolva";
+    default:
+        return "ismeretlen hiba (" + std::to_string(code) + ")";
     }
-    if (hamlib_mode == "CW" || hamlib_mode == "CWR") {
-        return "CW";
-    }
-    if (hamlib_mode == "FM" || hamlib_mode == "FMN") {
-        return "FM";
-    }
-    return std::nullopt;
 }
 
 struct Radio::Handle {
@@ -115,13 +139,13 @@ bool Radio::open(const DeviceSettings& settings) {
     m_error.clear();
     RIG* rig = rig_init(static_cast<rig_model_t>(settings.model));
     if (rig == nullptr) {
-        m_error = "unknown radio model " + std::to_string(settings.model);
+        m_error = std::string(kNoSuchModelReason) + " (" + std::to_string(settings.model) + ")";
         return false;
     }
     configure(rig, settings, "rig_pathname", rig_token_lookup, rig_set_conf);
     const int result = rig_open(rig);
     if (result != RIG_OK) {
-        m_error = error_text(result);
+        m_error = hamlib_reason(result);
         rig_cleanup(rig);
         return false;
     }
@@ -146,17 +170,31 @@ bool Radio::is_open() const {
 
 std::optional<RadioReading> Radio::read() {
     if (m_handle->rig == nullptr) {
-        m_error = "not open";
+        m_error = "nincs megnyitva";
         return std::nullopt;
     }
     freq_t hz = 0;
     int result = rig_get_freq(m_handle->rig, RIG_VFO_CURR, &hz);
     if (result != RIG_OK) {
-        m_error = error_text(result);
+        m_error = hamlib_reason(result);
+        return std::nullopt;
+    }
+    // A daemon or a radio may answer "nan" or a number of any length: only a frequency the radio
+    // can be on is taken.
+    std::vector<FrequencyRange> ranges;
+    for (const freq_range_t& range : m_handle->rig->state.rx_range_list) {
+        if (RIG_IS_FRNG_END(range)) {
+            break;
+        }
+        ranges.push_back({range.startf, range.endf});
+    }
+    const std::optional<std::uint64_t> checked = checked_frequency(hz, ranges);
+    if (!checked) {
+        m_error = kBadFrequencyReason;
         return std::nullopt;
     }
     RadioReading reading;
-    reading.hz = hz > 0 ? static_cast<std::uint64_t>(std::llround(hz)) : 0;
+    reading.hz = *checked;
     rmode_t mode = RIG_MODE_NONE;
     pbwidth_t width = 0;
     result = rig_get_mode(m_handle->rig, RIG_VFO_CURR, &mode, &width);
@@ -164,7 +202,7 @@ std::optional<RadioReading> Radio::read() {
         const char* name = rig_strrmode(mode);
         reading.mode = name != nullptr ? name : "";
     } else if (result != -RIG_ENAVAIL && result != -RIG_ENIMPL) {
-        m_error = error_text(result);
+        m_error = hamlib_reason(result);
         return std::nullopt;
     }
     return reading;
@@ -185,13 +223,13 @@ bool Rotator::open(const DeviceSettings& settings) {
     m_error.clear();
     ROT* rot = rot_init(static_cast<rot_model_t>(settings.model));
     if (rot == nullptr) {
-        m_error = "unknown rotator model " + std::to_string(settings.model);
+        m_error = std::string(kNoSuchModelReason) + " (" + std::to_string(settings.model) + ")";
         return false;
     }
     configure(rot, settings, "rot_pathname", rot_token_lookup, rot_set_conf);
     const int result = rot_open(rot);
     if (result != RIG_OK) {
-        m_error = error_text(result);
+        m_error = hamlib_reason(result);
         rot_cleanup(rot);
         return false;
     }
@@ -213,14 +251,14 @@ bool Rotator::is_open() const {
 
 std::optional<double> Rotator::azimuth() {
     if (m_handle->rot == nullptr) {
-        m_error = "not open";
+        m_error = "nincs megnyitva";
         return std::nullopt;
     }
     azimuth_t azimuth = 0;
     elevation_t elevation = 0;
     const int result = rot_get_position(m_handle->rot, &azimuth, &elevation);
     if (result != RIG_OK) {
-        m_error = error_text(result);
+        m_error = hamlib_reason(result);
         return std::nullopt;
     }
     double degrees = std::fmod(static_cast<double>(azimuth), 360.0);
@@ -229,7 +267,7 @@ std::optional<double> Rotator::azimuth() {
 
 bool Rotator::turn_to(int bearing) {
     if (m_handle->rot == nullptr) {
-        m_error = "not open";
+        m_error = "nincs megnyitva";
         return false;
     }
     auto azimuth = static_cast<azimuth_t>(((bearing % 360) + 360) % 360);
@@ -240,10 +278,31 @@ bool Rotator::turn_to(int bearing) {
     }
     const int result = rot_set_position(m_handle->rot, azimuth, 0);
     if (result != RIG_OK) {
-        m_error = error_text(result);
+        m_error = hamlib_reason(result);
         return false;
     }
     return true;
+}
+
+} // namespace vardex::station
+
+namespace vardex::station {
+
+namespace {
+
+class HamlibDrivers : public DeviceDrivers {
+public:
+    HamlibDrivers() { silence_hamlib(); }
+    std::unique_ptr<RadioDevice> radio() override { return std::make_unique<Radio>(); }
+    std::unique_ptr<RotatorDevice> rotator() override { return std::make_unique<Rotator>(); }
+    std::vector<DeviceModel> radio_models() override { return station::radio_models(); }
+    std::vector<DeviceModel> rotator_models() override { return station::rotator_models(); }
+};
+
+} // namespace
+
+std::shared_ptr<DeviceDrivers> hamlib_drivers() {
+    return std::make_shared<HamlibDrivers>();
 }
 
 } // namespace vardex::station

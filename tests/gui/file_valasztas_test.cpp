@@ -295,8 +295,8 @@ void FileValasztasTest::opening_a_folder_reads_no_file() {
                 });
             },
             20000));
-        QTest::qWait(300);
-        QVERIFY(tree->isExpanded(qobject_cast<QFileSystemModel*>(tree->model())->index(open)));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            tree->isExpanded(qobject_cast<QFileSystemModel*>(tree->model())->index(open)), 20000);
     }
     if (pipe_reader) {
         QVERIFY2(!pipe_reader->reader_seen(), "the pipe was opened");
@@ -329,13 +329,14 @@ void FileValasztasTest::every_showing_shows_the_open_folder() {
                 });
             },
             10000));
-        QTest::qWait(300);
 
+        // The tree scrolls to the open folder once the folders around it are laid out.
         const QModelIndex shown = model->index(open);
         const QByteArray where = "showing " + QByteArray::number(showing);
-        QVERIFY2(tree->currentIndex() == shown, where.constData());
-        QVERIFY2(tree->selectionModel()->isSelected(shown), where.constData());
-        QVERIFY2(tree->viewport()->rect().contains(tree->visualRect(shown)), where.constData());
+        QTRY_VERIFY2_WITH_TIMEOUT(tree->currentIndex() == shown, where.constData(), 20000);
+        QTRY_VERIFY2_WITH_TIMEOUT(tree->selectionModel()->isSelected(shown), where.constData(), 20000);
+        QTRY_VERIFY2_WITH_TIMEOUT(tree->viewport()->rect().contains(tree->visualRect(shown)),
+                                  where.constData(), 20000);
         auto* path = child<QLabel>(dialog, "open_folder_path");
         QVERIFY2(path->isVisible(), where.constData());
         QCOMPARE(path->text(), QDir::toNativeSeparators(open));

@@ -80,7 +80,7 @@ TEST_F(HamlibDevices, UnknownModelIsRefusedWithAReason) {
     Radio radio;
     EXPECT_FALSE(radio.open(device(987654)));
     EXPECT_FALSE(radio.is_open());
-    EXPECT_NE(radio.last_error().find("987654"), std::string::npos);
+    EXPECT_EQ(radio.last_error(), "nincs ilyen modell (987654)");
     EXPECT_FALSE(radio.read());
     Rotator rotator;
     EXPECT_FALSE(rotator.open(device(987654)));
@@ -105,7 +105,7 @@ TEST_F(HamlibDevices, InProcessDummiesAnswer) {
 }
 
 TEST_F(HamlibDevices, RadioThroughRigctldFollowsTheDaemonLosesItAndComesBack) {
-    HamlibDaemon daemon("rigctld", free_loopback_port());
+    HamlibDaemon daemon("rigctld");
     ASSERT_TRUE(daemon.start());
     Radio radio;
     ASSERT_TRUE(radio.open(device(vardex::station::kNetRadioModel, loopback(daemon.port()))))
@@ -114,13 +114,25 @@ TEST_F(HamlibDevices, RadioThroughRigctldFollowsTheDaemonLosesItAndComesBack) {
     ASSERT_EQ(daemon_command(daemon.port(), "M CWR 0\n"), "RPRT 0");
     EXPECT_EQ(radio.read(), (RadioReading{144'300'000, "CWR"}));
 
+    // An answer that is no frequency the radio can be on is a bad answer, not a reading.
+    for (const char* bad : {"F nan\n", "F inf\n", "F 1e300\n", "F -144300000\n"}) {
+        const std::string set = daemon_command(daemon.port(), bad);
+        if (set != "RPRT 0") {
+            continue; // refused by the daemon itself: the radio keeps its last frequency
+        }
+        EXPECT_FALSE(radio.read()) << bad;
+        EXPECT_EQ(radio.last_error(), vardex::station::kBadFrequencyReason) << bad;
+    }
+    ASSERT_EQ(daemon_command(daemon.port(), "F 144300000\n"), "RPRT 0");
+    EXPECT_TRUE(radio.read()) << radio.last_error();
+
     daemon.stop();
     const auto before = Clock::now();
     EXPECT_FALSE(radio.read());
-    EXPECT_FALSE(radio.last_error().empty());
-    // One short line for the operator, not Hamlib's debug trace.
-    EXPECT_EQ(radio.last_error().find('\n'), std::string::npos);
-    EXPECT_LT(radio.last_error().size(), 80U);
+    // One short Hungarian reason for the operator, not Hamlib's English or its debug trace.
+    EXPECT_TRUE(radio.last_error() == "a port nem érhető el" || radio.last_error() == "nem válaszol" ||
+                radio.last_error() == "hibás válasz")
+        << radio.last_error();
     // The answer comes within the device timeout, not after a long hang.
     EXPECT_LT(Clock::now() - before, std::chrono::seconds(10));
     radio.close();
@@ -132,8 +144,45 @@ TEST_F(HamlibDevices, RadioThroughRigctldFollowsTheDaemonLosesItAndComesBack) {
     EXPECT_TRUE(radio.read());
 }
 
+TEST(HamlibReason, EveryCodeHasAShortHungarianReason) {
+    for (int code = 1; code <= 20; ++code) {
+        const std::string reason = vardex::station::hamlib_reason(-code);
+        EXPECT_EQ(reason, vardex::station::hamlib_reason(code));
+        EXPECT_FALSE(reason.empty()) << code;
+        EXPECT_LE(reason.size(), 40U) << reason;
+        EXPECT_EQ(reason.find("error"), std::string::npos) << reason;
+        EXPECT_EQ(reason.find("ismeretlen"), std::string::npos) << code;
+    }
+    EXPECT_EQ(vardex::station::hamlib_reason(-5), "nem válaszol");
+    EXPECT_EQ(vardex::station::hamlib_reason(-99), "ismeretlen hiba (-99)");
+}
+
+// A port another program holds: the daemon can not bind it and exits, and a test's daemon takes
+// another port instead of talking to whoever holds this one.
+TEST_F(HamlibDevices, DaemonMovesOffATakenPort) {
+    const int holder = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ASSERT_EQ(::bind(holder, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(holder, 4), 0);
+    ASSERT_EQ(::getsockname(holder, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    const int taken = ntohs(address.sin_port);
+
+    HamlibDaemon daemon("rigctld", taken);
+    ASSERT_TRUE(daemon.start());
+    EXPECT_EQ(daemon.clashes(), 1);
+    EXPECT_NE(daemon.port(), taken);
+    EXPECT_FALSE(vardex::testing::listens_on(::getpid(), daemon.port()));
+    Radio radio;
+    EXPECT_TRUE(radio.open(device(vardex::station::kNetRadioModel, loopback(daemon.port()))))
+        << radio.last_error();
+    ::close(holder);
+}
+
 TEST_F(HamlibDevices, RotatorThroughRotctldTurnsToTheBearing) {
-    HamlibDaemon daemon("rotctld", free_loopback_port());
+    HamlibDaemon daemon("rotctld");
     ASSERT_TRUE(daemon.start());
     Rotator rotator;
     ASSERT_TRUE(rotator.open(device(vardex::station::kNetRotatorModel, loopback(daemon.port()))))

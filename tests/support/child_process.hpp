@@ -1,53 +1,131 @@
 #pragma once
 
 // Runs a piece of a test in a forked child process, for what a test must not do to itself: a file
-// size limit (a full disk, which holds even for root) or a kill. The child reports back through a
-// pipe; a write past a size limit fails with EFBIG instead of raising SIGXFSZ.
+// size limit (a full disk, which holds even for root), a kill or an exit. The child reports back
+// through a pipe. It dies with the test (PR_SET_PDEATHSIG, and it leads its own process group so
+// whatever it starts goes with it), and it has a time limit: the parent never waits on a blocking
+// read, it polls, and kills the group when the limit has passed.
 
-#include <csignal>
-#include <functional>
-#include <string>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <csignal>
+#include <functional>
+#include <string>
+
 namespace vardex::testing {
+
+// How long a child may run unless a test says otherwise.
+inline constexpr std::chrono::seconds kChildTimeLimit{120};
+
+struct ChildRun {
+    bool exited = false;    // ended by itself with an exit status
+    int exit_code = -1;     // that status
+    int signal = 0;         // the signal that ended it otherwise
+    bool timed_out = false; // killed by the parent at the time limit
+    std::string output;     // everything it wrote into its report pipe
+};
+
+// Forks; the child runs `body(report_fd)` and exits with what it returns (or however the body
+// ends it). A write past a size limit fails with EFBIG instead of raising SIGXFSZ.
+inline ChildRun run_child(const std::function<int(int report_fd)>& body,
+                          std::chrono::milliseconds limit = kChildTimeLimit) {
+    ChildRun run;
+    int fds[2];
+    if (::pipe2(fds, O_CLOEXEC) != 0) {
+        run.output = "no pipe";
+        return run;
+    }
+    const pid_t parent = ::getpid();
+    const pid_t child = ::fork();
+    if (child < 0) {
+        ::close(fds[0]);
+        ::close(fds[1]);
+        run.output = "no child process";
+        return run;
+    }
+    if (child == 0) {
+        ::close(fds[0]);
+        ::setpgid(0, 0);
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (::getppid() != parent) {
+            ::_exit(125); // the test died before the line above
+        }
+        std::signal(SIGXFSZ, SIG_IGN);
+        ::_exit(body(fds[1]));
+    }
+    ::setpgid(child, child); // also from here, so the group exists before any kill
+    ::close(fds[1]);
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    bool open = true;
+    char buffer[4096];
+    while (open) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) {
+            run.timed_out = true;
+            break;
+        }
+        pollfd watch{fds[0], POLLIN, 0};
+        const int ready = ::poll(&watch, 1, static_cast<int>(left.count()));
+        if (ready > 0) {
+            const ssize_t n = ::read(fds[0], buffer, sizeof buffer);
+            if (n > 0) {
+                run.output.append(buffer, static_cast<std::size_t>(n));
+            } else {
+                open = false; // every writer has gone
+            }
+        }
+    }
+    ::close(fds[0]);
+    int status = 0;
+    // The pipe closes before the exit is reaped: wait the rest of the limit, never for good.
+    while (!run.timed_out && ::waitpid(child, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() >= deadline) {
+            run.timed_out = true;
+            break;
+        }
+        ::usleep(1000);
+    }
+    if (run.timed_out) {
+        ::kill(-child, SIGKILL);
+        ::kill(child, SIGKILL);
+        ::waitpid(child, &status, 0);
+        return run;
+    }
+    run.exited = WIFEXITED(status);
+    run.exit_code = run.exited ? WEXITSTATUS(status) : -1;
+    run.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+    return run;
+}
 
 struct ChildReport {
     bool finished = false; // the child ran `body` to its end and its report arrived whole
     std::string text;      // what `body` returned, or why there is nothing
 };
 
-inline ChildReport run_in_child(const std::function<std::string()>& body) {
-    int fds[2];
-    if (::pipe(fds) != 0) {
-        return {false, "no pipe"};
+// The child runs `body` and sends back what it returned.
+inline ChildReport run_in_child(const std::function<std::string()>& body,
+                                std::chrono::milliseconds limit = kChildTimeLimit) {
+    const ChildRun run = run_child(
+        [&body](int fd) {
+            const std::string report = body();
+            const ssize_t written = ::write(fd, report.data(), report.size());
+            return written == static_cast<ssize_t>(report.size()) ? 0 : 1;
+        },
+        limit);
+    if (run.timed_out) {
+        return {false, "the child process passed its time limit: " + run.output};
     }
-    const pid_t child = ::fork();
-    if (child < 0) {
-        ::close(fds[0]);
-        ::close(fds[1]);
-        return {false, "no child process"};
+    if (!run.exited || run.exit_code != 0) {
+        return {false, "the child process failed (exit " + std::to_string(run.exit_code) + ", signal " +
+                           std::to_string(run.signal) + "): " + run.output};
     }
-    if (child == 0) {
-        ::close(fds[0]);
-        std::signal(SIGXFSZ, SIG_IGN);
-        const std::string report = body();
-        const ssize_t written = ::write(fds[1], report.data(), report.size());
-        ::_exit(written == static_cast<ssize_t>(report.size()) ? 0 : 1);
-    }
-    ::close(fds[1]);
-    std::string report;
-    char buffer[512];
-    for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;) {
-        report.append(buffer, static_cast<std::size_t>(n));
-    }
-    ::close(fds[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        return {false, "the child process failed (status " + std::to_string(status) + "): " + report};
-    }
-    return {true, report};
+    return {true, run.output};
 }
 
 } // namespace vardex::testing

@@ -6,6 +6,7 @@
 #include "core/app/app_paths.hpp"
 #include "gui/app/vardex_form.hpp"
 #include "gui/dialogs/qt_operator_dialogs.hpp"
+#include "station/station_worker.hpp"
 
 int main(int argc, char** argv) {
     // The two options every program answers, before any window or display is needed.
@@ -25,17 +26,23 @@ int main(int argc, char** argv) {
             return 0;
         }
     }
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Vardex"));
-    const std::filesystem::path root = vardex::default_root_dir();
-    vardex::gui::QtOperatorDialogs dialogs(QString::fromStdU16String(root.u16string()));
-    vardex::gui::SystemClock clock;
-    vardex::gui::Vardex_form form(root, dialogs, clock);
-    if (!form.started()) {
-        return 1;
+    int code = 0;
+    {
+        QApplication app(argc, argv);
+        QApplication::setApplicationName(QStringLiteral("Vardex"));
+        const std::filesystem::path root = vardex::default_root_dir();
+        vardex::gui::QtOperatorDialogs dialogs(QString::fromStdU16String(root.u16string()));
+        vardex::gui::SystemClock clock;
+        vardex::gui::Vardex_form form(root, dialogs, clock);
+        if (form.started()) {
+            dialogs.set_parent_window(&form);
+            dialogs.set_status_line(form.status_line());
+            form.show();
+            code = QApplication::exec();
+        } else {
+            code = 1;
+        }
     }
-    dialogs.set_parent_window(&form);
-    dialogs.set_status_line(form.status_line());
-    form.show();
-    return QApplication::exec();
+    // A station worker left inside a device that hangs ends with the process, right here.
+    return vardex::station::finish_main(code);
 }

@@ -232,12 +232,32 @@ QString TopStrip::no_connection_text() {
     return QStringLiteral("nincs kapcsolat");
 }
 
+QString TopStrip::lost_text(const QString& reason) {
+    return reason.isEmpty() ? no_connection_text() : no_connection_text() + QStringLiteral(": ") + reason;
+}
+
+QColor TopStrip::loss_colour() {
+    return {220, 0, 0};
+}
+
+// Red and bold, or the strip's own colour.
+void TopStrip::mark(QLabel* label, bool red) {
+    QPalette colours = palette();
+    if (red) {
+        colours.setColor(QPalette::WindowText, loss_colour());
+    }
+    label->setPalette(colours);
+    QFont font = label->font();
+    font.setBold(red);
+    label->setFont(font);
+}
+
 void TopStrip::show_radio(const RadioView& view) {
     m_radio = view;
     m_radio_caption->setVisible(view.enabled);
     m_radio_text->setVisible(view.enabled);
     if (!view.connected) {
-        m_radio_text->setText(no_connection_text());
+        m_radio_text->setText(lost_text(view.reason));
     } else {
         // MHz with a decimal comma, to 100 Hz.
         QString text = QString::number(static_cast<double>(view.hz) / 1e6, 'f', 4).replace(u'.', u',');
@@ -253,14 +273,7 @@ void TopStrip::show_radio(const RadioView& view) {
 void TopStrip::show_band_check() {
     m_out_of_band = m_radio.enabled && m_radio.connected &&
                     !frequency_in_band(to_core(m_tx_PBand->text()), m_radio.hz).value_or(true);
-    QPalette colours = palette();
-    if (m_out_of_band) {
-        colours.setColor(QPalette::WindowText, QColor(220, 0, 0));
-    }
-    m_radio_text->setPalette(colours);
-    QFont font = m_radio_text->font();
-    font.setBold(m_out_of_band);
-    m_radio_text->setFont(font);
+    mark(m_radio_text, m_out_of_band || (m_radio.enabled && !m_radio.connected));
     m_radio_text->setToolTip(m_out_of_band ? QStringLiteral("A frekvencia nem a PBand sávjában van")
                                            : QString());
 }
@@ -269,8 +282,9 @@ void TopStrip::show_rotator(const RotatorView& view) {
     m_rotor_caption->setVisible(view.enabled);
     m_rotor_text->setVisible(view.enabled);
     m_forgat_cmd->setEnabled(view.enabled);
+    mark(m_rotor_text, view.enabled && !view.connected);
     if (!view.connected) {
-        m_rotor_text->setText(no_connection_text());
+        m_rotor_text->setText(lost_text(view.reason));
     } else if (!view.known) {
         m_rotor_text->setText(QStringLiteral("..."));
     } else {

@@ -60,14 +60,18 @@ public:
     QColor indicator_colour() const;
 
     // The radio's frequency and mode, red while the frequency lies outside the band of
-    // `tx_PBand`; the rotator's azimuth; "nincs kapcsolat" for a device that can not be reached.
+    // `tx_PBand`; the rotator's azimuth; "nincs kapcsolat" and the reason, in red, for a device
+    // that can not be reached.
     // A device that is not used is not shown.
     void show_radio(const RadioView& view);
     void show_rotator(const RotatorView& view);
     bool radio_out_of_band() const { return m_out_of_band; }
 
-    // The text the strip shows for a device that can not be reached.
+    // The text the strip shows for a device that can not be reached, in red, with the reason
+    // when there is one ("nincs kapcsolat: nem válaszol").
     static QString no_connection_text();
+    static QString lost_text(const QString& reason);
+    static QColor loss_colour();
 
 private:
     QLineEdit* m_pontos_ido = nullptr;
@@ -93,6 +97,7 @@ private:
     bool m_out_of_band = false;
 
     void show_band_check();
+    void mark(QLabel* label, bool red);
 };
 
 // The picture of the quit button.

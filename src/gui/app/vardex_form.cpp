@@ -34,7 +34,6 @@
 #include "gui/map/map_panel.hpp"
 #include "gui/station/station_control.hpp"
 #include "gui/station/station_dialog.hpp"
-#include "station/hamlib_devices.hpp"
 
 namespace vardex::gui {
 
@@ -266,6 +265,9 @@ void Vardex_form::build_station() {
         }
     });
     connect(m_station, &StationControl::device_failed, this, &Vardex_form::station_failed);
+    connect(m_station, &StationControl::turn_refused, this, [this](const QString& reason) {
+        m_dialogs.notice(QStringLiteral("A rotor nem forgat: %1.").arg(reason), NoticeKind::warning);
+    });
     connect(m_strip->allomas_cmd(), &QPushButton::clicked, this, &Vardex_form::allomas_cmd_Click);
     connect(m_strip->forgat_cmd(), &QPushButton::clicked, this, &Vardex_form::forgat_cmd_Click);
     auto* turn_key = new QShortcut(QKeySequence(Qt::Key_F5), this);
@@ -281,12 +283,14 @@ void Vardex_form::start_station() {
     m_station->apply(read_station_settings(station_file()));
 }
 
-// Told once for each loss; the strip shows "nincs kapcsolat" meanwhile and the worker keeps trying.
+// Told once for each loss, on the status line with one beep: the operator's keys stay in the log.
+// The strip shows "nincs kapcsolat" meanwhile and the worker keeps trying.
 void Vardex_form::station_failed(StationDevice device, const QString& reason) {
     const QString name =
         device == StationDevice::radio ? QStringLiteral("A rádió") : QStringLiteral("A rotor");
-    warn(m_dialogs, QStringLiteral("%1 nem érhető el (%2). A program a háttérben tovább próbálkozik.")
-                        .arg(name, reason.isEmpty() ? QStringLiteral("nincs kapcsolat") : reason));
+    m_dialogs.notice(QStringLiteral("%1 nem érhető el (%2). A program a háttérben tovább próbálkozik.")
+                         .arg(name, reason.isEmpty() ? TopStrip::no_connection_text() : reason),
+                     NoticeKind::warning);
 }
 
 void Vardex_form::allomas_cmd_Click() {
@@ -298,6 +302,7 @@ void Vardex_form::allomas_cmd_Click() {
         connect(m_station, &StationControl::models_ready, dialog, [this, dialog] {
             dialog->set_models(m_station->radio_models(), m_station->rotator_models());
         });
+        m_station->request_models();
     }
     connect(dialog, &QDialog::accepted, this, [this, dialog] {
         const StationSettings settings = dialog->settings();
@@ -325,6 +330,10 @@ void Vardex_form::forgat_cmd_Click() {
     const std::optional<int> bearing = turn_target();
     if (!m_station->settings().rotator.enabled || !bearing) {
         m_dialogs.beep();
+        return;
+    }
+    if (!m_station->rotator_connected()) {
+        m_dialogs.notice(QStringLiteral("A rotor nem érhető el, nem forgat."), NoticeKind::warning);
         return;
     }
     m_station->turn_to(*bearing);
@@ -366,8 +375,9 @@ void Vardex_form::log_cmd_Click() {
 }
 
 void Vardex_form::follow_radio_mode() {
-    if (const auto mode = station::log_mode_of(m_radio_mode.toStdString())) {
-        m_log_panel->entry_form()->follow_radio_mode(QString::fromLatin1(mode->data(), mode->size()));
+    const QString mode = log_mode_of(m_radio_mode);
+    if (!mode.isEmpty()) {
+        m_log_panel->entry_form()->follow_radio_mode(mode);
     }
 }
 

@@ -12,9 +12,9 @@
 #include <QVBoxLayout>
 
 #include "gui/common/fixed_font.hpp"
-#include "gui/common/panel_files.hpp"
 #include "gui/common/single_line.hpp"
 #include "gui/common/text_bridge.hpp"
+#include "gui/dialogs/panel_files.hpp"
 
 namespace vardex::gui {
 

@@ -18,8 +18,8 @@
 #include "core/edi/edi_report.hpp"
 #include "core/results/claimed_results.hpp"
 #include "gui/common/fixed_font.hpp"
-#include "gui/common/panel_files.hpp"
 #include "gui/common/text_bridge.hpp"
+#include "gui/dialogs/panel_files.hpp"
 #include "gui/edi/result_sub_panel.hpp"
 
 namespace vardex::gui {

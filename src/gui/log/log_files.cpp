@@ -2,9 +2,9 @@
 
 #include <QStringList>
 
-#include "gui/common/panel_files.hpp"
 #include "gui/common/text_bridge.hpp"
 #include "gui/dialogs/operator_dialogs.hpp"
+#include "gui/dialogs/panel_files.hpp"
 
 namespace vardex::gui {
 

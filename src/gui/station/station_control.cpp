@@ -1,7 +1,7 @@
 #include "gui/station/station_control.hpp"
 
-#include <QThread>
-#include <QTimer>
+#include <QCoreApplication>
+#include <QMetaObject>
 
 #include <clocale>
 #include <utility>
@@ -24,7 +24,24 @@ StationModels model_list(const std::vector<station::DeviceModel>& models) {
     return list;
 }
 
-void register_types() {
+RadioView radio_view(const station::RadioState& state) {
+    return RadioView{state.enabled, state.connected, state.hz, QString::fromStdString(state.mode),
+                     QString::fromStdString(state.reason)};
+}
+
+RotatorView rotator_view(const station::RotatorState& state) {
+    return RotatorView{state.enabled, state.connected, state.azimuth, state.known,
+                       QString::fromStdString(state.reason)};
+}
+
+} // namespace
+
+QString log_mode_of(const QString& radio_mode) {
+    const auto mode = station::log_mode_of(radio_mode.toStdString());
+    return mode ? QString::fromLatin1(mode->data(), static_cast<qsizetype>(mode->size())) : QString();
+}
+
+StationControl::StationControl(QObject* parent) : QObject(parent) {
     qRegisterMetaType<vardex::StationSettings>();
     qRegisterMetaType<vardex::gui::StationModels>();
     qRegisterMetaType<vardex::gui::RadioView>();
@@ -32,218 +49,108 @@ void register_types() {
     qRegisterMetaType<vardex::gui::StationDevice>();
 }
 
-} // namespace
-
-StationWorker::StationWorker(std::shared_ptr<const std::atomic_bool> stopping)
-    : m_stopping(std::move(stopping)), m_radio(std::make_unique<station::Radio>()),
-      m_rotator(std::make_unique<station::Rotator>()) {}
-
-// Runs on the worker thread after its loop has ended: the devices are closed there.
-StationWorker::~StationWorker() = default;
-
-void StationWorker::start(int poll_ms, int retry_ms) {
-    station::silence_hamlib();
-    m_retry = std::chrono::milliseconds(retry_ms);
-    const StationModels radios = model_list(station::radio_models());
-    const StationModels rotators = model_list(station::rotator_models());
-    Q_EMIT models_ready(radios, rotators);
-    m_timer = new QTimer(this);
-    m_timer->setInterval(poll_ms);
-    connect(m_timer, &QTimer::timeout, this, &StationWorker::poll);
-    m_timer->start();
-}
-
-void StationWorker::set_retry_interval(int ms) {
-    m_retry = std::chrono::milliseconds(ms);
-}
-
-void StationWorker::apply(const vardex::StationSettings& settings) {
-    if (settings.radio != m_radio_link.settings) {
-        m_radio->close();
-        m_radio_link = Link{};
-        m_radio_link.settings = settings.radio;
-        m_radio_view = RadioView{};
-        m_radio_view.enabled = settings.radio.enabled;
-        Q_EMIT radio_changed(m_radio_view);
-    }
-    if (settings.rotator != m_rotator_link.settings) {
-        m_rotator->close();
-        m_rotator_link = Link{};
-        m_rotator_link.settings = settings.rotator;
-        m_rotator_view = RotatorView{};
-        m_rotator_view.enabled = settings.rotator.enabled;
-        Q_EMIT rotator_changed(m_rotator_view);
-    }
-    poll();
-}
-
-void StationWorker::turn_to(int bearing) {
-    if (*m_stopping || !m_rotator_link.connected) {
-        return;
-    }
-    if (!m_rotator->turn_to(bearing)) {
-        drop(m_rotator_link, StationDevice::rotator, *m_rotator);
-        m_rotator_view.connected = false;
-        Q_EMIT rotator_changed(m_rotator_view);
-    }
-}
-
-void StationWorker::poll() {
-    if (*m_stopping) {
-        return;
-    }
-    poll_radio();
-    if (*m_stopping) {
-        return;
-    }
-    poll_rotator();
-}
-
-// Whether a device that is not connected should be tried now.
-bool StationWorker::due(Link& link) {
-    return link.settings.enabled && !link.connected && std::chrono::steady_clock::now() >= link.next_try;
-}
-
-void StationWorker::lost(Link& link, StationDevice device, const std::string& reason) {
-    link.connected = false;
-    link.next_try = std::chrono::steady_clock::now() + m_retry;
-    if (!link.told) {
-        link.told = true;
-        Q_EMIT device_failed(device, QString::fromStdString(reason));
-    }
-}
-
-template <class Device>
-void StationWorker::reconnect_when_due(Link& link, StationDevice device, Device& handle) {
-    if (!due(link)) {
-        return;
-    }
-    if (handle.open(link.settings)) {
-        link.connected = true;
-        link.told = false;
-    } else {
-        lost(link, device, handle.last_error());
-    }
-}
-
-template <class Device> void StationWorker::drop(Link& link, StationDevice device, Device& handle) {
-    const std::string reason = handle.last_error();
-    handle.close();
-    lost(link, device, reason);
-}
-
-void StationWorker::poll_radio() {
-    reconnect_when_due(m_radio_link, StationDevice::radio, *m_radio);
-    RadioView view = m_radio_view;
-    view.connected = m_radio_link.connected;
-    if (m_radio_link.connected) {
-        if (const auto reading = m_radio->read()) {
-            view.hz = reading->hz;
-            view.mode = QString::fromStdString(reading->mode);
-        } else {
-            drop(m_radio_link, StationDevice::radio, *m_radio);
-            view.connected = false;
-        }
-    }
-    if (view.connected != m_radio_view.connected || view.hz != m_radio_view.hz ||
-        view.mode != m_radio_view.mode) {
-        m_radio_view = view;
-        Q_EMIT radio_changed(view);
-    }
-}
-
-void StationWorker::poll_rotator() {
-    reconnect_when_due(m_rotator_link, StationDevice::rotator, *m_rotator);
-    RotatorView view = m_rotator_view;
-    view.connected = m_rotator_link.connected;
-    if (m_rotator_link.connected) {
-        if (const auto azimuth = m_rotator->azimuth()) {
-            view.azimuth = *azimuth;
-            view.known = true;
-        } else {
-            drop(m_rotator_link, StationDevice::rotator, *m_rotator);
-            view.connected = false;
-        }
-    }
-    if (!view.connected) {
-        view.known = false;
-    }
-    if (view.connected != m_rotator_view.connected || view.known != m_rotator_view.known ||
-        view.azimuth != m_rotator_view.azimuth) {
-        m_rotator_view = view;
-        Q_EMIT rotator_changed(view);
-    }
-}
-
-StationControl::StationControl(QObject* parent) : QObject(parent) {
-    register_types();
-    // Hamlib switches the numeric locale to "C" around its exchanges and back to the name it
-    // saw before, a name the switch itself frees unless it was "C" already (QApplication sets
-    // the user's locale). Numbers are written with a point throughout the program anyway, so the
-    // numeric part stays "C"; this is done here, before the worker thread exists.
-    std::setlocale(LC_NUMERIC, "C");
-    m_thread = new QThread;
-    m_thread->setObjectName(QStringLiteral("station"));
-    m_worker = new StationWorker(m_stopping);
-    m_worker->moveToThread(m_thread);
-    connect(m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
-    connect(m_worker, &StationWorker::models_ready, this,
-            [this](const StationModels& radios, const StationModels& rotators) {
-                m_radio_models = radios;
-                m_rotator_models = rotators;
-                m_models_loaded = true;
-                Q_EMIT models_ready();
-            });
-    connect(m_worker, &StationWorker::radio_changed, this, &StationControl::radio_changed);
-    connect(m_worker, &StationWorker::rotator_changed, this, &StationControl::rotator_changed);
-    connect(m_worker, &StationWorker::device_failed, this, &StationControl::device_failed);
-    m_thread->start();
-    QMetaObject::invokeMethod(
-        m_worker, [worker = m_worker] { worker->start(kPollMs, kRetryMs); }, Qt::QueuedConnection);
-}
-
 StationControl::~StationControl() {
     stop();
 }
 
+void StationControl::use_drivers(std::shared_ptr<station::DeviceDrivers> drivers, station::SteadyClock clock,
+                                 int poll_ms) {
+    Q_ASSERT(!m_worker);
+    m_drivers = std::move(drivers);
+    m_clock = std::move(clock);
+    m_poll_ms = poll_ms;
+}
+
+void StationControl::start_worker() {
+    if (m_worker || m_stopped) {
+        return;
+    }
+    if (!m_drivers) {
+        // Hamlib switches the numeric locale to "C" around its exchanges and back to the name it
+        // saw before, a name the switch itself frees unless it was "C" already (QApplication
+        // sets the user's locale). Numbers are written with a point throughout the program
+        // anyway, so the numeric part stays "C"; this is done here, before the thread exists.
+        std::setlocale(LC_NUMERIC, "C");
+        m_drivers = station::hamlib_drivers();
+    }
+    if (!m_clock) {
+        m_clock = &std::chrono::steady_clock::now;
+    }
+    // The callbacks run on the worker thread and only post to this object; the worker cuts them
+    // off in stop(), before this object goes.
+    const auto post = [this](auto call) {
+        QMetaObject::invokeMethod(this, std::move(call), Qt::QueuedConnection);
+    };
+    station::WorkerEvents events;
+    events.models_ready = [this, post](const std::vector<station::DeviceModel>& radios,
+                                       const std::vector<station::DeviceModel>& rotators) {
+        post([this, radios = model_list(radios), rotators = model_list(rotators)] {
+            m_radio_models = radios;
+            m_rotator_models = rotators;
+            m_models_loaded = true;
+            Q_EMIT models_ready();
+        });
+    };
+    events.radio_changed = [this, post](const station::RadioState& state) {
+        post([this, view = radio_view(state)] { Q_EMIT radio_changed(view); });
+    };
+    events.rotator_changed = [this, post](const station::RotatorState& state) {
+        post([this, view = rotator_view(state)] {
+            m_rotator_connected = view.connected;
+            Q_EMIT rotator_changed(view);
+        });
+    };
+    events.device_failed = [this, post](station::Device device, const std::string& reason) {
+        post([this, device, reason = QString::fromStdString(reason)] {
+            Q_EMIT device_failed(
+                device == station::Device::radio ? StationDevice::radio : StationDevice::rotator, reason);
+        });
+    };
+    events.turn_refused = [this, post](const std::string& reason) {
+        post([this, reason = QString::fromStdString(reason)] { Q_EMIT turn_refused(reason); });
+    };
+    m_worker = std::make_unique<station::StationWorker>(
+        m_drivers, std::move(events),
+        station::WorkerTiming{std::chrono::milliseconds(m_poll_ms), std::chrono::milliseconds(m_retry_ms)},
+        m_clock);
+}
+
 void StationControl::apply(const StationSettings& settings) {
     m_settings = settings;
-    if (m_worker != nullptr) {
-        QMetaObject::invokeMethod(
-            m_worker, [worker = m_worker, settings] { worker->apply(settings); }, Qt::QueuedConnection);
+    if (!m_worker && (settings.radio.enabled || settings.rotator.enabled)) {
+        start_worker();
+    }
+    if (m_worker) {
+        m_worker->apply(settings);
     }
 }
 
 void StationControl::turn_to(int bearing) {
-    if (m_worker != nullptr) {
-        QMetaObject::invokeMethod(
-            m_worker, [worker = m_worker, bearing] { worker->turn_to(bearing); }, Qt::QueuedConnection);
+    if (m_worker) {
+        m_worker->turn_to(bearing);
     }
 }
 
 void StationControl::set_retry_interval(int ms) {
-    if (m_worker != nullptr) {
-        QMetaObject::invokeMethod(
-            m_worker, [worker = m_worker, ms] { worker->set_retry_interval(ms); }, Qt::QueuedConnection);
+    m_retry_ms = ms;
+    if (m_worker) {
+        m_worker->set_retry_interval(std::chrono::milliseconds(ms));
+    }
+}
+
+void StationControl::request_models() {
+    start_worker();
+    if (m_worker) {
+        m_worker->request_models();
     }
 }
 
 void StationControl::stop() {
-    if (m_thread == nullptr) {
-        return;
+    m_stopped = true;
+    if (m_worker) {
+        m_worker->stop();
+        m_worker.reset();
     }
-    *m_stopping = true;
-    disconnect(m_worker, nullptr, this, nullptr);
-    m_thread->quit();
-    if (m_thread->wait(kStopWaitMs)) {
-        delete m_thread;
-    } else {
-        // A device hangs inside Hamlib past its timeout: the worker is left to finish on its own
-        // (it touches nothing of the window) rather than holding up the exit.
-        connect(m_thread, &QThread::finished, m_thread, &QObject::deleteLater);
-    }
-    m_thread = nullptr;
-    m_worker = nullptr;
 }
 
 } // namespace vardex::gui

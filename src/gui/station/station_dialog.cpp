@@ -6,11 +6,13 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include <array>
+#include <initializer_list>
 
 #include "station/hamlib_devices.hpp"
 
@@ -34,7 +36,7 @@ StationDialog::StationDialog(const StationSettings& settings, QWidget* parent) :
     buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("allomas_ok"));
     buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Mégse"));
     buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("allomas_megse"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::accepted, this, &StationDialog::accept_if_known);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* column = new QVBoxLayout(this);
@@ -89,9 +91,18 @@ QWidget* StationDialog::device_box(const QString& title, const QString& prefix, 
         }
     });
 
+    fields.model_error = new QLabel(QStringLiteral("nincs ilyen modell"), box);
+    fields.model_error->setObjectName(prefix + QStringLiteral("_model_error"));
+    QPalette red = fields.model_error->palette();
+    red.setColor(QPalette::WindowText, QColor(220, 0, 0));
+    fields.model_error->setPalette(red);
+    fields.model_error->hide();
+    connect(fields.model, &QComboBox::editTextChanged, fields.model_error, &QWidget::hide);
+
     auto* form = new QFormLayout(box);
     form->addRow(fields.enabled);
     form->addRow(QStringLiteral("Modell:"), fields.model);
+    form->addRow(QString(), fields.model_error);
     form->addRow(QStringLiteral("Port:"), fields.port);
     form->addRow(QStringLiteral("Sebesség (baud):"), fields.speed);
     return box;
@@ -115,6 +126,53 @@ void StationDialog::fill_models(DeviceFields& fields, const StationModels& model
         fields.model->setEditText(model_placeholder(chosen));
     }
     fields.model->lineEdit()->setPlaceholderText(QStringLiteral("Gépeljen a kereséshez"));
+}
+
+std::optional<int> StationDialog::typed_model(const DeviceFields& fields) {
+    const QString text = fields.model->currentText().trimmed();
+    if (text.isEmpty()) {
+        // Nothing picked: a device that is not used needs no model.
+        if (fields.enabled->isChecked()) {
+            return std::nullopt;
+        }
+        return fields.chosen_model;
+    }
+    // The text of the picked entry, or the number alone while the lists are not there yet.
+    const bool listed = fields.model->count() == 0 || fields.model->findData(fields.chosen_model) >= 0;
+    if ((text == model_placeholder(fields.chosen_model) && listed) ||
+        (fields.model->currentIndex() >= 0 && text == fields.model->itemText(fields.model->currentIndex()))) {
+        return fields.chosen_model;
+    }
+    const int exact = fields.model->findText(text, Qt::MatchFixedString);
+    if (exact >= 0) {
+        return fields.model->itemData(exact).toInt();
+    }
+    bool number = false;
+    const int typed = text.toInt(&number);
+    if (number && fields.model->findData(typed) >= 0) {
+        return typed;
+    }
+    return std::nullopt;
+}
+
+bool StationDialog::models_known() {
+    bool known = true;
+    for (DeviceFields* fields : {&m_radio, &m_rotator}) {
+        const std::optional<int> model = typed_model(*fields);
+        fields->model_error->setVisible(!model);
+        if (model) {
+            fields->chosen_model = *model;
+        } else {
+            known = false;
+        }
+    }
+    return known;
+}
+
+void StationDialog::accept_if_known() {
+    if (models_known()) {
+        accept();
+    }
 }
 
 DeviceSettings StationDialog::device_settings(const DeviceFields& fields) {

@@ -3,15 +3,19 @@
 // "Állomás": the radio's and the rotator's settings. Each device has a box to use it, its Hamlib
 // model (picked from Hamlib's own list, found by typing any part of its name or number), its port
 // (a device path, or host:port for the network models) and its serial speed. The window opens
-// without blocking the program; OK hands the settings over with accepted().
+// without blocking the program; OK hands the settings over with accepted(), and is refused with
+// "nincs ilyen modell" beside a model name that matches none of the list.
 
 #include <QDialog>
+
+#include <optional>
 
 #include "core/station/station_settings.hpp"
 #include "gui/station/station_control.hpp"
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 
 namespace vardex::gui {
@@ -27,12 +31,16 @@ public:
     // The settings as they stand in the fields.
     StationSettings settings() const;
 
+    // Whether both model fields name a model of the lists; marks those that do not.
+    bool models_known();
+
 private:
     struct DeviceFields {
         QCheckBox* enabled = nullptr;
         QComboBox* model = nullptr;
         QLineEdit* port = nullptr;
         QComboBox* speed = nullptr;
+        QLabel* model_error = nullptr;
         int chosen_model = 0;
     };
 
@@ -40,6 +48,9 @@ private:
                         DeviceFields& fields, int net_model, const QString& net_port);
     static void fill_models(DeviceFields& fields, const StationModels& models);
     static DeviceSettings device_settings(const DeviceFields& fields);
+    // The model the field names; nothing when its text matches no model.
+    static std::optional<int> typed_model(const DeviceFields& fields);
+    void accept_if_known();
 
     DeviceFields m_radio;
     DeviceFields m_rotator;

@@ -132,7 +132,7 @@ public:
                                              std::filesystem::path(program_dir().toStdString()));
         form->show();
         QApplication::setActiveWindow(form.get());
-        (void)QTest::qWaitForWindowActive(form.get());
+        QVERIFY(QTest::qWaitForWindowActive(form.get(), 20000));
     }
 
     QWidget* top() const override { return form.get(); }
@@ -169,7 +169,7 @@ public:
         panel->resize(1100, 600);
         panel->show();
         QApplication::setActiveWindow(panel.get());
-        (void)QTest::qWaitForWindowActive(panel.get());
+        QVERIFY(QTest::qWaitForWindowActive(panel.get(), 20000));
     }
 
     QWidget* top() const override { return panel.get(); }

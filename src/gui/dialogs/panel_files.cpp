@@ -1,4 +1,4 @@
-#include "gui/common/panel_files.hpp"
+#include "gui/dialogs/panel_files.hpp"
 
 #include "core/text/file_io.hpp"
 #include "gui/common/text_bridge.hpp"
