@@ -144,9 +144,10 @@ StoreResult SessionStore::change(const std::function<bool()>& steps) {
         m_in_step = false;
         return failure(StoreStatus::write_failed, changed);
     }
+    [[maybe_unused]] const std::string stale = sqlite::take_first_failure();
     if (!run(m_statements->begin.get())) {
         m_in_step = false;
-        StoreResult result = failure(StoreStatus::write_failed, sqlite::error_text(m_db));
+        StoreResult result = failure(StoreStatus::write_failed, sqlite::take_first_failure());
         note_files();
         return result;
     }
@@ -154,8 +155,10 @@ StoreResult SessionStore::change(const std::function<bool()>& steps) {
         note_files();
         return {};
     }
-    // The reason first: the rollback and the reload below replace the database's last error.
-    StoreResult result = failure(StoreStatus::write_failed, sqlite::error_text(m_db));
+    // The first failure's reason: the rollback and the reload below replace the database's error.
+    std::string reason = sqlite::take_first_failure();
+    StoreResult result =
+        failure(StoreStatus::write_failed, reason.empty() ? sqlite::error_text(m_db) : reason);
     if (sqlite3_get_autocommit(m_db) == 0) {
         [[maybe_unused]] const bool rolled_back = run(m_statements->rollback.get());
     }

@@ -23,11 +23,11 @@
 // again. The program keeps working in memory and calls `rewrite_all` on its next change.
 
 #include "core/log/log_file.hpp"
+#include "core/session/entry_state.hpp"
 
 #include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -57,15 +57,6 @@ struct [[nodiscard]] StoreResult {
     std::string message; // for people: names the file and the reason when not ok
 
     bool ok() const { return status == StoreStatus::ok; }
-};
-
-// What the operator had in the entry line when the store last heard of it: named values as bytes
-// (mode, multiplier, the fields of a QSO being typed...). The store keeps them; the program names
-// them.
-struct EntryState {
-    std::map<std::string, std::string> values;
-
-    bool operator==(const EntryState&) const = default;
 };
 
 // What the store holds.

@@ -1,6 +1,8 @@
 #include "core/session/sqlite_db.hpp"
 
+#include <cerrno>
 #include <cstring>
+#include <utility>
 
 namespace vardex::sqlite {
 
@@ -51,10 +53,34 @@ std::string column_bytes(sqlite3_stmt* statement, int column) {
     return std::string(static_cast<const char*>(data), static_cast<std::size_t>(size));
 }
 
+namespace {
+
+// The reason of the first failed step since the last take_first_failure(): read at once, before
+// the reset and the rollback that follow replace the connection's error and the system's errno.
+thread_local std::string t_first_failure;
+
+} // namespace
+
 bool run(sqlite3_stmt* statement) {
+    errno = 0;
     const int rc = sqlite3_step(statement);
+    if (rc != SQLITE_DONE && t_first_failure.empty()) {
+        const int system = errno;
+        sqlite3* db = sqlite3_db_handle(statement);
+        t_first_failure = sqlite3_errmsg(db);
+        const int recorded = sqlite3_system_errno(db);
+        if (recorded != 0 || system != 0) {
+            t_first_failure += " (";
+            t_first_failure += std::strerror(recorded != 0 ? recorded : system);
+            t_first_failure += ")";
+        }
+    }
     sqlite3_reset(statement);
     return rc == SQLITE_DONE;
+}
+
+std::string take_first_failure() {
+    return std::exchange(t_first_failure, std::string());
 }
 
 bool exec(sqlite3* db, const std::string& sql, std::string& reason) {

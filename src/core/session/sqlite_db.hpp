@@ -38,8 +38,13 @@ Statement prepare(sqlite3* db, std::string_view sql);
 void bind_bytes(sqlite3_stmt* statement, int index, std::string_view bytes);
 std::string column_bytes(sqlite3_stmt* statement, int column);
 
-// Runs a statement that returns no rows and resets it; true when it ran to its end.
+// Runs a statement that returns no rows and resets it; true when it ran to its end. The reason of
+// the first failure is kept for take_first_failure().
 [[nodiscard]] bool run(sqlite3_stmt* statement);
+
+// The reason of the first run() that failed since the last call (empty when none failed), and
+// a fresh start.
+std::string take_first_failure();
 
 // Runs SQL text of one or more statements; on failure `reason` gets the error text.
 [[nodiscard]] bool exec(sqlite3* db, const std::string& sql, std::string& reason);

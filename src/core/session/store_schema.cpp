@@ -264,6 +264,14 @@ bool write_start_station(sqlite3* db, std::string& reason) {
 bool create_store(const fs::path& path, std::string& reason) {
     const fs::path passing = with_suffix(path, ".new");
     remove_store_files(passing);
+    // The file is made here first, so a refusal of the folder names its real reason.
+    if (const int fd = ::open(passing.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        fd < 0) {
+        reason = std::strerror(errno);
+        return false;
+    } else {
+        ::close(fd);
+    }
     bool made = false;
     {
         sqlite::Database db = sqlite::open(passing,

@@ -114,6 +114,9 @@ private:
     bool m_quit_confirmed = false;
     bool m_started = true;
     std::unique_ptr<SessionKeeper> m_session;
+    // Set while a log file's own-station values go into the strip.
+    bool m_setting_loaded_station = false;
+    QTimer* m_entry_store_timer = nullptr;
     // The locators of stations worked before: read from LOG and REPORT on a worker thread at
     // start; logs saved meanwhile wait in m_known_later.
     KnownLocators m_known;
