@@ -6,6 +6,22 @@
 
 namespace vardex::sqlite {
 
+namespace {
+
+// The connection's error with the system's reason: the one SQLite recorded, else `system`, the
+// errno read right after the failed call.
+std::string failure_text(sqlite3* db, int system) {
+    std::string text = sqlite3_errmsg(db);
+    if (const int recorded = sqlite3_system_errno(db); recorded != 0 || system != 0) {
+        text += " (";
+        text += std::strerror(recorded != 0 ? recorded : system);
+        text += ")";
+    }
+    return text;
+}
+
+} // namespace
+
 std::string error_text(sqlite3* db) {
     std::string text = db != nullptr ? sqlite3_errmsg(db) : "out of memory";
     const int system = db != nullptr ? sqlite3_system_errno(db) : 0;
@@ -65,15 +81,7 @@ bool run(sqlite3_stmt* statement) {
     errno = 0;
     const int rc = sqlite3_step(statement);
     if (rc != SQLITE_DONE && t_first_failure.empty()) {
-        const int system = errno;
-        sqlite3* db = sqlite3_db_handle(statement);
-        t_first_failure = sqlite3_errmsg(db);
-        const int recorded = sqlite3_system_errno(db);
-        if (recorded != 0 || system != 0) {
-            t_first_failure += " (";
-            t_first_failure += std::strerror(recorded != 0 ? recorded : system);
-            t_first_failure += ")";
-        }
+        t_first_failure = failure_text(sqlite3_db_handle(statement), errno);
     }
     sqlite3_reset(statement);
     return rc == SQLITE_DONE;
@@ -84,12 +92,11 @@ std::string take_first_failure() {
 }
 
 bool exec(sqlite3* db, const std::string& sql, std::string& reason) {
-    char* error = nullptr;
-    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error) == SQLITE_OK) {
+    errno = 0;
+    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK) {
         return true;
     }
-    reason = error_text(db);
-    sqlite3_free(error);
+    reason = failure_text(db, errno);
     return false;
 }
 
@@ -116,9 +123,10 @@ std::string query_text(sqlite3* db, std::string_view sql) {
 
 Transaction::Transaction(sqlite3* db, std::string_view how) : m_db(db) {
     const std::string begin = "BEGIN " + std::string(how);
+    errno = 0;
     m_began = sqlite3_exec(m_db, begin.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
     if (!m_began) {
-        fail();
+        m_reason = failure_text(m_db, errno);
     }
 }
 
@@ -138,8 +146,9 @@ bool Transaction::commit() {
     if (!m_began || !m_reason.empty()) {
         return false;
     }
+    errno = 0;
     if (sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
-        fail();
+        m_reason = failure_text(m_db, errno);
         return false;
     }
     m_done = true;
