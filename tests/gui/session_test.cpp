@@ -324,6 +324,9 @@ void SessionTest::a_restore_brings_back_the_entry_line() {
     f.start();
     QCOMPARE(f.contest_log().size(), std::size_t{1});
     QCOMPARE(f.form->log_panel()->entry_state(), typed);
+    // Opening the log panel, as the operator does next, keeps them too.
+    f.open_log();
+    QCOMPARE(f.form->log_panel()->entry_state(), typed);
     QCOMPARE(f.combo("mod_combo")->currentText(), QStringLiteral("CW"));
     QCOMPARE(f.combo("szorzo_combo")->currentText(), QStringLiteral("5"));
     QVERIFY(!f.find<QWidget>("kapott_sex_combo")->isHidden()); // the rule shows the received sex

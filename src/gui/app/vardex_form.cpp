@@ -193,6 +193,8 @@ void Vardex_form::start_session() {
         m_strip->set_own_station(m_session->restored().station);
         m_log_panel->restore(m_session->restored().lines);
         m_log_panel->apply_entry_state(m_session->restored().entry);
+        // Opening the log panel sets the fields for a next QSO: the restored ones go back after it.
+        m_restored_entry = m_session->restored().entry;
         m_session->restore_applied();
         break;
     case SessionKeeper::Start::fresh:
@@ -394,6 +396,10 @@ void Vardex_form::help_cmd_Click() {
 void Vardex_form::log_cmd_Click() {
     show_panel(Panel::log);
     m_log_panel->open_panel();
+    if (m_restored_entry) {
+        m_log_panel->apply_entry_state(*m_restored_entry);
+        m_restored_entry.reset();
+    }
     // Opening starts the mode list afresh; a connected radio's mode stands for it at once.
     if (m_radio_connected) {
         follow_radio_mode();
