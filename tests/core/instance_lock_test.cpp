@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fstream>
+#include <functional>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -68,6 +70,56 @@ TEST(InstanceLock, LockOfAKilledProcessIsFree) {
     // The file and the dead holder's id are still there; the lock is not.
     const auto taken = InstanceLock::acquire(file);
     EXPECT_EQ(taken.outcome, Outcome::acquired) << taken.message;
+}
+
+std::string bytes_of(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A link at the lock's name is never followed: the file it names keeps its bytes.
+TEST(InstanceLock, LinkIsRefusedAndNotWrittenThrough) {
+    vardex::testing::TempFolder folder;
+    const auto target = folder.path / "precious.txt";
+    std::ofstream(target) << "keep me";
+    const auto file = folder.path / "vardex.lock";
+    std::filesystem::create_symlink(target, file);
+    const auto refused = InstanceLock::acquire(file);
+    EXPECT_EQ(refused.outcome, Outcome::link) << refused.message;
+    EXPECT_EQ(refused.lock, nullptr);
+    EXPECT_EQ(bytes_of(target), "keep me");
+}
+
+// The lock file removed or replaced while held: the holder notices and takes the name back.
+TEST(InstanceLock, HolderTakesTheFileBackWhenItIsRemovedOrReplaced) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> attack;
+    };
+    const Case cases[] = {
+        {"removed", [](const std::filesystem::path& file) { std::filesystem::remove(file); }},
+        {"replaced",
+         [](const std::filesystem::path& file) {
+             std::filesystem::remove(file);
+             std::ofstream(file) << "99999\n";
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        vardex::testing::TempFolder folder;
+        const auto file = folder.path / "vardex.lock";
+        auto held = InstanceLock::acquire(file);
+        ASSERT_EQ(held.outcome, Outcome::acquired) << held.message;
+        std::string reason;
+        EXPECT_TRUE(held.lock->keep_hold(reason));
+        c.attack(file);
+        // Before it is taken back another program could take the name: that is what is mended.
+        EXPECT_TRUE(held.lock->keep_hold(reason)) << reason;
+        EXPECT_EQ(bytes_of(file), std::to_string(::getpid()) + "\n");
+        const auto second = InstanceLock::acquire(file);
+        EXPECT_EQ(second.outcome, Outcome::held_elsewhere);
+        EXPECT_EQ(second.holder, ::getpid());
+    }
 }
 
 } // namespace

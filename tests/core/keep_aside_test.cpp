@@ -30,7 +30,7 @@ SessionModel crashed_store(const fs::path& path, unsigned seed) {
     SessionModel model;
     std::mt19937 random(seed);
     for (int i = 0; i < 10; ++i) {
-        apply(model, make_change(ChangeKind::add, pooled_line(random)), nullptr, kUtc);
+        replay(model, make_change(ChangeKind::add, pooled_line(random)), kUtc);
     }
     const pid_t child = ::fork();
     if (child == 0) {
@@ -38,7 +38,10 @@ SessionModel crashed_store(const fs::path& path, unsigned seed) {
         SessionModel replay;
         std::mt19937 again(seed);
         for (int i = 0; i < 10 && opened.store; ++i) {
-            apply(replay, make_change(ChangeKind::add, pooled_line(again)), opened.store.get(), kUtc);
+            if (!apply(replay, make_change(ChangeKind::add, pooled_line(again)), opened.store.get(), kUtc)
+                     .ok()) {
+                ::_exit(1);
+            }
         }
         ::_exit(0); // no close: the write-ahead log stays
     }
@@ -81,10 +84,11 @@ TEST(KeepAside, PreviousGenerationMovesTheOlderOneToADatedName) {
 
     const SessionModel second = crashed_store(store, 6u);
     ASSERT_TRUE(vardex::keep_aside_previous(store, kUtc + 60).ok);
-    // Each store keeps its write-ahead log and index beside it under its new name.
+    // Each store keeps its write-ahead log beside it under its new name (a store held exclusively
+    // keeps its index in memory, so there is no -shm file).
     std::set<std::string> expected;
     for (const char* name : {"session-previous.db", "session-previous-20261216-203800.db"}) {
-        for (const char* suffix : {"", "-wal", "-shm"}) {
+        for (const char* suffix : {"", "-wal"}) {
             expected.insert(std::string(name) + suffix);
         }
     }

@@ -61,9 +61,13 @@ std::string disk_full(const fs::path& path, const Case& c) {
     SessionStore& store = *opened.store;
     SessionModel model;
     std::mt19937 random(7u);
-    apply(model, make_change(ChangeKind::begin_session), &store, now);
+    if (!apply(model, make_change(ChangeKind::begin_session), &store, now).ok()) {
+        return "cannot begin the session";
+    }
     for (int i = 0; i < 50; ++i) {
-        apply(model, make_change(ChangeKind::add, pooled_line(random)), &store, ++now);
+        if (!apply(model, make_change(ChangeKind::add, pooled_line(random)), &store, ++now).ok()) {
+            return "cannot fill the store";
+        }
     }
     const auto before = model.expected();
 
@@ -85,7 +89,8 @@ std::string disk_full(const fs::path& path, const Case& c) {
         problems << "in step after a failed change\n";
     }
     if (const auto held = store.read(); !held.result.ok() || !(held.session == before)) {
-        problems << "the database does not hold the state before the failed change\n";
+        problems << "the database does not hold the state before the failed change: " << held.result.message
+                 << "\n";
     }
     const auto refused = apply(model, make_change(ChangeKind::remove, {}, 0), &store, ++now);
     if (refused.status != StoreStatus::out_of_step) {
@@ -96,8 +101,7 @@ std::string disk_full(const fs::path& path, const Case& c) {
     limit_file_size(RLIM_INFINITY);
     ++now;
     model.session.last_change_utc = now;
-    const auto rewritten = store.rewrite_all(model.log.lines(), model.session.station, model.session.log_file,
-                                             model.session.unsaved_changes);
+    const auto rewritten = rewrite_all(store, model);
     if (!rewritten.ok() || !store.in_step()) {
         problems << "rewrite_all failed: " << rewritten.message << "\n";
     }
@@ -149,10 +153,7 @@ TEST(SessionStoreFailure, RemovedStoreFileIsReportedAndMadeAgain) {
     EXPECT_NE(failed.message.find("removed"), std::string::npos) << failed.message;
     EXPECT_FALSE(fs::exists(path)) << "the failed change must not make a half store";
 
-    ASSERT_TRUE(store
-                    .rewrite_all(model.log.lines(), model.session.station, model.session.log_file,
-                                 model.session.unsaved_changes)
-                    .ok());
+    ASSERT_TRUE(rewrite_all(store, model).ok());
     model.session.clean_end = false;
     ASSERT_TRUE(apply(model, make_change(ChangeKind::remove, {}, 3), &store, 1797453420).ok());
     opened.store.reset();

@@ -4,7 +4,8 @@
 //
 // Both sides draw the same changes: the child from the state the store held when it started and
 // the round's seed, the parent replaying them on its own model. VARDEX_KILLS sets the number of
-// kills (default 250; scripts/kill-long.sh runs many more).
+// kills (default 250; scripts/kill-long.sh runs many more). The random pause before a kill starts
+// when the child reports that the store is open; the counts of changes are printed and asserted.
 
 #include "core/session/session_store.hpp"
 #include "support/session_model.hpp"
@@ -16,6 +17,8 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <poll.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -42,13 +45,19 @@ std::uint32_t round_seed(int round) {
     return 20261216u + static_cast<std::uint32_t>(round) * 7919u;
 }
 
-// The child: applies the round's changes one after the other and reports each completed one.
+// The child: reports 0 once the store is open, then applies the round's changes one after the
+// other and reports each completed one.
 [[noreturn]] void make_changes(const fs::path& path, SessionModel model, int round, int report_fd) {
     ::alarm(30); // never outlive a parent that failed
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
     std::int64_t now = 0;
     auto opened = SessionStore::open(path, [&now] { return now; });
     if (!opened.store) {
         ::_exit(3);
+    }
+    const int open_report = 0;
+    if (::write(report_fd, &open_report, sizeof open_report) != static_cast<ssize_t>(sizeof open_report)) {
+        ::_exit(5);
     }
     std::mt19937 random(round_seed(round));
     for (int index = 1;; ++index) {
@@ -61,6 +70,14 @@ std::uint32_t round_seed(int round) {
             ::_exit(5);
         }
     }
+}
+
+// Waits until the child says the store is open; false when it never does (it died or hung).
+bool wait_for_open(int fd) {
+    pollfd wait{fd, POLLIN, 0};
+    int index = -1;
+    return ::poll(&wait, 1, 20000) == 1 &&
+           ::read(fd, &index, sizeof index) == static_cast<ssize_t>(sizeof index) && index == 0;
 }
 
 // The last index the child reported before it died.
@@ -96,14 +113,14 @@ TEST(SessionStoreKill, RestoreIsTheLastCompletedChangeOrTheOneInFlight) {
                 .count() /
             20;
         ASSERT_EQ(opened.store->read().session, model.expected());
-        longest_pause_us = std::clamp<long long>(per_change_us * 30, 3000, 60000);
+        longest_pause_us = std::clamp<long long>(per_change_us * 30, 3000, 150000);
         std::printf("one change takes %lld us; kills land from 0 to %lld us after the start\n",
                     static_cast<long long>(per_change_us), longest_pause_us);
     }
 
     std::mt19937 timing(20240611u);
     std::uniform_int_distribution<long long> pause_us(0, longest_pause_us);
-    int completed = 0, in_flight = 0, alike = 0, changes = 0;
+    int completed = 0, in_flight = 0, alike = 0, changes = 0, rounds_with_changes = 0;
     for (int round = 0; round < kills; ++round) {
         int fds[2];
         ASSERT_EQ(::pipe(fds), 0);
@@ -114,22 +131,28 @@ TEST(SessionStoreKill, RestoreIsTheLastCompletedChangeOrTheOneInFlight) {
             make_changes(path, model, round, fds[1]);
         }
         ::close(fds[1]);
-        std::this_thread::sleep_for(std::chrono::microseconds(pause_us(timing)));
+        // The pause starts when the store is open, so every kill lands among the changes.
+        const bool opened_in_time = wait_for_open(fds[0]);
+        if (opened_in_time) {
+            std::this_thread::sleep_for(std::chrono::microseconds(pause_us(timing)));
+        }
         ASSERT_EQ(::kill(child, SIGKILL), 0);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         const int last = last_reported(fds[0]);
         ::close(fds[0]);
+        ASSERT_TRUE(opened_in_time) << "the changing process did not open the store in round " << round;
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
             << "the changing process stopped by itself (status " << status << ") in round " << round;
+        rounds_with_changes += last > 0 ? 1 : 0;
 
         // The states after the last reported change and after the next one.
         std::mt19937 random(round_seed(round));
         for (int index = 1; index <= last; ++index) {
-            apply(model, random_change(random, model), nullptr, stamp(round, index));
+            replay(model, random_change(random, model), stamp(round, index));
         }
         SessionModel next = model;
-        apply(next, random_change(random, next), nullptr, stamp(round, last + 1));
+        replay(next, random_change(random, next), stamp(round, last + 1));
 
         auto opened = SessionStore::open(path);
         ASSERT_TRUE(opened.store) << "round " << round << ": " << opened.message;
@@ -150,9 +173,16 @@ TEST(SessionStoreKill, RestoreIsTheLastCompletedChangeOrTheOneInFlight) {
         }
         changes += last;
     }
-    std::printf("%d kills, %d changes reported complete: restored the last completed change %d times, the "
-                "change in flight %d times, either (the change altered nothing) %d times\n",
-                kills, changes, completed, in_flight, alike);
+    std::printf("%d kills, %d changes reported complete, %d kills after at least one change: restored the "
+                "last completed change %d times, the change in flight %d times, either (the change altered "
+                "nothing) %d times\n",
+                kills, changes, rounds_with_changes, completed, in_flight, alike);
+    // Every kill gave one of the two states, and the kills landed among the changes: most rounds
+    // made changes before the kill, and the pause is long enough for dozens of them.
+    EXPECT_EQ(completed + in_flight + alike, kills);
+    EXPECT_GE(rounds_with_changes, kills / 2);
+    EXPECT_GE(changes, kills);
+    EXPECT_GT(in_flight + completed, 0);
 }
 
 } // namespace

@@ -220,7 +220,8 @@ TEST(SessionStore, FilesThatAreNotItsStoresAreRefusedAndLeftUntouched) {
          [](const fs::path& path) {
              write_database(path, {"PRAGMA application_id = 42", "CREATE TABLE t(x)"});
          }},
-        {"a store of a newer version", StoreStatus::newer_version, store_then({"PRAGMA user_version = 2"})},
+        {"a store of a newer version", StoreStatus::newer_version,
+         store_then({"PRAGMA user_version = " + std::to_string(SessionStore::schema_version() + 1)})},
         {"a store whose list is broken", StoreStatus::damaged,
          store_then({"UPDATE qso_line SET prev = 99 WHERE prev = 0"})},
         {"a store without its state row", StoreStatus::damaged, store_then({"DELETE FROM session"})},

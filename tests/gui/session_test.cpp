@@ -3,10 +3,17 @@
 // on the same working folder is refused, and a store that cannot be read or written never stops
 // the logging.
 
+#include <QCheckBox>
 #include <QDir>
 #include <QTest>
+#include <QTimer>
+
+#include <csignal>
+#include <sys/resource.h>
 
 #include "core/log/entry_rules.hpp"
+#include "gui/log/log_entry_form.hpp"
+#include "gui/log/log_panel.hpp"
 #include "gui/support/gui_fixture.hpp"
 
 using vardex::gui::Vardex_form;
@@ -61,6 +68,9 @@ private Q_SLOTS:
     void a_second_program_on_the_same_folder_is_refused();
     void a_store_that_cannot_be_read_is_kept_aside();
     void a_lost_store_is_told_once_and_made_again();
+    void a_write_failure_is_told_once_in_the_status_line();
+    void a_second_program_is_refused_even_without_the_lock_file();
+    void a_restore_brings_back_the_entry_line();
 };
 
 void SessionTest::a_crash_offers_the_unsaved_log_back() {
@@ -196,24 +206,132 @@ void SessionTest::a_lost_store_is_told_once_and_made_again() {
     FormFixture f;
     f.open_log();
     f.add_qso(QStringLiteral("20110315120000"), QStringLiteral("HA1AA"));
+    f.add_qso(QStringLiteral("20110315120100"), QStringLiteral("HA2BB"));
     const QString store = f.root() + QStringLiteral("/TEMP/vardex-session.db");
     QVERIFY(QFile::remove(store));
     f.dialogs.reset();
-    f.add_qso(QStringLiteral("20110315120100"), QStringLiteral("HA2BB"));
-    QCOMPARE(f.dialogs.beeps, 1);
-    QCOMPARE(f.dialogs.messages.size(), 1);
-    QVERIFY(f.dialogs.messages.front().startsWith(QStringLiteral("A munkamenet-tár írása nem sikerült:")));
-    QCOMPARE(f.contest_log().size(), std::size_t{2});
+    // Noticed at once, before any further change: the whole log goes into a fresh store and the
+    // status line says so once; no window takes the keys.
+    QTRY_VERIFY(QFile::exists(store));
+    QCOMPARE(f.dialogs.notices.size(), 1);
+    QVERIFY(
+        f.dialogs.notices.front().first.startsWith(QStringLiteral("A munkamenet-tár fájljai megváltoztak")));
+    QVERIFY(f.dialogs.messages.isEmpty());
 
-    // The next change writes the whole log again and says so; nothing was lost.
-    f.add_qso(QStringLiteral("20110315120200"), QStringLiteral("HA3CC"));
-    QCOMPARE(f.dialogs.messages.size(), 2);
-    QCOMPARE(f.dialogs.messages.last(), QStringLiteral("A munkamenet-tár írása újra sikerül."));
+    // A crash right now loses nothing.
     const QStringList before = lines(f);
     f.form.reset();
     f.dialogs.answers.enqueue(true);
     f.start();
     QCOMPARE(lines(f), before);
+}
+
+void SessionTest::a_write_failure_is_told_once_in_the_status_line() {
+    FormFixture f;
+    f.open_log();
+    f.add_qso(QStringLiteral("20110315120000"), QStringLiteral("HA1AA"));
+    f.dialogs.reset();
+    // A disk that is full: no file of this process takes another byte.
+    rlimit original{};
+    ::getrlimit(RLIMIT_FSIZE, &original);
+    const auto previous_handler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit full = original;
+    full.rlim_cur = 0;
+    ::setrlimit(RLIMIT_FSIZE, &full);
+    f.add_qso(QStringLiteral("20110315120100"), QStringLiteral("HA2BB"));
+    // The locator typed next comes out whole: the warning took no keys.
+    f.type("kapott_QRA_text", QStringLiteral("JN97LM"));
+    f.add_qso(QStringLiteral("20110315120200"), QStringLiteral("HA3CC"));
+    ::setrlimit(RLIMIT_FSIZE, &original);
+    std::signal(SIGXFSZ, previous_handler);
+
+    QCOMPARE(f.contest_log().size(), std::size_t{3});
+    QVERIFY(f.dialogs.messages.isEmpty());
+    QCOMPARE(f.dialogs.notices.size(), 1);
+    QCOMPARE(f.dialogs.notices.front().second, vardex::gui::NoticeKind::alert);
+    QVERIFY(
+        f.dialogs.notices.front().first.startsWith(QStringLiteral("A munkamenet-tár írása nem sikerült:")));
+    QVERIFY2(f.dialogs.notices.front().first.contains(QStringLiteral("File too large")) ||
+                 f.dialogs.notices.front().first.contains(QStringLiteral("full")),
+             qPrintable(f.dialogs.notices.front().first));
+
+    // Room again: the next change writes the whole log and says so.
+    f.add_qso(QStringLiteral("20110315120300"), QStringLiteral("HA4DD"));
+    QCOMPARE(f.dialogs.notices.size(), 2);
+    QCOMPARE(f.dialogs.notices.last().first, QStringLiteral("A munkamenet-tár írása újra sikerül."));
+    const QStringList before = lines(f);
+    f.form.reset();
+    f.dialogs.answers.enqueue(true);
+    f.start();
+    QCOMPARE(lines(f), before);
+}
+
+void SessionTest::a_second_program_is_refused_even_without_the_lock_file() {
+    FormFixture f;
+    f.open_log();
+    f.add_qso(QStringLiteral("20110315120000"), QStringLiteral("HA1AA"));
+    const QString lock = f.root() + QStringLiteral("/TEMP/vardex.lock");
+    QVERIFY(QFile::remove(lock));
+    const QStringList files = temp_files(f);
+
+    ScriptedDialogs dialogs;
+    ScriptedClock clock;
+    Vardex_form second(std::filesystem::path(f.root().toStdString()), dialogs, clock,
+                       std::filesystem::path(f.program_dir().toStdString()));
+    QVERIFY(!second.started());
+    QVERIFY(dialogs.questions.isEmpty()); // never offered the live session
+    QCOMPARE(dialogs.messages.size(), 1);
+    QVERIFY(dialogs.messages.front().startsWith(QStringLiteral("A Vardex már fut ebben a munkamappában")));
+
+    // The first one takes its lock back and logs on; its store was not moved.
+    QTRY_VERIFY(QFile::exists(lock));
+    QCOMPARE(vardex::gui::testing::read_bytes(lock),
+             std::to_string(QCoreApplication::applicationPid()) + "\n");
+    f.add_qso(QStringLiteral("20110315120100"), QStringLiteral("HA2BB"));
+    QVERIFY(temp_files(f).contains(QStringLiteral("vardex-session.db")));
+    QCOMPARE(temp_files(f).filter(QStringLiteral("vardex-session-")).size(), 0);
+    Q_UNUSED(files);
+    const QStringList before = lines(f);
+    f.form.reset();
+    f.dialogs.answers.enqueue(true);
+    f.start();
+    QCOMPARE(lines(f), before);
+}
+
+void SessionTest::a_restore_brings_back_the_entry_line() {
+    FormFixture f;
+    f.open_log();
+    f.add_qso(QStringLiteral("20110315120000"), QStringLiteral("HA1AA"));
+    // The entry line part way through the next QSO, with every list away from its start.
+    f.pick("mod_combo", 2);
+    f.pick("szabaly_combo", 2);
+    f.pick("szorzo_combo", 4);
+    f.pick("kapott_sex_combo", 1);
+    f.find<QCheckBox>("real_time_check")->setChecked(false);
+    f.form->log_panel()->entry_form()->set_saved_real_time(true);
+    f.type("log_ido", QStringLiteral("20110315121500"));
+    f.type("kapott_hivojel_text", QStringLiteral("OK1KK"));
+    f.type("kapott_QRA_text", QStringLiteral("JO70"));
+    f.type("kuldott_riport_text", QStringLiteral("57"));
+    QVERIFY(!f.find<QWidget>("kapott_sex_combo")->isHidden());
+    const vardex::EntryState typed = f.form->log_panel()->entry_state();
+    QCOMPARE(QString::fromStdString(typed.values.at("kapott_hivojel_text")), QStringLiteral("OK1KK"));
+    // Stored a moment after the typing.
+    QTRY_VERIFY(!f.form->findChild<QTimer*>(QStringLiteral("entry_store_timer"))->isActive());
+
+    f.form.reset(); // the program ends without quitting
+    f.dialogs.answers.enqueue(true);
+    f.start();
+    QCOMPARE(f.contest_log().size(), std::size_t{1});
+    QCOMPARE(f.form->log_panel()->entry_state(), typed);
+    // Opening the log panel, as the operator does next, keeps them too.
+    f.open_log();
+    QCOMPARE(f.form->log_panel()->entry_state(), typed);
+    QCOMPARE(f.combo("mod_combo")->currentText(), QStringLiteral("CW"));
+    QCOMPARE(f.combo("szorzo_combo")->currentText(), QStringLiteral("5"));
+    QVERIFY(!f.find<QWidget>("kapott_sex_combo")->isHidden()); // the rule shows the received sex
+    QVERIFY(!f.find<QCheckBox>("real_time_check")->isChecked());
+    QVERIFY(f.form->log_panel()->entry_form()->saved_real_time());
 }
 
 QTEST_MAIN(SessionTest)

@@ -45,6 +45,7 @@ enum class ChangeKind {
     mark_loaded,
     begin_session,
     mark_clean_end,
+    set_entry,
 };
 
 struct Change {
@@ -54,6 +55,7 @@ struct Change {
     std::vector<std::string> lines; // replace_all, load
     OwnStation station;             // set_station, load
     std::string log_file;           // load, mark_saved, mark_loaded
+    EntryState entry;               // set_entry
 };
 
 inline Change make_change(ChangeKind kind, std::string line = {}, std::size_t position = 0) {
@@ -131,8 +133,23 @@ inline StoreResult apply(SessionModel& model, const Change& change, SessionStore
     case ChangeKind::mark_clean_end:
         s.clean_end = true;
         return store ? store->mark_clean_end() : result;
+    case ChangeKind::set_entry:
+        s.entry = change.entry;
+        return store ? store->set_entry(change.entry) : result;
     }
     return result;
+}
+
+// The model alone, as the other side of a store test replays what a store was told.
+inline void replay(SessionModel& model, const Change& change, std::int64_t now) {
+    [[maybe_unused]] const StoreResult ignored = apply(model, change, nullptr, now);
+}
+
+// The whole state of the model, for a store written anew.
+inline StoreResult rewrite_all(SessionStore& store, const SessionModel& model) {
+    const std::vector<std::string>& lines = model.log.lines();
+    return store.rewrite_all({lines, model.session.station, model.session.log_file,
+                              model.session.unsaved_changes, model.session.entry});
 }
 
 // A line from a small pool: few times and callsigns in several letter cases, so that many lines
@@ -161,6 +178,20 @@ inline OwnStation random_station(std::mt19937& random) {
     return station;
 }
 
+// The entry line part way through a QSO: the mode, the multiplier and a callsign being typed.
+inline EntryState random_entry(std::mt19937& random) {
+    static const char* const calls[] = {"", "H", "HA5", "HA5AB", "hg\xE1rt"};
+    EntryState entry;
+    entry.values["mode"] = random() % 2 ? "SSB" : "CW";
+    entry.values["multiplier"] = std::to_string(random() % 3);
+    entry.values["callsign"] = calls[random() % 5];
+    if (random() % 2) {
+        entry.values["real_time"] = "1";
+        entry.values["saved_real_time"] = "2026-12-16/12:00:0" + std::to_string(random() % 10);
+    }
+    return entry;
+}
+
 // A change the operator could make to the model as it stands.
 inline Change random_change(std::mt19937& random, const SessionModel& model) {
     Change change;
@@ -187,6 +218,9 @@ inline Change random_change(std::mt19937& random, const SessionModel& model) {
     } else if (roll < 88) {
         change.kind = ChangeKind::set_station;
         change.station = random_station(random);
+    } else if (roll < 91) {
+        change.kind = ChangeKind::set_entry;
+        change.entry = random_entry(random);
     } else if (roll < 94) {
         change.kind = random() % 2 ? ChangeKind::mark_saved : ChangeKind::mark_loaded;
         change.log_file = "/home/op/Vardex/LOG/\xE1rp\xE1" + std::to_string(random() % 4) + ".log";

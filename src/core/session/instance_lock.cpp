@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <string_view>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace vardex {
@@ -29,9 +30,21 @@ pid_t read_holder(int fd) {
 
 InstanceLockResult InstanceLock::acquire(const std::filesystem::path& lock_file) {
     InstanceLockResult result;
-    const int fd = ::open(lock_file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    const int fd = ::open(lock_file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
     if (fd < 0) {
-        result.message = lock_file.string() + ": " + std::strerror(errno);
+        const int error = errno;
+        struct stat status {};
+        if (error == ELOOP || (::lstat(lock_file.c_str(), &status) == 0 && S_ISLNK(status.st_mode))) {
+            result.outcome = InstanceLockResult::Outcome::link;
+            result.message = lock_file.string() + ": a symbolic link; it is not followed";
+            return result;
+        }
+        result.message = lock_file.string() + ": " + std::strerror(error);
+        return result;
+    }
+    if (struct stat status{}; ::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        result.message = lock_file.string() + ": not a plain file";
         return result;
     }
     int rc = 0;
@@ -56,12 +69,34 @@ InstanceLockResult InstanceLock::acquire(const std::filesystem::path& lock_file)
         [[maybe_unused]] const ssize_t written = ::pwrite(fd, pid.data(), pid.size(), 0);
     }
     result.outcome = InstanceLockResult::Outcome::acquired;
-    result.lock.reset(new InstanceLock(fd));
+    result.lock.reset(new InstanceLock(fd, lock_file));
     return result;
 }
 
-InstanceLock::~InstanceLock() {
+bool InstanceLock::keep_hold(std::string& message) {
+    struct stat held {};
+    struct stat named {};
+    if (::fstat(m_fd, &held) == 0 && ::lstat(m_path.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
+        held.st_ino == named.st_ino) {
+        return true;
+    }
+    // Removed or replaced: a file of someone else at the name stays as it is unless it can be
+    // locked, that is unless no program holds it.
+    InstanceLockResult again = acquire(m_path);
+    if (again.outcome != InstanceLockResult::Outcome::acquired) {
+        message = again.message;
+        return false;
+    }
     ::close(m_fd);
+    m_fd = again.lock->m_fd;
+    again.lock->m_fd = -1;
+    return true;
+}
+
+InstanceLock::~InstanceLock() {
+    if (m_fd >= 0) {
+        ::close(m_fd);
+    }
 }
 
 } // namespace vardex

@@ -10,12 +10,20 @@
 // list order in memory, so a change is named by list position, as the log makes it, and costs a
 // few row writes whatever the length of the list. The order never depends on a sorting rule.
 //
+// The store is held in SQLite's exclusive locking mode for the program's life: no other process
+// reads or writes a live store, whatever happened to the lock file. Every commit is copied into
+// the database file at once (a checkpoint after each change), so the file alone holds every change
+// even when its write-ahead log is removed or damaged. The store notices when its files were
+// removed, replaced or written by someone else (`files_intact`) and `renew` then writes the whole
+// state into a fresh store.
+//
 // Errors are values. A change that could not be committed (disk full, no right, file removed)
 // leaves the database as it was before the change; from then on the store is out of step with the
 // program's list and refuses position changes until `rewrite_all` has written the whole state
 // again. The program keeps working in memory and calls `rewrite_all` on its next change.
 
 #include "core/log/log_file.hpp"
+#include "core/session/entry_state.hpp"
 
 #include <cstdint>
 #include <filesystem>
@@ -35,13 +43,16 @@ enum class StoreStatus {
     not_a_database, // the file's bytes are not a database; left untouched
     foreign,        // a database of some other program; left untouched
     newer_version,  // a store written by a newer version of the program; left untouched
+    in_use,         // a running program holds the store; left untouched
+    link,           // the store or one of its files is a symbolic link; never followed
+    read_only,      // the store cannot be written; StoreOpen::salvaged holds what it kept
     damaged,        // a store whose content does not read back whole
     write_failed,   // the change was not stored; the database holds the state before it
     out_of_step,    // an earlier change failed: the store waits for rewrite_all
     bad_position,   // a position outside the list; nothing changed
 };
 
-struct StoreResult {
+struct [[nodiscard]] StoreResult {
     StoreStatus status = StoreStatus::ok;
     std::string message; // for people: names the file and the reason when not ok
 
@@ -56,21 +67,34 @@ struct StoredSession {
     bool unsaved_changes = false;     // the list changed after the last save or load
     bool clean_end = true;            // false from begin_session until mark_clean_end
     std::int64_t last_change_utc = 0; // seconds since 1970-01-01 UTC; 0 before the first change
+    EntryState entry;
 
     bool operator==(const StoredSession&) const = default;
 };
 
-struct StoreRead {
+struct [[nodiscard]] StoreRead {
     StoreResult result;
     StoredSession session;
 };
 
 class SessionStore;
 
-struct StoreOpen {
+struct [[nodiscard]] StoreOpen {
     std::unique_ptr<SessionStore> store; // null unless status is ok
     StoreStatus status = StoreStatus::ok;
     std::string message;
+    StoredSession salvaged;              // read_only: what the store held
+    std::filesystem::path upgraded_from; // a store of an older schema was upgraded; the old file
+                                         // is kept aside here
+};
+
+// The whole state of a session, for a store written anew.
+struct WholeSession {
+    const std::vector<std::string>& lines;
+    const OwnStation& station;
+    std::string_view log_file;
+    bool unsaved_changes = false;
+    const EntryState& entry;
 };
 
 // Seconds since 1970-01-01 UTC; tests give their own.
@@ -79,9 +103,14 @@ using UtcClock = std::function<std::int64_t()>;
 class SessionStore {
 public:
     // Opens the store at `path`, creating it when the file is missing or empty. A file that is not
-    // a database, a database of another program, a store of a newer version and a damaged store
-    // are refused with their own status and never written to.
+    // a database, a database of another program, a store of a newer version, a damaged store, a
+    // store a running program holds, a link and a store that cannot be written are refused with
+    // their own status and never written to. A store of an older schema is upgraded, its old
+    // file kept aside first. Creating a store either completes or leaves no file.
     static StoreOpen open(const std::filesystem::path& path, UtcClock clock = {});
+
+    // The schema this program writes.
+    static int schema_version();
 
     ~SessionStore();
     SessionStore(const SessionStore&) = delete;
@@ -109,6 +138,9 @@ public:
     // The own-station values and the band; stamps the time, leaves the unsaved mark as it is.
     StoreResult set_station(const OwnStation& station);
 
+    // What the entry line holds; leaves the time stamp and the unsaved mark as they are.
+    StoreResult set_entry(const EntryState& entry);
+
     // The list was saved to / loaded from `log_file`: no unsaved changes, the file remembered.
     StoreResult mark_saved(std::string_view log_file);
     StoreResult mark_loaded(std::string_view log_file);
@@ -120,8 +152,15 @@ public:
     // Writes the whole state, the session marked running, in one transaction and brings the store
     // back in step. Call it on the next change after a failure. When the store file was removed or
     // moved away, a new one is made at the store's path.
-    StoreResult rewrite_all(const std::vector<std::string>& lines, const OwnStation& station,
-                            std::string_view log_file, bool unsaved_changes);
+    StoreResult rewrite_all(const WholeSession& whole);
+
+    // Whether the store's file and its write-ahead log are still the ones this store wrote last:
+    // not removed, replaced or written by anyone else. An empty text when they are, else what
+    // happened.
+    std::string files_changed() const;
+    // The store's files were changed under it: whatever is at the store's path is kept aside
+    // (never deleted) and the whole state goes into a fresh store at once.
+    StoreResult renew(const WholeSession& whole);
 
     // Reads the whole state back from the database (not from memory).
     StoreRead read() const;
@@ -139,6 +178,18 @@ private:
     bool stamp(bool unsaved);
     StoreResult failure(StoreStatus status, std::string_view what) const;
     StoreResult reopen();
+    bool write_entry(const EntryState& entry);
+    bool write_whole(const WholeSession& whole);
+    void note_files();
+
+    struct FileMark {
+        bool present = false;
+        std::uint64_t device = 0, inode = 0, size = 0;
+        std::int64_t modified_ns = 0;
+        bool operator==(const FileMark&) const = default;
+    };
+    static FileMark mark_of(const std::filesystem::path& file);
+    static StoreOpen read_only(const std::filesystem::path& path, int version);
 
     std::filesystem::path m_path;
     sqlite3* m_db = nullptr;
@@ -147,6 +198,7 @@ private:
     std::vector<std::int64_t> m_order; // sequence numbers in list order
     std::int64_t m_next_sequence = 1;
     bool m_in_step = true;
+    FileMark m_store_mark, m_wal_mark; // the files as this store left them
 };
 
 // For people: what a status means.

@@ -23,6 +23,19 @@ QString utc_text(std::int64_t seconds) {
     return QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
+QString running_elsewhere(pid_t holder) {
+    QString text = QStringLiteral("A Vardex már fut ebben a munkamappában");
+    if (holder > 0) {
+        text += QStringLiteral(" (folyamat: %1)").arg(holder);
+    }
+    return text + QStringLiteral(".\r\nEgy munkamappát egyszerre csak egy program használhat.");
+}
+
+// A session worth offering back: it ended without the quit command and holds unsaved QSOs.
+bool worth_restoring(const StoredSession& kept) {
+    return !kept.clean_end && kept.unsaved_changes && !kept.lines.empty();
+}
+
 } // namespace
 
 std::filesystem::path session_store_path(const AppPaths& paths) {
@@ -47,65 +60,139 @@ std::int64_t SessionKeeper::now() const {
         .count();
 }
 
-SessionKeeper::Start SessionKeeper::start() {
-    InstanceLockResult lock = InstanceLock::acquire(session_lock_path(m_paths));
+void SessionKeeper::tell(const QString& text) {
+    if (m_started) {
+        m_dialogs.notice(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral(" ")),
+                         NoticeKind::alert);
+    } else {
+        warn(m_dialogs, text);
+    }
+}
+
+bool SessionKeeper::take_lock() {
+    const std::filesystem::path path = session_lock_path(m_paths);
+    InstanceLockResult lock = InstanceLock::acquire(path);
+    if (lock.outcome == InstanceLockResult::Outcome::link) {
+        // A link is never written through: it is kept aside and the lock made anew.
+        const KeptAside aside = keep_aside_dated(path, now());
+        m_dialogs.message(QStringLiteral("A zárolófájl helyén hivatkozás állt; félretéve: ") +
+                          (aside.ok ? from_path(aside.path) : people_text(aside.message)));
+        lock = InstanceLock::acquire(path);
+    }
     switch (lock.outcome) {
     case InstanceLockResult::Outcome::acquired:
         m_lock = std::move(lock.lock);
-        break;
-    case InstanceLockResult::Outcome::held_elsewhere: {
-        QString text = QStringLiteral("A Vardex már fut ebben a munkamappában");
-        if (lock.holder > 0) {
-            text += QStringLiteral(" (folyamat: %1)").arg(lock.holder);
-        }
-        warn(m_dialogs, text + QStringLiteral(".\r\nEgy munkamappát egyszerre csak egy program használhat."));
-        return Start::refused;
-    }
+        return true;
+    case InstanceLockResult::Outcome::held_elsewhere:
+        warn(m_dialogs, running_elsewhere(lock.holder));
+        return false;
+    case InstanceLockResult::Outcome::link:
     case InstanceLockResult::Outcome::failed:
-        // Without the lock the store still works; the operator learns why the guard is off.
+        // Without the lock the store still guards the folder; the operator learns why the lock is off.
         warn(m_dialogs,
              QStringLiteral("A munkamappa zárolása nem sikerült:\r\n") + people_text(lock.message));
-        break;
+        return true;
     }
+    return true;
+}
 
-    if (!open_store()) {
-        return Start::fresh;
+SessionKeeper::Start SessionKeeper::start() {
+    if (!take_lock()) {
+        return Start::refused;
     }
-    StoreRead read = m_store->read();
-    const StoredSession& kept = read.session;
-    if (read.result.ok() && !kept.clean_end && kept.unsaved_changes && !kept.lines.empty()) {
+    const std::filesystem::path path = session_store_path(m_paths);
+    StoreOpen opened = SessionStore::open(path, m_clock);
+    if (opened.status == StoreStatus::in_use) {
+        // The store is held by a running program whatever became of the lock file: never offered,
+        // never moved.
+        warn(m_dialogs, running_elsewhere(0));
+        return Start::refused;
+    }
+    StoredSession kept;
+    bool offer = false;
+    if (opened.status == StoreStatus::ok) {
+        m_store = std::move(opened.store);
+        if (!opened.upgraded_from.empty()) {
+            m_dialogs.message(
+                QStringLiteral("A munkamenet-tár az új változat formájára alakítva; a régi félretéve: ") +
+                from_path(opened.upgraded_from));
+        }
+        StoreRead read = m_store->read();
+        offer = read.result.ok() && worth_restoring(read.session);
+        kept = std::move(read.session);
+    } else if (opened.status == StoreStatus::read_only) {
+        // What it holds is offered all the same; the session goes on in a fresh store.
+        offer = worth_restoring(opened.salvaged);
+        kept = std::move(opened.salvaged);
+        m_rewrite_after_restore = true;
+        tell(QStringLiteral("A munkamenet-tár nem írható:\r\n") + people_text(opened.message));
+    }
+    if (offer) {
         const QString question =
             QStringLiteral("Mentetlen LOG maradt az előző futásból: %1 QSO, utolsó változás %2 UTC. "
                            "Visszaállítja?")
                 .arg(kept.lines.size())
                 .arg(utc_text(kept.last_change_utc));
         if (ask(m_dialogs, question)) {
-            m_restored = std::move(read.session);
+            m_restored = std::move(kept);
             m_log_file = m_restored.log_file;
-            m_store->begin_session();
+            if (m_store) {
+                m_rewrite_after_restore = false;
+                if (StoreResult begun = m_store->begin_session(); !begun.ok()) {
+                    tell_failure(begun);
+                }
+            }
+            m_started = true;
             return Start::restore;
         }
-        const std::filesystem::path path = m_store->path();
+    }
+    if (offer || opened.status == StoreStatus::read_only) {
+        // Not restored: the old store is kept aside, never deleted.
         m_store.reset();
         const KeptAside aside = keep_aside_dated(path, now());
         if (!aside.ok) {
             // The old store stays where it is, untouched; this session is not kept.
             m_off = true;
             warn(m_dialogs, people_text(aside.message) + kMemoryOnly);
+            m_started = true;
             return Start::fresh;
         }
-        const bool opened = open_store();
         m_dialogs.message(QStringLiteral("A mentetlen LOG félretéve: ") + from_path(aside.path));
-        if (!opened) {
+    } else if (opened.status == StoreStatus::cannot_open) {
+        tell_failure(StoreResult{opened.status, opened.message});
+    } else if (opened.status != StoreStatus::ok) {
+        // A store that cannot be read is never deleted: it is kept aside and a new one starts.
+        const KeptAside aside = keep_aside_dated(path, now());
+        if (!aside.ok) {
+            m_off = true;
+            warn(m_dialogs, QStringLiteral("A munkamenet-tár nem olvasható:\r\n") +
+                                people_text(opened.message) + QStringLiteral("\r\n") +
+                                people_text(aside.message) + kMemoryOnly);
+            m_started = true;
             return Start::fresh;
         }
+        warn(m_dialogs, QStringLiteral("A munkamenet-tár nem olvasható:\r\n") + people_text(opened.message) +
+                            QStringLiteral("\r\nFélretéve: ") + from_path(aside.path));
     }
     // A fresh session: the store holds the program's start values.
+    m_rewrite_after_restore = false;
     write([this](SessionStore& store) { return rewrite_all(store); });
-    if (m_store) {
-        m_store->begin_session();
-    }
+    m_started = true;
     return Start::fresh;
+}
+
+void SessionKeeper::restore_applied() {
+    if (!m_rewrite_after_restore) {
+        return;
+    }
+    m_rewrite_after_restore = false;
+    const std::filesystem::path path = session_store_path(m_paths);
+    if (const KeptAside aside = keep_aside_dated(path, now()); !aside.ok) {
+        m_off = true;
+        tell(people_text(aside.message) + kMemoryOnly);
+        return;
+    }
+    write([this](SessionStore& store) { return rewrite_all(store); });
 }
 
 bool SessionKeeper::open_store() {
@@ -115,20 +202,20 @@ bool SessionKeeper::open_store() {
         m_store = std::move(opened.store);
         return true;
     }
-    if (opened.status == StoreStatus::cannot_open) {
+    if (opened.status == StoreStatus::cannot_open || opened.status == StoreStatus::in_use) {
         tell_failure(StoreResult{opened.status, opened.message});
         return false;
     }
-    // A store that cannot be read is never deleted: it is kept aside and a new one starts.
+    // Whatever stands there now cannot be this session's store: kept aside, and a new one starts.
     const KeptAside aside = keep_aside_dated(path, now());
     if (!aside.ok) {
         m_off = true;
-        warn(m_dialogs, QStringLiteral("A munkamenet-tár nem olvasható:\r\n") + people_text(opened.message) +
-                            QStringLiteral("\r\n") + people_text(aside.message) + kMemoryOnly);
+        tell(QStringLiteral("A munkamenet-tár nem olvasható:\r\n") + people_text(opened.message) +
+             QStringLiteral("\r\n") + people_text(aside.message) + kMemoryOnly);
         return false;
     }
-    warn(m_dialogs, QStringLiteral("A munkamenet-tár nem olvasható:\r\n") + people_text(opened.message) +
-                        QStringLiteral("\r\nFélretéve: ") + from_path(aside.path));
+    tell(QStringLiteral("A munkamenet-tár nem olvasható:\r\n") + people_text(opened.message) +
+         QStringLiteral("\r\nFélretéve: ") + from_path(aside.path));
     opened = SessionStore::open(path, m_clock);
     if (opened.status != StoreStatus::ok) {
         tell_failure(StoreResult{opened.status, opened.message});
@@ -139,14 +226,43 @@ bool SessionKeeper::open_store() {
 }
 
 StoreResult SessionKeeper::rewrite_all(SessionStore& store) {
-    return store.rewrite_all(m_sources.contest_log().lines(), m_sources.station(), m_log_file,
-                             m_sources.log_changed());
+    const ContestLog& log = m_sources.contest_log();
+    const OwnStation station = m_sources.station();
+    const EntryState entry = m_sources.entry ? m_sources.entry() : EntryState{};
+    return store.rewrite_all({log.lines(), station, m_log_file, m_sources.log_changed(), entry});
+}
+
+StoreResult SessionKeeper::renew(SessionStore& store) {
+    const ContestLog& log = m_sources.contest_log();
+    const OwnStation station = m_sources.station();
+    const EntryState entry = m_sources.entry ? m_sources.entry() : EntryState{};
+    return store.renew({log.lines(), station, m_log_file, m_sources.log_changed(), entry});
+}
+
+void SessionKeeper::renew_when_changed() {
+    if (m_off || !m_store) {
+        return;
+    }
+    const std::string changed = m_store->files_changed();
+    if (changed.empty()) {
+        return;
+    }
+    const StoreResult renewed = renew(*m_store);
+    if (!renewed.ok()) {
+        tell_failure(renewed);
+        return;
+    }
+    m_failing = false;
+    m_dialogs.notice(QStringLiteral("A munkamenet-tár fájljai megváltoztak (") + people_text(changed) +
+                         QStringLiteral("); a teljes LOG új tárba írva."),
+                     NoticeKind::warning);
 }
 
 void SessionKeeper::write(const std::function<StoreResult(SessionStore&)>& change) {
     if (m_off || (!m_store && !open_store())) {
         return;
     }
+    renew_when_changed();
     StoreResult result = m_store->in_step() ? change(*m_store) : rewrite_all(*m_store);
     if (!result.ok()) {
         tell_failure(result);
@@ -154,7 +270,7 @@ void SessionKeeper::write(const std::function<StoreResult(SessionStore&)>& chang
     }
     if (m_failing) {
         m_failing = false;
-        m_dialogs.message(QStringLiteral("A munkamenet-tár írása újra sikerül."));
+        m_dialogs.notice(QStringLiteral("A munkamenet-tár írása újra sikerül."), NoticeKind::info);
     }
 }
 
@@ -163,9 +279,26 @@ void SessionKeeper::tell_failure(const StoreResult& result) {
         return;
     }
     m_failing = true;
-    warn(m_dialogs, QStringLiteral("A munkamenet-tár írása nem sikerült:\r\n") + people_text(result.message) +
-                        QStringLiteral("\r\nA program a memóriában dolgozik tovább, és újra próbálkozik; "
-                                       "mentse a LOG-ot."));
+    // Told in the status line: a window here would take the keys the operator is typing.
+    m_dialogs.notice(QStringLiteral("A munkamenet-tár írása nem sikerült: ") + people_text(result.message) +
+                         QStringLiteral(" A program a memóriában dolgozik tovább, és újra próbálkozik; "
+                                        "mentse a LOG-ot."),
+                     NoticeKind::alert);
+}
+
+void SessionKeeper::watch() {
+    if (m_lock) {
+        std::string reason;
+        if (m_lock->keep_hold(reason)) {
+            m_lock_lost_told = false;
+        } else if (!m_lock_lost_told) {
+            m_lock_lost_told = true;
+            m_dialogs.notice(QStringLiteral("A munkamappa zárolófájlja eltűnt, és nem vehető vissza: ") +
+                                 people_text(reason),
+                             NoticeKind::warning);
+        }
+    }
+    renew_when_changed();
 }
 
 void SessionKeeper::station_changed() {
@@ -173,18 +306,42 @@ void SessionKeeper::station_changed() {
     write([&station](SessionStore& store) { return store.set_station(station); });
 }
 
+void SessionKeeper::entry_changed() {
+    if (!m_sources.entry) {
+        return;
+    }
+    EntryState entry = m_sources.entry();
+    if (const auto ticked = entry.values.find("real_time_check");
+        ticked != entry.values.end() && ticked->second == "1") {
+        // The time follows the clock while "Valós idő" is ticked: nothing to keep of it.
+        entry.values["log_ido"].clear();
+    }
+    if (entry == m_entry_stored) {
+        return;
+    }
+    write([&entry](SessionStore& store) { return store.set_entry(entry); });
+    if (!m_failing) {
+        m_entry_stored = std::move(entry);
+    }
+}
+
 void SessionKeeper::end(bool unsaved_qsos_dropped) {
     if (!m_store) {
         return;
     }
-    m_store->mark_clean_end();
+    if (StoreResult ended = m_store->mark_clean_end(); !ended.ok()) {
+        // The next start offers the session back: nothing is lost by a clean end not written.
+        tell_failure(ended);
+    }
     if (!unsaved_qsos_dropped) {
         return;
     }
     // The operator chose to drop unsaved QSOs; one previous generation keeps them for a change of mind.
     const std::filesystem::path path = m_store->path();
     m_store.reset();
-    keep_aside_previous(path, now());
+    if (const KeptAside aside = keep_aside_previous(path, now()); !aside.ok) {
+        tell(people_text(aside.message));
+    }
 }
 
 void SessionKeeper::added(std::size_t position, const std::string& line) {

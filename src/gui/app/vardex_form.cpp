@@ -68,7 +68,13 @@ void Vardex_form::build() {
     m_help_keret = new GuidePanel(m_panels);
     TopStrip* strip = m_strip;
     OwnStationAccess station{[strip] { return strip->own_station(); },
-                             [strip](const OwnStation& values) { strip->set_own_station(values); },
+                             [this, strip](const OwnStation& values) {
+                                 // Only a log file's values come here: its load stores them with its
+                                 // list in one change, so the fields' own changes are not stored apart.
+                                 m_setting_loaded_station = true;
+                                 strip->set_own_station(values);
+                                 m_setting_loaded_station = false;
+                             },
                              [strip] { return strip->sex_combo()->currentText(); }};
     m_log_panel = new LogPanel(std::move(station), m_state, m_paths, m_dialogs, m_panels);
     build_contest_panels();
@@ -164,12 +170,17 @@ void Vardex_form::start_session() {
     std::error_code error;
     if (!std::filesystem::is_directory(m_paths.temp_dir, error)) {
         // The missing working folders were told already; the log lives in memory only.
+        m_dialogs.notice(
+            QStringLiteral("Nincs munkamappa (") + from_path(m_paths.temp_dir) +
+                QStringLiteral("): a program csak a memóriában dolgozik; mentse a LOG-ot gyakran."),
+            NoticeKind::warning);
         return;
     }
     SessionKeeper::Sources sources;
     sources.contest_log = [this]() -> const ContestLog& { return contest_log(); };
     sources.station = [this] { return own_station(); };
     sources.log_changed = [this] { return m_state.log_changed; };
+    sources.entry = [this] { return m_log_panel->entry_state(); };
     m_session = std::make_unique<SessionKeeper>(m_paths, m_dialogs, std::move(sources),
                                                 [this] { return m_clock.now_utc().toSecsSinceEpoch(); });
     switch (m_session->start()) {
@@ -180,12 +191,35 @@ void Vardex_form::start_session() {
     case SessionKeeper::Start::restore:
         m_strip->set_own_station(m_session->restored().station);
         m_log_panel->restore(m_session->restored().lines);
+        m_log_panel->apply_entry_state(m_session->restored().entry);
+        // Opening the log panel sets the fields for a next QSO: the restored ones go back after it.
+        m_restored_entry = m_session->restored().entry;
+        m_session->restore_applied();
         break;
     case SessionKeeper::Start::fresh:
         break;
     }
     m_log_panel->set_journal(m_session.get());
-    connect(m_strip, &TopStrip::own_station_changed, this, [this] { m_session->station_changed(); });
+    connect(m_strip, &TopStrip::own_station_changed, this, [this] {
+        if (!m_setting_loaded_station) {
+            m_session->station_changed();
+        }
+    });
+    // A burst of typing in the entry line is stored once, a moment after it began.
+    m_entry_store_timer = new QTimer(this);
+    m_entry_store_timer->setObjectName(QStringLiteral("entry_store_timer"));
+    m_entry_store_timer->setSingleShot(true);
+    m_entry_store_timer->setInterval(300);
+    connect(m_entry_store_timer, &QTimer::timeout, this, [this] {
+        if (m_session) {
+            m_session->entry_changed();
+        }
+    });
+    connect(m_log_panel, &LogPanel::entry_state_changed, this, [this] {
+        if (!m_entry_store_timer->isActive()) {
+            m_entry_store_timer->start();
+        }
+    });
 }
 
 const ContestLog& Vardex_form::contest_log() const {
@@ -359,6 +393,9 @@ void Vardex_form::Timer1_Timer() {
     m_strip->pontos_ido()->setText(now);
     m_log_panel->follow_clock(now);
     m_strip->set_changed_indicator(m_state.log_changed);
+    if (m_session) {
+        m_session->watch();
+    }
 }
 
 void Vardex_form::help_cmd_Click() {
@@ -368,6 +405,10 @@ void Vardex_form::help_cmd_Click() {
 void Vardex_form::log_cmd_Click() {
     show_panel(Panel::log);
     m_log_panel->open_panel();
+    if (m_restored_entry) {
+        m_log_panel->apply_entry_state(*m_restored_entry);
+        m_restored_entry.reset();
+    }
     // Opening starts the mode list afresh; a connected radio's mode stands for it at once.
     if (m_radio_connected) {
         follow_radio_mode();

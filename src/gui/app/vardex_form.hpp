@@ -18,6 +18,7 @@
 #include "core/dxcc/dxcc.hpp"
 #include "core/log/contest_log.hpp"
 #include "core/log/log_file.hpp"
+#include "core/session/entry_state.hpp"
 #include "gui/common/contest_state.hpp"
 #include "gui/dialogs/operator_dialogs.hpp"
 
@@ -114,6 +115,11 @@ private:
     bool m_quit_confirmed = false;
     bool m_started = true;
     std::unique_ptr<SessionKeeper> m_session;
+    // Set while a log file's own-station values go into the strip.
+    bool m_setting_loaded_station = false;
+    QTimer* m_entry_store_timer = nullptr;
+    // The entry line of a restored session, put back once more after the log panel first opens.
+    std::optional<EntryState> m_restored_entry;
     // The locators of stations worked before: read from LOG and REPORT on a worker thread at
     // start; logs saved meanwhile wait in m_known_later.
     KnownLocators m_known;

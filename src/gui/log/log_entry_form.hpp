@@ -77,6 +77,9 @@ public:
     void follow_clock(const QString& now);
     void hold_real_time();
     void restore_real_time();
+    // What "Valós idő" stood at before an edit held it, for the session store.
+    bool saved_real_time() const { return m_saved_real_time; }
+    void set_saved_real_time(bool ticked) { m_saved_real_time = ticked; }
 
     QLineEdit* ossz_pontszam_text() const { return m_ossz_pontszam_text; }
     // The bearing shown beside the distance; nothing while it is blank.

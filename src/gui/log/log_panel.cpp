@@ -1,5 +1,7 @@
 #include "gui/log/log_panel.hpp"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +15,7 @@
 #include <utility>
 
 #include "gui/common/fixed_font.hpp"
+#include "gui/common/key_filters.hpp"
 #include "gui/common/text_bridge.hpp"
 #include "gui/dialogs/operator_dialogs.hpp"
 #include "gui/log/log_files.hpp"
@@ -70,6 +73,7 @@ LogPanel::LogPanel(OwnStationAccess station, ContestState& state, const AppPaths
     build();
     set_focus_order();
     connect_handlers();
+    watch_entry_state();
 }
 
 void LogPanel::build() {
@@ -326,6 +330,99 @@ void LogPanel::restore(std::vector<std::string> lines) {
     m_form->ossz_pontszam_szamolas(contest_log());
     m_form->check_duplicate();
     m_state.log_changed = true;
+}
+
+namespace {
+
+// The entry line's fields kept by the session store, by their object names. The derived totals
+// are left out: they follow the log.
+const char* const kEntryTexts[] = {"log_ido",
+                                   "log_sorszam_text",
+                                   "kapott_hivojel_text",
+                                   "kapott_riport_text",
+                                   "kapott_sorszam_text",
+                                   "kapott_QRA_text",
+                                   "kuldott_riport_text",
+                                   "kuldott_sorszam_text",
+                                   "tavolsag_text",
+                                   "pontszam_text",
+                                   "irany_text"};
+// The lists in the order they are put back: the mode's multiplier first, then the multiplier as it
+// stood, then the rule that shows or hides the received sex.
+const char* const kEntryLists[] = {"mod_combo", "szorzo_combo", "szabaly_combo", "kapott_sex_combo"};
+constexpr const char* kRealTime = "real_time_check";
+constexpr const char* kSavedRealTime = "saved_real_time";
+
+} // namespace
+
+EntryState LogPanel::entry_state() const {
+    EntryState state;
+    for (const char* name : kEntryTexts) {
+        if (const auto* field = m_form->findChild<QLineEdit*>(QLatin1String(name))) {
+            state.values[name] = to_core(field->text());
+        }
+    }
+    for (const char* name : kEntryLists) {
+        if (const auto* list = m_form->findChild<QComboBox*>(QLatin1String(name))) {
+            state.values[name] = to_core(list->currentText());
+        }
+    }
+    if (const auto* real_time = m_form->findChild<QCheckBox*>(QLatin1String(kRealTime))) {
+        state.values[kRealTime] = real_time->isChecked() ? "1" : "0";
+    }
+    state.values[kSavedRealTime] = m_form->saved_real_time() ? "1" : "0";
+    return state;
+}
+
+void LogPanel::apply_entry_state(const EntryState& state) {
+    const auto value = [&state](const char* name) -> const std::string* {
+        const auto found = state.values.find(name);
+        return found != state.values.end() ? &found->second : nullptr;
+    };
+    for (const char* name : kEntryLists) {
+        auto* list = m_form->findChild<QComboBox*>(QLatin1String(name));
+        const std::string* text = value(name);
+        if (list == nullptr || text == nullptr) {
+            continue;
+        }
+        const QString shown = from_core(*text);
+        if (const int position = list->findText(shown); position >= 0) {
+            select_entry(list, position);
+        } else {
+            list->setEditText(shown);
+        }
+    }
+    m_form->szabaly_combo_Click();
+    if (auto* real_time = m_form->findChild<QCheckBox*>(QLatin1String(kRealTime)); real_time != nullptr) {
+        if (const std::string* ticked = value(kRealTime)) {
+            real_time->setChecked(*ticked == "1");
+        }
+    }
+    if (const std::string* saved = value(kSavedRealTime)) {
+        m_form->set_saved_real_time(*saved == "1");
+    }
+    for (const char* name : kEntryTexts) {
+        auto* field = m_form->findChild<QLineEdit*>(QLatin1String(name));
+        if (const std::string* text = value(name); field != nullptr && text != nullptr) {
+            field->setText(from_core(*text));
+        }
+    }
+}
+
+void LogPanel::watch_entry_state() {
+    for (const char* name : kEntryTexts) {
+        if (auto* field = m_form->findChild<QLineEdit*>(QLatin1String(name))) {
+            connect(field, &QLineEdit::textChanged, this, &LogPanel::entry_state_changed);
+        }
+    }
+    for (const char* name : kEntryLists) {
+        if (auto* list = m_form->findChild<QComboBox*>(QLatin1String(name))) {
+            connect(list, &QComboBox::currentTextChanged, this, &LogPanel::entry_state_changed);
+        }
+    }
+    if (auto* real_time = m_form->findChild<QCheckBox*>(QLatin1String(kRealTime))) {
+        connect(real_time, &QCheckBox::toggled, this, &LogPanel::entry_state_changed);
+    }
 }
 
 } // namespace vardex::gui

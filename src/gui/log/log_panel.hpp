@@ -14,6 +14,7 @@
 #include "core/app/app_paths.hpp"
 #include "core/log/contest_log.hpp"
 #include "core/log/log_line.hpp"
+#include "core/session/entry_state.hpp"
 #include "gui/common/contest_state.hpp"
 #include "gui/log/log_entry_form.hpp"
 #include "gui/log/log_list_model.hpp"
@@ -70,6 +71,12 @@ public:
     // Puts back a log kept by the session store, with its unsaved mark.
     void restore(std::vector<std::string> lines);
 
+    // The entry line as the operator left it: mode, multiplier, rule, received sex, "Valós idő"
+    // (with what an edit held of it) and the fields of a QSO being typed, as named bytes.
+    EntryState entry_state() const;
+    // Puts an entry line kept by the session store back into the fields.
+    void apply_entry_state(const EntryState& state);
+
     // Finds the first repeated callsign, selects it and tells the operator; true when found.
     bool dupla_ellenorzes();
 
@@ -88,6 +95,8 @@ public:
 Q_SIGNALS:
     // A log file was written: its QSOs are now known from a file.
     void log_file_saved(const QString& file_path);
+    // A field of the entry line changed (typed, picked or set by the program).
+    void entry_state_changed();
 
 public Q_SLOTS:
     void log_hozzaad_cmd_Click();
@@ -110,6 +119,7 @@ private:
     void clear_selection();
     // After every change of the log: the total score and the unsaved-changes flag.
     void log_changed_by_operator();
+    void watch_entry_state();
 
     OwnStationAccess m_station;
     ContestState& m_state;

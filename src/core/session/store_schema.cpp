@@ -1,0 +1,542 @@
+// Opening the session store: what is at its path is looked at before anything is written,
+// a new store is made whole under a passing name and only then given the store's name, a store of
+// an older schema is upgraded step by step, and the open store is held exclusively.
+
+#include "core/session/keep_aside.hpp"
+#include "core/session/session_store.hpp"
+#include "core/session/store_statements.hpp"
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace vardex {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// "VxSS" in the database header: this program's stores, told apart from any other SQLite file.
+constexpr std::int32_t kApplicationId = 0x56785353;
+
+constexpr std::string_view kSqliteMagic{"SQLite format 3\0", 16};
+
+// The first schema, as a new store starts; the steps below bring it to the present one.
+constexpr const char* kCreateSchema = R"sql(
+CREATE TABLE qso_line(
+    seq INTEGER PRIMARY KEY,
+    prev INTEGER NOT NULL UNIQUE,
+    text BLOB NOT NULL);
+CREATE TABLE session(
+    id INTEGER PRIMARY KEY CHECK (id = 1),
+    callsign BLOB NOT NULL,
+    locator BLOB NOT NULL,
+    operator_name BLOB NOT NULL,
+    sex_index INTEGER NOT NULL,
+    band BLOB NOT NULL,
+    log_file BLOB NOT NULL,
+    unsaved_changes INTEGER NOT NULL,
+    clean_end INTEGER NOT NULL,
+    last_change_utc INTEGER NOT NULL);
+INSERT INTO session VALUES (1, x'', x'', x'', 0, x'', x'', 0, 1, 0);
+)sql";
+
+// The numbered schema steps: step n brings a store of version n - 1 to version n, in one
+// transaction. Steps are only ever added at the end.
+struct SchemaStep {
+    int version;
+    const char* sql;
+};
+constexpr SchemaStep kSchemaSteps[] = {
+    {1, kCreateSchema},
+    // The entry line: mode, multiplier, rule, the fields of a QSO being typed...
+    {2, "CREATE TABLE entry(name BLOB PRIMARY KEY, value BLOB NOT NULL);"},
+};
+constexpr int kSchemaVersion = kSchemaSteps[std::size(kSchemaSteps) - 1].version;
+
+std::string with_path(const fs::path& path, std::string_view reason) {
+    return path.string() + ": " + std::string(reason);
+}
+
+StoreOpen refused(const fs::path& path, StoreStatus status, std::string_view reason) {
+    return StoreOpen{nullptr, status, with_path(path, reason), {}, {}};
+}
+
+fs::path with_suffix(const fs::path& path, std::string_view suffix) {
+    return path.string() + std::string(suffix);
+}
+
+void sync_folder(const fs::path& folder) {
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+void remove_store_files(const fs::path& path) {
+    for (const auto& file : store_files(path)) {
+        std::error_code ignored;
+        fs::remove(file, ignored);
+    }
+}
+
+// The first bytes of an existing, non-empty file: a store must start with SQLite's header.
+enum class FileLook { missing_or_empty, database, not_database, unreadable };
+
+FileLook look_at(const fs::path& path, std::string& reason) {
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0) {
+        if (errno == ENOENT) {
+            return FileLook::missing_or_empty;
+        }
+        reason = std::strerror(errno);
+        return FileLook::unreadable;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        reason = "not a plain file";
+        return FileLook::unreadable;
+    }
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0) {
+        reason = std::strerror(errno);
+        return FileLook::unreadable;
+    }
+    char header[16];
+    std::size_t got = 0;
+    while (got < sizeof header) {
+        const ssize_t n = ::read(fd, header + got, sizeof header - got);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            break;
+        }
+        got += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    if (got == 0) {
+        return FileLook::missing_or_empty;
+    }
+    return std::string_view(header, got) == kSqliteMagic ? FileLook::database : FileLook::not_database;
+}
+
+// A symbolic link among the store's files, or an empty path.
+fs::path link_among(const fs::path& path) {
+    for (const auto& file : store_files(path)) {
+        std::error_code ignored;
+        if (fs::is_symlink(fs::symlink_status(file, ignored))) {
+            return file;
+        }
+    }
+    return {};
+}
+
+// SQLite may make the -wal and -shm files of a database in WAL mode even to read it; those it made
+// while this guard lives are taken away again.
+class TakeAwayMade {
+public:
+    explicit TakeAwayMade(const fs::path& path) {
+        for (const char* suffix : {"-wal", "-shm"}) {
+            std::error_code error;
+            if (fs::path file = with_suffix(path, suffix); !fs::exists(fs::symlink_status(file, error))) {
+                m_made.push_back(std::move(file));
+            }
+        }
+    }
+    ~TakeAwayMade() {
+        std::error_code ignored;
+        for (const auto& file : m_made) {
+            fs::remove(file, ignored);
+        }
+    }
+    TakeAwayMade(const TakeAwayMade&) = delete;
+    TakeAwayMade& operator=(const TakeAwayMade&) = delete;
+
+private:
+    std::vector<fs::path> m_made;
+};
+
+struct Inspection {
+    StoreOpen refusal; // status ok when the store may be opened
+    int version = 0;
+};
+
+// Looks at an existing database read-only, so a file of another program is never written to:
+// ours, of a version this program reads, or refused. SQLite may make the -wal and -shm files of a
+// database in WAL mode even to read it; those it made are taken away again.
+Inspection inspect(const fs::path& path) {
+    const TakeAwayMade take_away(path);
+    Inspection result;
+    std::string reason;
+    const sqlite::Database db = sqlite::open(path, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW, reason);
+    if (!db) {
+        result.refusal = refused(path, StoreStatus::cannot_open, reason);
+        return result;
+    }
+    sqlite3_busy_timeout(db.get(), 300);
+    const sqlite::IntQuery application = sqlite::query_int(db.get(), "PRAGMA application_id");
+    const sqlite::IntQuery version = sqlite::query_int(db.get(), "PRAGMA user_version");
+    if (!application.ok || !version.ok) {
+        const int code = (application.ok ? version.code : application.code) & 0xff;
+        result.refusal = code == SQLITE_BUSY || code == SQLITE_LOCKED
+                             ? refused(path, StoreStatus::in_use, describe(StoreStatus::in_use))
+                             : refused(path, StoreStatus::damaged, sqlite::error_text(db.get()));
+        return result;
+    }
+    if (application.value != kApplicationId) {
+        result.refusal = refused(path, StoreStatus::foreign, describe(StoreStatus::foreign));
+        return result;
+    }
+    if (version.value > kSchemaVersion) {
+        result.refusal = refused(path, StoreStatus::newer_version,
+                                 "store version " + std::to_string(version.value) +
+                                     ", this program reads up to " + std::to_string(kSchemaVersion));
+        return result;
+    }
+    if (version.value < 1) {
+        result.refusal =
+            refused(path, StoreStatus::foreign, "unknown store version " + std::to_string(version.value));
+        return result;
+    }
+    result.version = static_cast<int>(version.value);
+    return result;
+}
+
+// The pragmas of a connection that writes a store. In exclusive locking mode the write-ahead log's
+// index lives in this process's memory (no -shm file) and no other connection can read or write
+// the store; a checkpoint after every commit copies each change into the database file.
+bool hold_exclusively(sqlite3* db, std::string& reason) {
+    sqlite3_busy_timeout(db, 300);
+    if (!sqlite::exec(db, "PRAGMA locking_mode = EXCLUSIVE", reason)) {
+        return false;
+    }
+    if (sqlite::query_text(db, "PRAGMA journal_mode = WAL") != "wal") {
+        reason = "cannot use a write-ahead log: " + sqlite::error_text(db);
+        return false;
+    }
+    return sqlite::exec(db, "PRAGMA synchronous = FULL; PRAGMA wal_autocheckpoint = 1", reason);
+}
+
+// Runs the schema steps after `from` up to the present version, each in its own transaction.
+bool upgrade_schema(sqlite3* db, int from, std::string& reason) {
+    for (const SchemaStep& step : kSchemaSteps) {
+        if (step.version <= from) {
+            continue;
+        }
+        sqlite::Transaction transaction(db);
+        std::string sql = step.sql;
+        if (step.version == 1) {
+            sql += "PRAGMA application_id = " + std::to_string(kApplicationId) + ";";
+        }
+        sql += "PRAGMA user_version = " + std::to_string(step.version) + ";";
+        if (!transaction.began() || !sqlite::exec(db, sql, reason) || !transaction.commit()) {
+            if (reason.empty()) {
+                reason = transaction.reason();
+            }
+            return false;
+        }
+    }
+    return true;
+}
+
+// A new store holds the program's start values of the own station.
+bool write_start_station(sqlite3* db, std::string& reason) {
+    const sqlite::Statement statement = sqlite::prepare(db, "UPDATE session SET sex_index = ?1, band = ?2");
+    const OwnStation start;
+    if (statement) {
+        sqlite3_bind_int(statement.get(), 1, start.sex_index);
+        sqlite::bind_bytes(statement.get(), 2, start.tx_PBand);
+    }
+    if (!statement || !sqlite::run(statement.get())) {
+        reason = sqlite::error_text(db);
+        return false;
+    }
+    return true;
+}
+
+// Makes a whole, empty store under a passing name and renames it into place, so a failure or a
+// power cut leaves either no store or a whole one, never a part that the next start would refuse.
+bool create_store(const fs::path& path, std::string& reason) {
+    const fs::path passing = with_suffix(path, ".new");
+    remove_store_files(passing);
+    // The file is made here first, so a refusal of the folder names its real reason.
+    if (const int fd = ::open(passing.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        fd < 0) {
+        reason = std::strerror(errno);
+        return false;
+    } else {
+        ::close(fd);
+    }
+    bool made = false;
+    {
+        sqlite::Database db = sqlite::open(passing,
+                                           SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW |
+                                               SQLITE_OPEN_EXCLUSIVE,
+                                           reason);
+        made = db && sqlite::exec(db.get(), "PRAGMA synchronous = FULL", reason) &&
+               upgrade_schema(db.get(), 0, reason) && write_start_station(db.get(), reason);
+        if (made && sqlite::query_text(db.get(), "PRAGMA journal_mode = WAL") != "wal") {
+            reason = "cannot use a write-ahead log: " + sqlite::error_text(db.get());
+            made = false;
+        }
+        if (made && sqlite3_close(db.get()) != SQLITE_OK) {
+            reason = sqlite::error_text(db.get());
+            made = false;
+        } else if (made) {
+            [[maybe_unused]] sqlite3* closed = db.release();
+        }
+    }
+    if (made && std::rename(passing.c_str(), path.c_str()) != 0) {
+        reason = std::strerror(errno);
+        made = false;
+    }
+    if (!made) {
+        remove_store_files(passing);
+    }
+    sync_folder(path.parent_path());
+    return made;
+}
+
+// Keeps a copy of an older store aside before it is upgraded: the store moves to a dated name
+// and is copied back, so the upgrade works on the copy and the original stays as it was.
+KeptAside keep_copy_aside(const fs::path& path, std::int64_t utc) {
+    KeptAside aside = keep_aside_dated(path, utc);
+    if (!aside.ok) {
+        return aside;
+    }
+    const auto from = store_files(aside.path);
+    const auto to = store_files(path);
+    for (std::size_t i = 0; i < from.size(); ++i) {
+        std::error_code error;
+        if (!fs::exists(fs::symlink_status(from[i], error)) || to[i].string().ends_with("-shm")) {
+            continue;
+        }
+        if (!fs::copy_file(from[i], to[i], error)) {
+            // The copy failed: the store goes back to its name untouched.
+            remove_store_files(path);
+            for (std::size_t j = 0; j < from.size(); ++j) {
+                std::rename(from[j].c_str(), to[j].c_str());
+            }
+            return {false, {}, to[i].string() + ": " + error.message()};
+        }
+    }
+    sync_folder(path.parent_path());
+    return aside;
+}
+
+} // namespace
+
+int SessionStore::schema_version() {
+    return kSchemaVersion;
+}
+
+StoreOpen SessionStore::open(const fs::path& path, UtcClock clock) {
+    if (const fs::path link = link_among(path); !link.empty()) {
+        return refused(link, StoreStatus::link, describe(StoreStatus::link));
+    }
+    std::string reason;
+    FileLook look = look_at(path, reason);
+    if (look == FileLook::unreadable) {
+        return refused(path, StoreStatus::cannot_open, reason);
+    }
+    if (look == FileLook::not_database) {
+        return refused(path, StoreStatus::not_a_database, describe(StoreStatus::not_a_database));
+    }
+    if (look == FileLook::missing_or_empty) {
+        // An empty file or companions without a store hold nothing; a whole store takes their place.
+        remove_store_files(path);
+        if (!create_store(path, reason)) {
+            return refused(path, StoreStatus::cannot_open, reason);
+        }
+    }
+
+    Inspection inspection = inspect(path);
+    if (inspection.refusal.status != StoreStatus::ok) {
+        return std::move(inspection.refusal);
+    }
+    if (::access(path.c_str(), W_OK) != 0 ||
+        (fs::exists(with_suffix(path, "-wal")) && ::access(with_suffix(path, "-wal").c_str(), W_OK) != 0)) {
+        return read_only(path, inspection.version);
+    }
+    const UtcClock& now = clock;
+    fs::path upgraded_from;
+    if (inspection.version < kSchemaVersion) {
+        const std::int64_t utc = now ? now()
+                                     : std::chrono::duration_cast<std::chrono::seconds>(
+                                           std::chrono::system_clock::now().time_since_epoch())
+                                           .count();
+        const KeptAside aside = keep_copy_aside(path, utc);
+        if (!aside.ok) {
+            return refused(path, StoreStatus::cannot_open,
+                           "cannot keep the older store aside: " + aside.message);
+        }
+        upgraded_from = aside.path;
+    }
+
+    sqlite::Database db = sqlite::open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW, reason);
+    if (!db) {
+        return refused(path, StoreStatus::cannot_open, reason);
+    }
+    if (sqlite3_db_readonly(db.get(), "main") == 1) {
+        db.reset();
+        return read_only(path, inspection.version);
+    }
+    if (!hold_exclusively(db.get(), reason)) {
+        return refused(path, StoreStatus::cannot_open, reason);
+    }
+    // The first write transaction takes the lock, held from now on.
+    {
+        sqlite::Transaction hold(db.get(), "EXCLUSIVE");
+        if (!hold.began()) {
+            const int code = sqlite3_extended_errcode(db.get()) & 0xff;
+            return code == SQLITE_BUSY ? refused(path, StoreStatus::in_use, describe(StoreStatus::in_use))
+                                       : refused(path, StoreStatus::cannot_open, hold.reason());
+        }
+        if (!hold.commit()) {
+            return refused(path, StoreStatus::cannot_open, hold.reason());
+        }
+    }
+    if (inspection.version < kSchemaVersion && !upgrade_schema(db.get(), inspection.version, reason)) {
+        return refused(path, StoreStatus::cannot_open, "cannot upgrade the store: " + reason);
+    }
+    const sqlite::IntQuery check =
+        sqlite::query_int(db.get(), "SELECT count(*) FROM pragma_quick_check WHERE "
+                                    "quick_check <> 'ok'");
+    if (!check.ok || check.value != 0) {
+        return refused(path, StoreStatus::damaged,
+                       check.ok ? "the database check found faults" : sqlite::error_text(db.get()));
+    }
+    const sqlite::IntQuery rows = sqlite::query_int(db.get(), "SELECT count(*) FROM session");
+    if (!rows.ok || rows.value != 1) {
+        return refused(path, StoreStatus::damaged,
+                       rows.ok ? "the session values are missing" : sqlite::error_text(db.get()));
+    }
+    std::unique_ptr<SessionStore> store(new SessionStore(path, db.release(), std::move(clock)));
+    if (!store->m_statements->prepare_all(store->m_db, kSchemaVersion)) {
+        return refused(path, StoreStatus::damaged, sqlite::error_text(store->m_db));
+    }
+    if (const StoreResult loaded = store->reload_order(); !loaded.ok()) {
+        return {nullptr, loaded.status, loaded.message, {}, {}};
+    }
+    store->note_files();
+    StoreOpen opened;
+    opened.store = std::move(store);
+    opened.upgraded_from = std::move(upgraded_from);
+    return opened;
+}
+
+StoreOpen SessionStore::read_only(const fs::path& path, int version) {
+    const TakeAwayMade take_away(path);
+    std::string reason;
+    sqlite::Database db = sqlite::open(path, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW, reason);
+    if (!db) {
+        return refused(path, StoreStatus::cannot_open, reason);
+    }
+    SessionStore store(path, db.release(), {});
+    if (!store.m_statements->prepare_all(store.m_db, version)) {
+        return refused(path, StoreStatus::damaged, sqlite::error_text(store.m_db));
+    }
+    if (const StoreResult loaded = store.reload_order(); !loaded.ok()) {
+        return {nullptr, loaded.status, loaded.message, {}, {}};
+    }
+    StoreRead read = store.read();
+    if (!read.result.ok()) {
+        return {nullptr, read.result.status, read.result.message, {}, {}};
+    }
+    StoreOpen result = refused(path, StoreStatus::read_only, describe(StoreStatus::read_only));
+    result.salvaged = std::move(read.session);
+    return result;
+}
+
+SessionStore::FileMark SessionStore::mark_of(const fs::path& file) {
+    struct stat status {};
+    if (::lstat(file.c_str(), &status) != 0) {
+        return {};
+    }
+    return {true, static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino),
+            static_cast<std::uint64_t>(status.st_size),
+            static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec};
+}
+
+void SessionStore::note_files() {
+    m_store_mark = mark_of(m_path);
+    m_wal_mark = mark_of(with_suffix(m_path, "-wal"));
+}
+
+std::string SessionStore::files_changed() const {
+    if (m_db == nullptr) {
+        return "the store is closed";
+    }
+    const FileMark store = mark_of(m_path);
+    if (!store.present) {
+        return "the store file was removed";
+    }
+    if (store.device != m_store_mark.device || store.inode != m_store_mark.inode) {
+        return "the store file was replaced";
+    }
+    if (!(store == m_store_mark)) {
+        return "the store file was written by another program";
+    }
+    const FileMark wal = mark_of(with_suffix(m_path, "-wal"));
+    if (m_wal_mark.present && !wal.present) {
+        return "the store's write-ahead log (-wal) was removed";
+    }
+    if (!m_wal_mark.present && wal.present) {
+        return "a foreign write-ahead log (-wal) appeared beside the store";
+    }
+    if (wal.present && (wal.device != m_wal_mark.device || wal.inode != m_wal_mark.inode)) {
+        return "the store's write-ahead log (-wal) was replaced";
+    }
+    if (!(wal == m_wal_mark)) {
+        return "the store's write-ahead log (-wal) was written by another program";
+    }
+    return {};
+}
+
+StoreResult SessionStore::reopen() {
+    // The old connection goes first: on closing it removes the write-ahead log by its name, and a
+    // new store must never meet that.
+    m_statements.reset();
+    sqlite3_close_v2(m_db);
+    m_db = nullptr;
+    m_order.clear();
+    StoreOpen fresh = open(m_path, m_clock);
+    if (!fresh.store) {
+        return {fresh.status, fresh.message};
+    }
+    std::swap(m_db, fresh.store->m_db);
+    m_statements = std::move(fresh.store->m_statements);
+    m_order = std::move(fresh.store->m_order);
+    m_next_sequence = fresh.store->m_next_sequence;
+    note_files();
+    return {};
+}
+
+StoreResult SessionStore::renew(const WholeSession& whole) {
+    // Whatever stands at the store's names now is not this store's: it is kept aside, never
+    // deleted and never written to.
+    const auto files = store_files(m_path);
+    const bool anything_there = std::any_of(files.begin(), files.end(), [](const fs::path& file) {
+        std::error_code ignored;
+        return fs::exists(fs::symlink_status(file, ignored));
+    });
+    if (anything_there) {
+        if (const KeptAside aside = keep_aside_dated(m_path, m_clock()); !aside.ok) {
+            m_in_step = false;
+            return failure(StoreStatus::write_failed, aside.message);
+        }
+    }
+    if (StoreResult reopened = reopen(); !reopened.ok()) {
+        m_in_step = false;
+        return reopened;
+    }
+    m_in_step = true;
+    return change([&] { return write_whole(whole); });
+}
+
+} // namespace vardex
