@@ -92,8 +92,7 @@ bool LogPanel::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
         if (key->key() == Qt::Key_Escape && modifiers == Qt::NoModifier) {
-            torles_cmd_Click();
-            m_form->focus_callsign();
+            clear_for_next_qso();
             return true;
         }
     }
@@ -234,8 +233,14 @@ void LogPanel::log_from_keyboard(bool anyway) {
     if (!add_from_fields()) {
         return;
     }
-    torles_cmd_Click();
+    clear_for_next_qso();
+}
+
+void LogPanel::clear_for_next_qso() {
+    // The focus moves first: leaving the locator field works out the distance of what it holds,
+    // and the cleared fields must show the cleared distance.
     m_form->focus_callsign();
+    torles_cmd_Click();
 }
 
 void LogPanel::quick_save() {

@@ -125,6 +125,8 @@ private:
     void log_changed_by_operator();
     // "Hozzáad" without its button: true when the line went into the log.
     bool add_from_fields();
+    // Enter and Esc: the cursor back in the callsign, the fields cleared as "Törlés" clears them.
+    void clear_for_next_qso();
 
     OwnStationAccess m_station;
     ContestState& m_state;
