@@ -106,6 +106,7 @@ void Vardex_form::build() {
     connect(m_log_panel->findChild<QLineEdit*>(QStringLiteral("kapott_QRA_text")), &QLineEdit::textChanged,
             this, &Vardex_form::refresh_map);
     connect(m_terkep_keret, &MapPanel::hidden, this, &Vardex_form::keep_map_place);
+    connect(m_strip, &TopStrip::own_station_changed, this, &Vardex_form::refresh_map);
 
     // The clock first in the focus order, the panels after the strip.
     setTabOrder(m_strip->tx_PBand(), m_panels);
