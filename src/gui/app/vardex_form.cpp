@@ -59,6 +59,9 @@ Vardex_form::~Vardex_form() {
     // The panels and the strip go after the keeper they tell their changes to.
     m_log_panel->set_journal(nullptr);
     disconnect(m_strip, nullptr, this, nullptr);
+    disconnect(m_terkep_keret, nullptr, this, nullptr);
+    disconnect(m_log_panel->model(), nullptr, this, nullptr);
+    disconnect(m_log_panel->findChild<QLineEdit*>(QStringLiteral("kapott_QRA_text")), nullptr, this, nullptr);
 }
 
 void Vardex_form::build() {
