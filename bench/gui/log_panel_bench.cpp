@@ -1,12 +1,15 @@
-// The log panel's handlers on a full log (32,767 QSOs), each followed by the repaint it causes,
-// and the start-up of the main window.
+// The log panel's handlers on a full log (32,767 QSOs) with the session store on and the map
+// window open, each followed by the repaint it causes; the look-up behind "ÚJ NÉGYZET" /
+// "ÚJ DXCC" on a key stroke; and the start-up of the main window. Times are CPU time.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListView>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <cstdio>
 #include <memory>
@@ -54,6 +57,7 @@ struct FullLogForm {
         form->show();
         form->log_panel()->model()->replace(full_log());
         form->log_cmd_Click();
+        form->terkep_cmd_Click();
         QCoreApplication::processEvents();
     }
     QLineEdit* field(const char* name) const {
@@ -107,6 +111,44 @@ void BM_DeleteQso(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DeleteQso)->Unit(benchmark::kMillisecond);
+
+// Enter in the locator field: the distance, the check, the add, the fields cleared for the next
+// QSO and the repaints, until the panel is ready for the next QSO.
+void BM_EnterQso(benchmark::State& state) {
+    FullLogForm f;
+    f.form->findChild<QComboBox*>(QStringLiteral("mod_combo"))->setCurrentIndex(2);
+    QLineEdit* locator = f.field("kapott_QRA_text");
+    for (auto _ : state) {
+        state.PauseTiming();
+        f.field("log_ido")->setText(QStringLiteral("2011-03-10/12:00:00"));
+        f.field("kapott_hivojel_text")->setText(QStringLiteral("HA5NEW"));
+        locator->setText(QStringLiteral("JN88NE"));
+        locator->setFocus();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        QTest::keyClick(locator, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        if (f.form->contest_log().size() != kFullLog + 1) {
+            state.SkipWithError("Enter did not log the QSO");
+            break;
+        }
+        f.form->log_panel()->model()->remove(static_cast<int>(f.form->contest_log().size() / 2));
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_EnterQso)->Unit(benchmark::kMillisecond);
+
+// One key stroke's look-up of a new square and a new DXCC entity, from the index kept with the log.
+void BM_NewSquareOrEntity(benchmark::State& state) {
+    FullLogForm f;
+    const vardex::WorkedIndex& worked = f.form->log_panel()->model()->worked();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(worked.new_square("JN88NE"));
+        benchmark::DoNotOptimize(worked.new_entity("OE3ABC"));
+    }
+}
+BENCHMARK(BM_NewSquareOrEntity)->Unit(benchmark::kMicrosecond);
 
 void BM_OpenLogPanel(benchmark::State& state) {
     FullLogForm f;

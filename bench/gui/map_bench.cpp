@@ -1,5 +1,7 @@
 // The worked-squares map: making its picture from a full log (32,767 QSOs spread over many large
-// squares) and one repaint of the map at the window's default size.
+// squares), from the squares kept with the log (what a change of the log costs the open map
+// window) against counting them from the lines, and one repaint of the map at the window's
+// default size.
 
 #include <benchmark/benchmark.h>
 
@@ -9,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/aids/worked_squares.hpp"
 #include "core/log/contest_log.hpp"
 #include "gui/map/map_panel.hpp"
 #include "gui/map/squares_map.hpp"
@@ -37,22 +40,34 @@ vardex::ContestLog full_log() {
 }
 
 void BM_MapPicture(benchmark::State& state) {
-    const vardex::ContestLog log = full_log();
+    const vardex::WorkedIndex worked(full_log().lines());
     for (auto _ : state) {
-        benchmark::DoNotOptimize(vardex::gui::map_picture(log, "JN97MM", "HA5XYZ", "IO91WM"));
+        benchmark::DoNotOptimize(
+            vardex::gui::map_picture(worked.worked("JN97MM"), "JN97MM", "HA5XYZ", "IO91WM"));
     }
 }
 BENCHMARK(BM_MapPicture)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+void BM_MapPicture_Reference(benchmark::State& state) {
+    const vardex::ContestLog log = full_log();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(vardex::gui::map_picture(vardex::worked_squares(log.lines(), "JN97MM"),
+                                                          "JN97MM", "HA5XYZ", "IO91WM"));
+    }
+}
+BENCHMARK(BM_MapPicture_Reference)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 void BM_MapRepaint(benchmark::State& state) {
     vardex::gui::SquaresMap map;
     map.resize(1176, 660);
-    map.set_picture(vardex::gui::map_picture(full_log(), "JN97MM", "HA5XYZ", "IO91WM"));
+    map.set_picture(vardex::gui::map_picture(vardex::WorkedIndex(full_log().lines()).worked("JN97MM"),
+                                             "JN97MM", "HA5XYZ", "IO91WM"));
     QImage image(map.size(), QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         map.render(&image);
     }
 }
-BENCHMARK(BM_MapRepaint)->Unit(benchmark::kMillisecond)->UseRealTime();
+// CPU time: what the repaint costs the program, whatever else the machine runs.
+BENCHMARK(BM_MapRepaint)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <optional>
 #include <random>
 #include <string>
@@ -147,6 +149,21 @@ TEST(DupeIndex, StaysEqualToAPlainScanThroughEveryKindOfChange) {
             what = "clear";
             log.clear();
         }
+        // The repeats drawn red, the total and the next serial follow the same changes.
+        std::map<std::string, std::size_t, std::less<>> first_of;
+        long long total = 0;
+        long long highest = 0;
+        for (std::size_t i = 0; i < log.size(); ++i) {
+            const std::string_view call = dupe_check_callsign(log.at(i));
+            const auto [first, inserted] = first_of.emplace(call, i);
+            // A line equal byte for byte to the first of its callsign counts as that first one.
+            const bool repeat = !call.empty() && !inserted && log.at(first->second) != log.at(i);
+            ASSERT_EQ(log.is_repeat(i), repeat) << "step " << step << " (" << what << "), line " << i;
+            total += line_points(log.at(i));
+            highest = std::max(highest, line_serial(log.at(i)).value_or(0));
+        }
+        ASSERT_EQ(log.total_points(), total) << "step " << step << " (" << what << ")";
+        ASSERT_EQ(log.highest_serial(), highest) << "step " << step << " (" << what << ")";
         for (const auto& t : typed) {
             for (const std::string except : {"", "00003"}) {
                 ASSERT_EQ(log.find_callsign(t, except), scan(log.lines(), t, except))

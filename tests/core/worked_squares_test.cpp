@@ -41,6 +41,69 @@ TEST(WorkedSquares, CountsQsosPerLargeSquareAndFindsTheBestDx) {
     EXPECT_EQ(nothing.best_dx, std::nullopt);
 }
 
+void expect_same_picture(const WorkedSquares& a, const WorkedSquares& b) {
+    EXPECT_EQ(a.squares, b.squares);
+    EXPECT_EQ(a.most_qsos, b.most_qsos);
+    EXPECT_EQ(a.own_square, b.own_square);
+    EXPECT_EQ(a.best_dx, b.best_dx);
+}
+
+TEST(WorkedIndex, StaysEqualToTheScanThroughAddsAndRemovals) {
+    std::vector<std::string> lines = {
+        qso("OE3ABC", "JN88NE", 161), qso("HA5KDR", "JN97KR", 24),       qso("OK1XYZ", "JO70FD", 350),
+        qso("S51A", "JN75DS", 350),   qso("G4ABC", "IO91WM", 1448, "D"), qso("DL2X", "", 600),
+        qso("dl3x", "jo62qm", 700),   qso("DL4X", "JO62QM", 700),        qso("HA1Y", "JN97KR", 5),
+    };
+    WorkedIndex index;
+    std::vector<std::string> held;
+    for (const auto& line : lines) {
+        index.add(line);
+        held.push_back(line);
+        expect_same_picture(index.worked("JN97MM"), worked_squares(held, "JN97MM"));
+    }
+    // Removed in an order that takes the best DX away first.
+    for (const std::size_t at : {6U, 6U, 2U, 0U, 0U}) {
+        index.remove(held[at]);
+        held.erase(held.begin() + static_cast<std::ptrdiff_t>(at));
+        expect_same_picture(index.worked("JN97MM"), worked_squares(held, "JN97MM"));
+    }
+    expect_same_picture(WorkedIndex(lines).worked("JN97"), worked_squares(lines, "JN97"));
+}
+
+TEST(WorkedIndex, NewSquareAndEntityAsTheClaimedResultsCountThem) {
+    WorkedIndex index;
+    index.set_entity_lookup(
+        [](std::string_view call) {
+            return call.starts_with("HA")   ? std::string("239  HA")
+                   : call.starts_with("OE") ? "206  OE"
+                                            : "000";
+        },
+        {qso("HA5KDR", "JN97KR", 24), qso("G4ABC", "IO91WM", 1448, "D")});
+    struct Case {
+        const char* text;
+        bool square;
+        bool entity;
+    };
+    const Case cases[] = {
+        {"JN97", false, false}, // the square of HA5KDR; a callsign field "JN97" has no entity
+        {"JN97AA", false, false}, {"JN88NE", true, false},
+        {"IO91WM", true, false}, // only on a line marked "D"
+        {"JN9", false, false},   // not a locator: nothing to announce
+        {"", false, false},       {"HA7XYZ", false, false},
+        {"OE3ABC", false, true},  {"G4ABC", false, false}, // no entity known
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(index.new_square(c.text), c.square) << c.text;
+        EXPECT_EQ(index.new_entity(c.text), c.entity) << c.text;
+    }
+    index.add(qso("OE3ABC", "JN88NE", 161));
+    EXPECT_FALSE(index.new_square("JN88AA"));
+    EXPECT_FALSE(index.new_entity("OE1X"));
+    index.remove(qso("OE3ABC", "JN88NE", 161));
+    EXPECT_TRUE(index.new_square("JN88AA"));
+    EXPECT_TRUE(index.new_entity("OE1X"));
+}
+
 TEST(MapGeometry, AreasAndCentresOfFieldsSquaresAndSubsquares) {
     EXPECT_EQ(locator_area("JN"), (GeoRect{0, 40, 20, 50}));
     EXPECT_EQ(locator_area("JN97"), (GeoRect{18, 47, 20, 48}));

@@ -117,6 +117,135 @@ std::optional<GeoPoint> locator_position(std::string_view locator) {
     return GeoPoint{(area->west + area->east) / 2, (area->south + area->north) / 2};
 }
 
+bool WorkedIndex::CaseLess::operator()(const std::string& a, const std::string& b) const {
+    return compare_ignoring_case(a, b) < 0;
+}
+
+void WorkedIndex::set_entity_lookup(EntityOf entity_of, const std::vector<std::string>& lines) {
+    m_entity_of = std::move(entity_of);
+    rebuild(lines);
+}
+
+void WorkedIndex::clear() {
+    m_claimed_squares.clear();
+    m_entities.clear();
+    m_map_squares.clear();
+    m_by_distance.clear();
+}
+
+void WorkedIndex::rebuild(const std::vector<std::string>& lines) {
+    clear();
+    for (const auto& line : lines) {
+        add(line);
+    }
+}
+
+void WorkedIndex::add(const std::string& line) {
+    count(line, 1);
+}
+
+void WorkedIndex::remove(const std::string& line) {
+    count(line, -1);
+}
+
+std::string WorkedIndex::entity_code(std::string_view callsign) const {
+    if (!m_entity_of) {
+        return {};
+    }
+    std::string code = m_entity_of(trim_blanks(callsign));
+    code.resize(std::min<std::size_t>(code.size(), 3));
+    return code == "000" ? std::string() : code;
+}
+
+namespace {
+
+template <typename Map, typename Key> void step_count(Map& map, const Key& key, int step) {
+    auto found = map.find(key);
+    if (found == map.end()) {
+        if (step > 0) {
+            map.emplace(key, step);
+        }
+        return;
+    }
+    found->second += step;
+    if (found->second <= 0) {
+        map.erase(found);
+    }
+}
+
+} // namespace
+
+void WorkedIndex::count(const std::string& line, int step) {
+    if (has_dupe_mark(line)) {
+        return;
+    }
+    const std::string_view locator = field(line, log_columns::received_locator);
+    step_count(m_claimed_squares, std::string(locator.substr(0, 4)), step);
+    if (const std::string code = entity_code(field(line, log_columns::callsign)); !code.empty()) {
+        step_count(m_entities, code, step);
+    }
+    if (!valid_locator_column(locator)) {
+        return;
+    }
+    step_count(m_map_squares, square_number(locator), step);
+    const auto distance = parse_number(field(line, log_columns::distance));
+    if (!distance) {
+        return;
+    }
+    if (step > 0) {
+        m_by_distance[*distance].insert(line);
+        return;
+    }
+    const auto lines = m_by_distance.find(*distance);
+    if (lines == m_by_distance.end()) {
+        return;
+    }
+    // Equal keys stand together; the one equal byte for byte goes.
+    const auto [first, last] = lines->second.equal_range(line);
+    for (auto it = first; it != last; ++it) {
+        if (*it == line) {
+            lines->second.erase(it);
+            break;
+        }
+    }
+    if (lines->second.empty()) {
+        m_by_distance.erase(lines);
+    }
+}
+
+bool WorkedIndex::new_square(std::string_view typed_locator) const {
+    const std::string locator = fit(std::string(typed_locator), log_columns::received_locator.width);
+    if (!convertalas(trim_blanks(locator))) {
+        return false;
+    }
+    return !m_claimed_squares.contains(locator.substr(0, 4));
+}
+
+bool WorkedIndex::new_entity(std::string_view typed_callsign) const {
+    const std::string code = entity_code(trim_blanks(typed_callsign.substr(0, log_columns::callsign.width)));
+    return !code.empty() && !m_entities.contains(code);
+}
+
+WorkedSquares WorkedIndex::worked(std::string_view own_locator) const {
+    WorkedSquares worked;
+    if (convertalas(own_locator)) {
+        worked.own_square = std::string(own_locator.substr(0, 4));
+    }
+    worked.squares.reserve(m_map_squares.size());
+    for (const auto& [number, qsos] : m_map_squares) {
+        worked.squares.push_back({square_name(number), qsos});
+        worked.most_qsos = std::max(worked.most_qsos, qsos);
+    }
+    if (!m_by_distance.empty()) {
+        const auto& [distance, lines] = *m_by_distance.rbegin();
+        const std::string& best = *lines.begin();
+        worked.best_dx = BestDxQso{std::string(trim_blanks(field(best, log_columns::callsign))),
+                                   std::string(field(best, log_columns::received_locator)),
+                                   static_cast<long long>(distance)};
+    }
+    return worked;
+}
+
 namespace {
 
 struct Vec {

@@ -4,9 +4,13 @@
 // square and the best DX; and the geometry to draw them, in degrees, so that the window only
 // projects and paints.
 
+#include <functional>
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace vardex {
@@ -35,6 +39,51 @@ struct WorkedSquares {
 // counts for its large square; lines marked "D" are passed over. The best DX is judged on the
 // lines' distance column, as the claimed result judges it.
 WorkedSquares worked_squares(const std::vector<std::string>& lines, std::string_view own_locator);
+
+// The squares, DXCC entities and best DX of a log, kept with every change of it, so that neither a
+// key stroke nor a change of the log passes over the whole log.
+class WorkedIndex {
+public:
+    // The entity code of a callsign: the first three characters of the DXCC lookup's answer,
+    // "000" for a callsign without an entity.
+    using EntityOf = std::function<std::string(std::string_view callsign)>;
+
+    WorkedIndex() = default;
+    explicit WorkedIndex(const std::vector<std::string>& lines) { rebuild(lines); }
+
+    // The entity lookup, and every line counted again with it.
+    void set_entity_lookup(EntityOf entity_of, const std::vector<std::string>& lines);
+
+    void add(const std::string& line);
+    void remove(const std::string& line);
+    void clear();
+    void rebuild(const std::vector<std::string>& lines);
+
+    // As the claimed results count squares: the first four characters of a line's locator column
+    // as they stand, on the lines without the duplicate mark. A locator that is not valid is never
+    // new (nothing true to announce).
+    bool new_square(std::string_view typed_locator) const;
+    // As the claimed results count entities: by code, on the lines without the duplicate mark; a
+    // callsign without an entity, or no lookup, is never new.
+    bool new_entity(std::string_view typed_callsign) const;
+
+    // The same picture `worked_squares` draws from the lines.
+    WorkedSquares worked(std::string_view own_locator) const;
+
+private:
+    void count(const std::string& line, int step);
+    std::string entity_code(std::string_view callsign) const;
+
+    EntityOf m_entity_of;
+    std::unordered_map<std::string, int> m_claimed_squares; // first four characters -> lines
+    std::unordered_map<std::string, int> m_entities;        // entity code -> lines
+    std::map<int, int> m_map_squares;                       // valid large square number -> lines
+    struct CaseLess {
+        bool operator()(const std::string& a, const std::string& b) const;
+    };
+    // Distance -> the lines of that distance in list order, for the best DX.
+    std::map<double, std::multiset<std::string, CaseLess>> m_by_distance;
+};
 
 // Degrees, east and north positive.
 struct GeoPoint {

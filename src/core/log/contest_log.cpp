@@ -20,17 +20,30 @@ bool less_ignoring_case(const std::string& a, const std::string& b) {
 ContestLog::ContestLog(std::vector<std::string> lines) : m_lines(std::move(lines)) {
     std::stable_sort(m_lines.begin(), m_lines.end(), less_ignoring_case);
     m_dupes = DupeIndex(m_lines);
-    m_counts_valid = false;
+    for (const auto& line : m_lines) {
+        count_in(line);
+    }
+}
+
+void ContestLog::count_in(const std::string& line) {
+    m_total += line_points(line);
+    if (const auto serial = line_serial(line)) {
+        ++m_serials[*serial];
+    }
+}
+
+void ContestLog::count_out(const std::string& line) {
+    m_total -= line_points(line);
+    if (const auto serial = line_serial(line)) {
+        if (const auto found = m_serials.find(*serial); found != m_serials.end() && --found->second == 0) {
+            m_serials.erase(found);
+        }
+    }
 }
 
 std::size_t ContestLog::add(std::string line) {
     const auto place = std::upper_bound(m_lines.begin(), m_lines.end(), line, less_ignoring_case);
-    if (m_counts_valid) {
-        m_total += line_points(line);
-        if (const auto serial = line_serial(line); serial && *serial > m_highest) {
-            m_highest = *serial;
-        }
-    }
+    count_in(line);
     m_dupes.add(line);
     const auto position = static_cast<std::size_t>(place - m_lines.begin());
     m_lines.insert(place, std::move(line));
@@ -41,17 +54,16 @@ void ContestLog::remove(std::size_t position) {
     if (position >= m_lines.size()) {
         return;
     }
+    count_out(m_lines[position]);
     m_dupes.remove(m_lines[position]);
     m_lines.erase(m_lines.begin() + static_cast<std::ptrdiff_t>(position));
-    m_counts_valid = false;
 }
 
 void ContestLog::clear() {
     m_lines.clear();
     m_dupes.clear();
     m_total = 0;
-    m_highest = 0;
-    m_counts_valid = true;
+    m_serials.clear();
 }
 
 std::optional<std::size_t> ContestLog::find_serial(std::string_view serial) const {
@@ -63,29 +75,12 @@ std::optional<std::size_t> ContestLog::find_serial(std::string_view serial) cons
     return std::nullopt;
 }
 
-void ContestLog::recount() const {
-    m_total = 0;
-    m_highest = 0;
-    for (const auto& line : m_lines) {
-        m_total += line_points(line);
-        if (const auto serial = line_serial(line); serial && *serial > m_highest) {
-            m_highest = *serial;
-        }
-    }
-    m_counts_valid = true;
-}
-
 long long ContestLog::highest_serial() const {
-    if (!m_counts_valid) {
-        recount();
-    }
-    return m_highest;
+    // Highest starts at 0, so serials at or below 0 never raise it.
+    return m_serials.empty() ? 0 : std::max(0LL, m_serials.rbegin()->first);
 }
 
 long long ContestLog::total_points() const {
-    if (!m_counts_valid) {
-        recount();
-    }
     return m_total;
 }
 

@@ -6,6 +6,7 @@
 #include "core/log/dupe_index.hpp"
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,6 +38,9 @@ public:
                                             std::string_view except_serial = {}) const {
         return m_dupes.find(typed, except_serial);
     }
+    // True for a line whose callsign stands on an earlier line of the list (as the duplicate check
+    // compares them).
+    bool is_repeat(std::size_t position) const { return m_dupes.is_repeat(m_lines.at(position)); }
 
     // The highest log serial that reads as a number, 0 for none.
     long long highest_serial() const;
@@ -45,14 +49,14 @@ public:
     long long total_points() const;
 
 private:
-    void recount() const;
+    void count_in(const std::string& line);
+    void count_out(const std::string& line);
 
     std::vector<std::string> m_lines;
     DupeIndex m_dupes;
-    // Sums kept up to date on add; recounted lazily after a removal.
-    mutable long long m_total = 0;
-    mutable long long m_highest = 0;
-    mutable bool m_counts_valid = true;
+    // Kept with every change, so that no change passes over the whole log.
+    long long m_total = 0;
+    std::map<long long, std::size_t> m_serials; // serial that reads as a number -> lines holding it
 };
 
 // Log serial and sent serial for the next QSO: highest + 1, as five digits and as a plain number.

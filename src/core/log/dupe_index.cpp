@@ -51,6 +51,11 @@ void DupeIndex::remove(const std::string& line) {
     }
 }
 
+bool DupeIndex::is_repeat(const std::string& line) const {
+    const auto entry = m_calls.find(dupe_check_callsign(line));
+    return entry != m_calls.end() && entry->second.front() != line;
+}
+
 std::optional<LoggedCall> DupeIndex::find(std::string_view typed, std::string_view except_serial) const {
     const std::string_view call = trim_blanks(typed.substr(0, log_columns::callsign.width));
     if (call.empty()) {

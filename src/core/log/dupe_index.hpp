@@ -39,6 +39,10 @@ public:
     // empty callsign or one not logged.
     std::optional<LoggedCall> find(std::string_view typed, std::string_view except_serial = {}) const;
 
+    // True when the line's callsign stands on an earlier line of the list; a line equal byte for
+    // byte to the first one counts as that first one.
+    bool is_repeat(const std::string& line) const;
+
 private:
     struct Hash {
         using is_transparent = void;

@@ -10,6 +10,7 @@
 #include <QListView>
 #include <QPointer>
 #include <QPushButton>
+#include <QSettings>
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QTimer>
@@ -57,6 +58,9 @@ Vardex_form::~Vardex_form() {
     // The panels and the strip go after the keeper they tell their changes to.
     m_log_panel->set_journal(nullptr);
     disconnect(m_strip, nullptr, this, nullptr);
+    disconnect(m_terkep_keret, nullptr, this, nullptr);
+    disconnect(m_log_panel->model(), nullptr, this, nullptr);
+    disconnect(m_log_panel->findChild<QLineEdit*>(QStringLiteral("kapott_QRA_text")), nullptr, this, nullptr);
 }
 
 void Vardex_form::build() {
@@ -78,9 +82,9 @@ void Vardex_form::build() {
                              [strip] { return strip->sex_combo()->currentText(); }};
     m_log_panel = new LogPanel(std::move(station), m_state, m_paths, m_dialogs, m_panels);
     build_contest_panels();
-    m_terkep_keret = new MapPanel(m_panels);
-    for (QWidget* panel : std::initializer_list<QWidget*>{m_help_keret, m_log_panel, m_adat_keret,
-                                                          m_riport_keret, m_terkep_keret}) {
+    m_terkep_keret = new MapPanel(this);
+    for (QWidget* panel :
+         std::initializer_list<QWidget*>{m_help_keret, m_log_panel, m_adat_keret, m_riport_keret}) {
         m_panels->addWidget(panel);
     }
 
@@ -106,6 +110,11 @@ void Vardex_form::build() {
         connect(m_log_panel->model(), signal, this, &Vardex_form::refresh_map);
     }
     connect(m_log_panel->model(), &LogListModel::modelReset, this, &Vardex_form::refresh_map);
+    // The path follows the locator being typed.
+    connect(m_log_panel->findChild<QLineEdit*>(QStringLiteral("kapott_QRA_text")), &QLineEdit::textChanged,
+            this, &Vardex_form::refresh_map);
+    connect(m_terkep_keret, &MapPanel::hidden, this, &Vardex_form::keep_map_place);
+    connect(m_strip, &TopStrip::own_station_changed, this, &Vardex_form::refresh_map);
 
     // The clock first in the focus order, the panels after the strip.
     setTabOrder(m_strip->tx_PBand(), m_panels);
@@ -154,6 +163,9 @@ void Vardex_form::Form_Load(const std::filesystem::path& program_dir) {
                      : program_dir);
     show_panel(Panel::help);
     m_dxcc = dxcc_beolvasas(m_paths.dxcc_list_file).parse.table;
+    m_dxcc_lookup = DxccLookup(edi_dxcc_lista_toltes(m_dxcc));
+    m_log_panel->model()->set_entity_lookup(
+        [this](std::string_view callsign) { return m_dxcc_lookup.dxcc_kereses(callsign); });
     start_session();
     if (!m_started) {
         return;
@@ -247,6 +259,10 @@ QWidget* Vardex_form::panel(Panel which) const {
 }
 
 void Vardex_form::show_panel(Panel which) {
+    if (which == Panel::terkep) {
+        terkep_cmd_Click();
+        return;
+    }
     m_panels->setCurrentWidget(panel(which));
 }
 
@@ -373,19 +389,43 @@ void Vardex_form::forgat_cmd_Click() {
     m_station->turn_to(*bearing);
 }
 
+// The map opens beside the log, at the size and place it had when it was last closed.
 void Vardex_form::terkep_cmd_Click() {
-    show_panel(Panel::terkep);
+    if (!m_terkep_keret->isVisible()) {
+        const QSettings place(map_place_file(), QSettings::IniFormat);
+        if (!m_terkep_keret->restoreGeometry(place.value(QStringLiteral("geometry")).toByteArray())) {
+            m_terkep_keret->resize(900, 640);
+        }
+    }
+    m_terkep_keret->show();
+    m_terkep_keret->raise();
     refresh_map();
-    m_terkep_keret->map()->setFocus();
 }
 
+QString Vardex_form::map_place_file() const {
+    return QString::fromStdU16String((m_paths.system_dir / "terkep_ablak.ini").u16string());
+}
+
+void Vardex_form::keep_map_place() {
+    std::error_code error;
+    if (!std::filesystem::is_directory(m_paths.system_dir, error)) {
+        return;
+    }
+    QSettings place(map_place_file(), QSettings::IniFormat);
+    place.setValue(QStringLiteral("geometry"), m_terkep_keret->saveGeometry());
+}
+
+// Only while the map window is open: from the worked squares kept with the log, so neither a
+// change of the log nor a key stroke passes over the whole log.
 void Vardex_form::refresh_map() {
-    if (m_panels->currentWidget() != m_terkep_keret) {
+    if (!m_terkep_keret->isVisible()) {
         return;
     }
     const OwnStation station = own_station();
-    m_terkep_keret->show_picture(map_picture(contest_log(), station.QRA_text, station.hivojel_text,
-                                             m_log_panel->entry_form()->entry().kapott_QRA_text));
+    const QString locator =
+        m_log_panel->findChild<QLineEdit*>(QStringLiteral("kapott_QRA_text"))->text().trimmed();
+    m_terkep_keret->show_picture(map_picture(m_log_panel->model()->worked().worked(station.QRA_text),
+                                             station.QRA_text, station.hivojel_text, to_core(locator)));
 }
 
 void Vardex_form::Timer1_Timer() {
@@ -478,6 +518,7 @@ void Vardex_form::closeEvent(QCloseEvent* event) {
     m_quit_confirmed = true;
     m_timer->stop();
     m_station->stop();
+    m_terkep_keret->close();
     if (m_session) {
         // Unsaved QSOs left now were dropped by the operator's answer; the store keeps them aside.
         m_session->end(m_state.log_changed);

@@ -61,7 +61,7 @@ public:
     bool log_changed() const { return m_state.log_changed; }
 
     QWidget* panel(Panel panel) const;
-    // Shows one panel and hides the other three.
+    // Shows one panel and hides the other three; the map opens in its own window instead.
     void show_panel(Panel panel);
 
     TopStrip* top_strip() const { return m_strip; }
@@ -100,6 +100,8 @@ private:
     void start_session();
     void start_known_locators();
     void refresh_map();
+    QString map_place_file() const;
+    void keep_map_place();
     void build_station();
     void start_station();
     void station_failed(StationDevice device, const QString& reason);
@@ -111,6 +113,7 @@ private:
     Clock& m_clock;
     AppPaths m_paths;
     DxccTable m_dxcc;
+    DxccLookup m_dxcc_lookup;
     ContestState m_state;
     bool m_quit_confirmed = false;
     bool m_started = true;

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTime>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -138,6 +139,14 @@ void LogEntryForm::build_fields() {
     QPalette warning = m_dupla_label->palette();
     warning.setColor(QPalette::WindowText, QColor(220, 0, 0));
     m_dupla_label->setPalette(warning);
+    m_uj_label = new QLabel(this);
+    m_uj_label->setObjectName(QStringLiteral("uj_label"));
+    m_uj_label->setFont(warning_font);
+    m_uj_label->setMinimumWidth(
+        QFontMetrics(warning_font).horizontalAdvance(QStringLiteral("ÚJ NÉGYZET  ÚJ DXCC")) + 4);
+    QPalette fresh = m_uj_label->palette();
+    fresh.setColor(QPalette::WindowText, QColor(0, 140, 0));
+    m_uj_label->setPalette(fresh);
     m_ismert_label = new QLabel(this);
     m_ismert_label->setObjectName(QStringLiteral("ismert_label"));
     m_qso_rate_label = new QLabel(this);
@@ -145,6 +154,19 @@ void LogEntryForm::build_fields() {
     m_qso_rate_label->setToolTip(QStringLiteral("QSO az utolsó 60 percben; az utolsó 10 perc hatszorosa"));
     connect(m_kapott_hivojel_text, &QLineEdit::textChanged, this, &LogEntryForm::check_duplicate);
     connect(m_log_sorszam_text, &QLineEdit::textChanged, this, &LogEntryForm::check_duplicate);
+    connect(m_kapott_QRA_text, &QLineEdit::textChanged, this, &LogEntryForm::show_new);
+    connect(m_kapott_hivojel_text, &QLineEdit::textEdited, this, [this] {
+        m_quiet_duplicate = false;
+        check_duplicate();
+    });
+    for (QLineEdit* field : entry_fields()) {
+        connect(field, &QLineEdit::textEdited, this, &LogEntryForm::check_time_behind);
+    }
+    connect(m_log_ido, &QLineEdit::textEdited, this, [this] {
+        m_time_behind_told = false;
+        check_time_behind();
+    });
+    connect(m_real_time_check, &QCheckBox::toggled, this, [this] { m_time_behind_told = false; });
     connect(m_kapott_QRA_text, &QLineEdit::textEdited, m_ismert_label, &QLabel::clear);
     m_callsign_watcher =
         new FocusLossWatcher(m_kapott_hivojel_text, [this] { kapott_hivojel_text_LostFocus(); });
@@ -167,6 +189,7 @@ void LogEntryForm::build_layout() {
     top->addSpacing(24);
     // The warning has its own place, so that the fields never move while the operator types.
     top->addWidget(m_dupla_label);
+    top->addWidget(m_uj_label);
     top->addStretch(1);
     top->addWidget(m_qso_rate_label);
 
@@ -264,8 +287,9 @@ void LogEntryForm::szabaly_combo_Click() {
     m_kapott_sex_combo->setVisible(visible);
 }
 
-void LogEntryForm::tavolsag_szamolo_rutin() {
+bool LogEntryForm::tavolsag_szamolo_rutin() {
     show_bearing();
+    m_distance_locator = m_kapott_QRA_text->text();
     const int rule = combo_position(m_szabaly_combo);
     const std::string own_sex = to_core(m_station.sex_text());
     const std::string received_sex = to_core(m_kapott_sex_combo->currentText());
@@ -277,10 +301,15 @@ void LogEntryForm::tavolsag_szamolo_rutin() {
         qrb_texts(rule, own_sex, received_sex, distance, to_core(m_szorzo_combo->currentText()));
     if (texts.status == QrbTexts::Status::bad_multiplier) {
         warn(m_dialogs, from_core(kMultiplierError));
-        return;
+        return false;
     }
     m_tavolsag_text->setText(from_core(texts.distance));
     m_pontszam_text->setText(from_core(texts.points));
+    return true;
+}
+
+bool LogEntryForm::distance_due() const {
+    return m_kapott_QRA_text->text() != m_distance_locator;
 }
 
 void LogEntryForm::kapott_QRA_text_LostFocus() {
@@ -292,18 +321,27 @@ void LogEntryForm::Label12_Click() {
 }
 
 void LogEntryForm::follow_clock(const QString& now) {
+    m_now = now;
     if (m_real_time_check->isChecked()) {
         m_log_ido->setText(now);
     }
 }
 
 void LogEntryForm::hold_real_time() {
+    m_edit_open = true;
     m_saved_real_time = m_real_time_check->isChecked();
     m_real_time_check->setChecked(false);
 }
 
 void LogEntryForm::restore_real_time() {
+    m_edit_open = false;
     m_real_time_check->setChecked(m_saved_real_time);
+}
+
+void LogEntryForm::abandon_edit() {
+    if (m_edit_open) {
+        restore_real_time();
+    }
 }
 
 QsoEntry LogEntryForm::entry() const {
@@ -339,6 +377,8 @@ void LogEntryForm::take_back(const std::string& line) {
     take(m_log_sorszam_text, log_columns::log_serial);
     take(m_tavolsag_text, log_columns::distance);
     take(m_pontszam_text, log_columns::points);
+    // The distance came back with the line: Enter works it out again only after a new locator.
+    m_distance_locator = m_kapott_QRA_text->text();
     show_bearing();
     m_ismert_label->clear();
 }
@@ -350,6 +390,12 @@ void LogEntryForm::show_bearing() {
 }
 
 void LogEntryForm::check_duplicate() {
+    show_new();
+    if (m_quiet_duplicate && m_kapott_hivojel_text->text() == m_quiet_callsign) {
+        m_dupla_label->clear();
+        return;
+    }
+    m_quiet_duplicate = false;
     const std::optional<LoggedCall> logged =
         m_log.find_callsign(to_core(m_kapott_hivojel_text->text()), to_core(m_log_sorszam_text->text()));
     if (!logged) {
@@ -359,6 +405,74 @@ void LogEntryForm::check_duplicate() {
     // "DUPLA! 12:05 00002": the time of day and the log serial of the earlier QSO.
     const QString time = from_core(logged->time).mid(11, 5);
     m_dupla_label->setText(QStringLiteral("DUPLA! %1 %2").arg(time, from_core(logged->serial)));
+}
+
+void LogEntryForm::quiet_duplicate_of_fields() {
+    m_quiet_callsign = m_kapott_hivojel_text->text();
+    m_quiet_duplicate = true;
+}
+
+void LogEntryForm::show_new() {
+    if (m_worked == nullptr) {
+        return;
+    }
+    QStringList news;
+    if (m_worked->new_square(to_core(m_kapott_QRA_text->text()))) {
+        news << QStringLiteral("ÚJ NÉGYZET");
+    }
+    if (m_worked->new_entity(to_core(m_kapott_hivojel_text->text()))) {
+        news << QStringLiteral("ÚJ DXCC");
+    }
+    m_uj_label->setText(news.join(QStringLiteral("  ")));
+}
+
+std::optional<QString> LogEntryForm::fast_path_refusal() const {
+    if (m_kapott_hivojel_text->text().trimmed().isEmpty()) {
+        return QStringLiteral("Nincs hívójel.");
+    }
+    if (!QDateTime::fromString(m_log_ido->displayText(), QStringLiteral("yyyy-MM-dd/HH:mm:ss")).isValid()) {
+        return QStringLiteral("Hiányos vagy hibás QSO idő.");
+    }
+    if (m_mod_combo->currentText() == from_core(kModes.front())) {
+        return QStringLiteral("Nincs mód kiválasztva.");
+    }
+    if (!convertalas(to_core(m_kapott_QRA_text->text().trimmed()))) {
+        return QStringLiteral("Hibás vagy hiányzó kapott QRA.");
+    }
+    // After "QSO szerkesztés" the serial is the edited QSO's: Enter would log it a second time.
+    if (m_log.find_serial(to_core(m_log_sorszam_text->text()))) {
+        return QStringLiteral("A(z) %1 sorszámú QSO már a LOG-ban van (QSO felülírás vagy Esc).")
+            .arg(m_log_sorszam_text->text());
+    }
+    return std::nullopt;
+}
+
+std::vector<QLineEdit*> LogEntryForm::entry_fields() const {
+    return {m_kapott_hivojel_text, m_kapott_sorszam_text, m_kapott_riport_text,
+            m_kapott_QRA_text,     m_kuldott_riport_text, m_kuldott_sorszam_text};
+}
+
+void LogEntryForm::focus_callsign() {
+    m_kapott_hivojel_text->setFocus(Qt::OtherFocusReason);
+}
+
+void LogEntryForm::check_time_behind() {
+    const QDateTime time =
+        QDateTime::fromString(m_log_ido->displayText(), QStringLiteral("yyyy-MM-dd/HH:mm:ss"));
+    const QDateTime now = QDateTime::fromString(m_now, QStringLiteral("yyyy-MM-dd/HH:mm:ss"));
+    const qint64 behind = time.isValid() && now.isValid() ? time.secsTo(now) : 0;
+    if (m_real_time_check->isChecked() || behind <= 10 * 60) {
+        m_time_behind_told = false;
+        return;
+    }
+    if (m_time_behind_told) {
+        return;
+    }
+    m_time_behind_told = true;
+    m_dialogs.notice(
+        QStringLiteral("A QSO ideje %1 perccel a pontos idő mögött jár, a Valós idő ki van kapcsolva.")
+            .arg(behind / 60),
+        NoticeKind::warning);
 }
 
 void LogEntryForm::kapott_hivojel_text_LostFocus() {

@@ -8,7 +8,9 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "core/aids/worked_squares.hpp"
 #include "core/log/contest_log.hpp"
 #include "core/log/log_file.hpp"
 #include "core/log/log_line.hpp"
@@ -47,6 +49,8 @@ public:
                  QWidget* parent = nullptr);
 
     void set_known_locators(KnownLocatorLookup lookup) { m_known_locators = std::move(lookup); }
+    // The squares and entities of the log, for "ÚJ NÉGYZET" / "ÚJ DXCC" while typing.
+    void set_worked(const WorkedIndex& worked) { m_worked = &worked; }
     ~LogEntryForm() override;
 
     // The lists to their first entries and the fields set for the next QSO.
@@ -57,8 +61,12 @@ public:
     void kovetkezo_sorszam_rutin(const ContestLog& log);
     // The total score of the log.
     void ossz_pontszam_szamolas(const ContestLog& log);
-    // Distance and points from the two locators under the chosen rule and multiplier.
-    void tavolsag_szamolo_rutin();
+    // Distance and points from the two locators under the chosen rule and multiplier; false when
+    // the multiplier was refused.
+    bool tavolsag_szamolo_rutin();
+    // True when the received locator changed since the distance was last worked out (or taken
+    // back from the log).
+    bool distance_due() const;
 
     // The fields as the core reads them.
     QsoEntry entry() const;
@@ -67,8 +75,17 @@ public:
     void take_back(const std::string& line);
     QString log_serial() const;
 
-    // The duplicate warning follows the log and the typed callsign.
+    // The duplicate warning and "ÚJ NÉGYZET" / "ÚJ DXCC" follow the log and the typed fields.
     void check_duplicate();
+    // The QSO in the fields was just logged: "DUPLA!" keeps quiet about it until the callsign is
+    // typed into.
+    void quiet_duplicate_of_fields();
+
+    // Why the QSO in the fields should not be logged by Enter; nothing when it may.
+    std::optional<QString> fast_path_refusal() const;
+    // The received and sent fields where Enter logs and Esc clears.
+    std::vector<QLineEdit*> entry_fields() const;
+    void focus_callsign();
     // QSOs in the last hour and the last ten minutes times six, as of `now` (the clock's text).
     void show_rate(const QString& now);
 
@@ -80,6 +97,8 @@ public:
     // What "Valós idő" stood at before an edit held it, for the session store.
     bool saved_real_time() const { return m_saved_real_time; }
     void set_saved_real_time(bool ticked) { m_saved_real_time = ticked; }
+    // "Törlés": an edit left without an overwrite gives the box back as an overwrite does.
+    void abandon_edit();
 
     QLineEdit* ossz_pontszam_text() const { return m_ossz_pontszam_text; }
     // The bearing shown beside the distance; nothing while it is blank.
@@ -101,12 +120,22 @@ private:
     void build_fields();
     void build_layout();
     void show_bearing();
+    void show_new();
+    // The orange status-line warning while "Valós idő" is off and the QSO time lags the clock.
+    void check_time_behind();
 
     OperatorDialogs& m_dialogs;
     OwnStationAccess m_station;
     const ContestLog& m_log;
     KnownLocatorLookup m_known_locators;
+    const WorkedIndex* m_worked = nullptr;
     bool m_saved_real_time = false;
+    bool m_edit_open = false;
+    QString m_distance_locator;
+    QString m_quiet_callsign;
+    bool m_quiet_duplicate = false;
+    QString m_now;
+    bool m_time_behind_told = false;
     QObject* m_locator_watcher = nullptr;
     QObject* m_callsign_watcher = nullptr;
 
@@ -130,6 +159,7 @@ private:
     QLineEdit* m_ossz_pontszam_text = nullptr;
     QLineEdit* m_irany_text = nullptr;
     QLabel* m_dupla_label = nullptr;
+    QLabel* m_uj_label = nullptr;
     QLabel* m_ismert_label = nullptr;
     QLabel* m_qso_rate_label = nullptr;
 };

@@ -29,6 +29,15 @@ std::optional<QString> save_log_file(OperatorDialogs& dialogs, const AppPaths& p
     return file_path;
 }
 
+bool save_log_file_again(OperatorDialogs& dialogs, const QString& file_path, const OwnStation& station,
+                         const ContestLog& log) {
+    if (log.empty()) {
+        warn(dialogs, QStringLiteral("Nincs mit menteni!"));
+        return false;
+    }
+    return save_and_tell(dialogs, file_path, compose_log_file(station, log.lines()), SavedTone::silent);
+}
+
 std::optional<ChosenLogFile> read_log_file(OperatorDialogs& dialogs, const AppPaths& paths) {
     const QString file_path = ask_file_name(dialogs, paths.log_dir, kLogExtension, kOpenMode);
     if (file_path.isEmpty()) {

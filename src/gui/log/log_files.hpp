@@ -21,6 +21,11 @@ class OperatorDialogs;
 std::optional<QString> save_log_file(OperatorDialogs& dialogs, const AppPaths& paths,
                                      const OwnStation& station, const ContestLog& log);
 
+// Ctrl+S: writes the log again to `file_path` without asking for a name; the same refusal of an
+// empty log and the same "Elmentve!" as "Lista mentés". True when it was written.
+bool save_log_file_again(OperatorDialogs& dialogs, const QString& file_path, const OwnStation& station,
+                         const ContestLog& log);
+
 struct ChosenLogFile {
     LogFileRead file;
     QString path;

@@ -1,5 +1,7 @@
 #include "gui/log/log_list_model.hpp"
 
+#include <QColor>
+
 #include <algorithm>
 #include <utility>
 
@@ -21,6 +23,9 @@ QVariant LogListModel::data(const QModelIndex& index, int role) const {
     if (role == Qt::DisplayRole || role == Qt::ToolTipRole) {
         return from_core(m_log.at(static_cast<std::size_t>(index.row())));
     }
+    if (role == Qt::ForegroundRole && m_log.is_repeat(static_cast<std::size_t>(index.row()))) {
+        return QColor(200, 0, 0);
+    }
     return {};
 }
 
@@ -33,6 +38,7 @@ int LogListModel::add(std::string line) {
         });
     const int row = static_cast<int>(place - lines.begin());
     beginInsertRows(QModelIndex(), row, row);
+    m_worked.add(line);
     const std::size_t position = m_log.add(std::move(line));
     endInsertRows();
     Q_ASSERT(static_cast<int>(position) == row);
@@ -45,6 +51,7 @@ void LogListModel::remove(int row) {
         return;
     }
     beginRemoveRows(QModelIndex(), row, row);
+    m_worked.remove(m_log.at(static_cast<std::size_t>(row)));
     m_log.remove(static_cast<std::size_t>(row));
     endRemoveRows();
 }
@@ -52,12 +59,14 @@ void LogListModel::remove(int row) {
 void LogListModel::clear() {
     beginResetModel();
     m_log.clear();
+    m_worked.clear();
     endResetModel();
 }
 
 void LogListModel::replace(std::vector<std::string> lines) {
     beginResetModel();
     m_log = ContestLog(std::move(lines));
+    m_worked.rebuild(m_log.lines());
     endResetModel();
 }
 

@@ -3,11 +3,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -70,10 +72,35 @@ LogPanel::LogPanel(OwnStationAccess station, ContestState& state, const AppPaths
       m_dialogs(dialogs), m_model(new LogListModel(this)),
       m_form(new LogEntryForm(dialogs, std::move(station), m_model->log(), this)) {
     setObjectName(QStringLiteral("log_keret"));
+    m_form->set_worked(m_model->worked());
     build();
     set_focus_order();
     connect_handlers();
     watch_entry_state();
+    for (QLineEdit* field : m_form->entry_fields()) {
+        field->installEventFilter(this);
+    }
+    auto* save_key = new QShortcut(QKeySequence::Save, this);
+    save_key->setObjectName(QStringLiteral("quick_save_key"));
+    save_key->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(save_key, &QShortcut::activated, this, &LogPanel::quick_save);
+}
+
+bool LogPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            (modifiers == Qt::NoModifier || modifiers == Qt::ControlModifier)) {
+            log_from_keyboard(modifiers == Qt::ControlModifier);
+            return true;
+        }
+        if (key->key() == Qt::Key_Escape && modifiers == Qt::NoModifier) {
+            clear_for_next_qso();
+            return true;
+        }
+    }
+    return QGroupBox::eventFilter(watched, event);
 }
 
 void LogPanel::build() {
@@ -190,9 +217,54 @@ void LogPanel::log_changed_by_operator() {
 }
 
 void LogPanel::log_hozzaad_cmd_Click() {
+    if (add_from_fields()) {
+        // The fields still hold the QSO just logged: no warning of it until the callsign changes.
+        m_form->quiet_duplicate_of_fields();
+        m_form->check_duplicate();
+    }
+}
+
+void LogPanel::log_from_keyboard(bool anyway) {
+    if (m_form->distance_due() && !m_form->tavolsag_szamolo_rutin()) {
+        return;
+    }
+    if (!anyway) {
+        if (const std::optional<QString> refusal = m_form->fast_path_refusal()) {
+            m_dialogs.notice(*refusal + QStringLiteral(" Ctrl+Enter: rögzítés mégis."), NoticeKind::alert);
+            return;
+        }
+    }
+    if (!add_from_fields()) {
+        return;
+    }
+    clear_for_next_qso();
+}
+
+void LogPanel::clear_for_next_qso() {
+    // The focus moves first: leaving the locator field works out the distance of what it holds,
+    // and the cleared fields must show the cleared distance.
+    m_form->focus_callsign();
+    torles_cmd_Click();
+}
+
+void LogPanel::quick_save() {
+    if (m_log_file_path.isEmpty()) {
+        save_log_cmd_Click();
+        return;
+    }
+    if (save_log_file_again(m_dialogs, m_log_file_path, m_station.read(), contest_log())) {
+        m_state.log_changed = false;
+        if (m_journal != nullptr) {
+            m_journal->saved(m_log_file_path);
+        }
+        Q_EMIT log_file_saved(m_log_file_path);
+    }
+}
+
+bool LogPanel::add_from_fields() {
     std::optional<std::string> line = composed_line();
     if (!line) {
-        return;
+        return false;
     }
     const int row = m_model->add(*line);
     m_log_lista->scrollTo(m_model->index(row));
@@ -201,6 +273,7 @@ void LogPanel::log_hozzaad_cmd_Click() {
     }
     log_changed_by_operator();
     m_form->kovetkezo_sorszam_rutin(contest_log());
+    return true;
 }
 
 void LogPanel::edit_cmd_Click() {
@@ -260,6 +333,7 @@ void LogPanel::QSO_torol_cmd_Click() {
 }
 
 void LogPanel::torles_cmd_Click() {
+    m_form->abandon_edit();
     m_form->log_inic_rutin(contest_log());
 }
 
@@ -270,6 +344,7 @@ void LogPanel::uj_lista_cmd_Click() {
     m_model->clear();
     m_form->check_duplicate();
     m_state.log_changed = false;
+    m_log_file_path.clear();
     if (m_journal != nullptr) {
         m_journal->cleared();
     }
@@ -283,6 +358,7 @@ void LogPanel::save_log_cmd_Click() {
     if (const std::optional<QString> saved =
             save_log_file(m_dialogs, m_paths, m_station.read(), contest_log())) {
         m_state.log_changed = false;
+        m_log_file_path = *saved;
         if (m_journal != nullptr) {
             m_journal->saved(*saved);
         }
@@ -307,6 +383,7 @@ void LogPanel::load_log_cmd_Click() {
     if (!file.lines.empty()) {
         m_state.log_changed = false;
     }
+    m_log_file_path = chosen->path;
     if (m_journal != nullptr) {
         m_journal->loaded(contest_log().lines(), file.station, chosen->path);
     }

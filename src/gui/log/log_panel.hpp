@@ -87,6 +87,9 @@ public:
         m_form->show_rate(now);
     }
 
+    // The file the log was last read from or written to; empty after "Új lista" or none yet.
+    const QString& log_file_path() const { return m_log_file_path; }
+
     // The highlighted row, -1 for none.
     int selected_row() const;
     // Selects and shows one line of the list.
@@ -109,6 +112,16 @@ public Q_SLOTS:
     void save_log_cmd_Click();
     void load_log_cmd_Click();
     void adif_save_cmd_Click();
+    // Enter in an entry field: the distance when the locator changed, the check, then the QSO is
+    // added as "Hozzáad" adds it and the fields are cleared as "Törlés" clears them. `anyway`
+    // (Ctrl+Enter) passes over the check.
+    void log_from_keyboard(bool anyway);
+    // Ctrl+S: the log to the file it was last read from or written to, without asking; the first
+    // time as "Lista mentés".
+    void quick_save();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void build();
@@ -120,6 +133,10 @@ private:
     // After every change of the log: the total score and the unsaved-changes flag.
     void log_changed_by_operator();
     void watch_entry_state();
+    // "Hozzáad" without its button: true when the line went into the log.
+    bool add_from_fields();
+    // Enter and Esc: the cursor back in the callsign, the fields cleared as "Törlés" clears them.
+    void clear_for_next_qso();
 
     OwnStationAccess m_station;
     ContestState& m_state;
@@ -143,6 +160,7 @@ private:
     QPushButton* m_load_log_cmd = nullptr;
     QPushButton* m_adif_save_cmd = nullptr;
     std::function<QString()> m_contest_name;
+    QString m_log_file_path;
 };
 
 } // namespace vardex::gui

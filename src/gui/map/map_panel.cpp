@@ -2,7 +2,6 @@
 
 #include <QVBoxLayout>
 
-#include "core/aids/worked_squares.hpp"
 #include "core/text/text.hpp"
 #include "gui/common/text_bridge.hpp"
 
@@ -16,10 +15,10 @@ QPointF point(const GeoPoint& at) {
 
 } // namespace
 
-MapPicture map_picture(const ContestLog& log, std::string_view own_locator, std::string_view own_callsign,
-                       std::string_view entry_locator) {
+MapPicture map_picture(const WorkedSquares& worked, std::string_view own_locator,
+                       std::string_view own_callsign, std::string_view entry_locator) {
     MapPicture picture;
-    const WorkedSquares worked = worked_squares(log.lines(), own_locator);
+    picture.worked.reserve(worked.squares.size());
     for (const SquareCount& square : worked.squares) {
         picture.worked.push_back({square.square, square.qsos});
     }
@@ -41,11 +40,18 @@ MapPicture map_picture(const ContestLog& log, std::string_view own_locator, std:
     return picture;
 }
 
-MapPanel::MapPanel(QWidget* parent) : QGroupBox(QStringLiteral("Térkép"), parent) {
+MapPanel::MapPanel(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("terkep_keret"));
+    setWindowTitle(QStringLiteral("Térkép"));
     m_map = new SquaresMap(this);
     auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_map);
+}
+
+void MapPanel::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    Q_EMIT hidden();
 }
 
 } // namespace vardex::gui

@@ -7,8 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace vardex::gui {
 
@@ -18,11 +18,36 @@ constexpr double kDegree = 3.14159265358979323846 / 180.0;
 constexpr double kMinScale = 4.0;
 constexpr double kMaxScale = 400.0;
 
-QString square_name(int lon_index, int lat_index) {
-    // lon_index counts 2-degree columns from 180 W, lat_index 1-degree rows from 90 S.
-    const char name[] = {static_cast<char>('A' + lon_index / 10), static_cast<char>('A' + lat_index / 10),
-                         static_cast<char>('0' + lon_index % 10), static_cast<char>('0' + lat_index % 10)};
-    return QString::fromLatin1(name, 4);
+constexpr int kColumns = 180; // 2-degree columns from 180 W
+constexpr int kRows = 180;    // 1-degree rows from 90 S
+
+int cell_of(int lon_index, int lat_index) {
+    return lon_index * kRows + lat_index;
+}
+
+// Every large square's name, made once for all paints.
+const std::vector<QString>& square_names() {
+    static const std::vector<QString> names = [] {
+        std::vector<QString> all(kColumns * kRows);
+        for (int lon = 0; lon < kColumns; ++lon) {
+            for (int lat = 0; lat < kRows; ++lat) {
+                const char name[] = {static_cast<char>('A' + lon / 10), static_cast<char>('A' + lat / 10),
+                                     static_cast<char>('0' + lon % 10), static_cast<char>('0' + lat % 10)};
+                all[static_cast<std::size_t>(cell_of(lon, lat))] = QString::fromLatin1(name, 4);
+            }
+        }
+        return all;
+    }();
+    return names;
+}
+
+// The cell of a square name such as "JN97", or -1.
+int cell_of_name(const std::string& name) {
+    if (name.size() != 4 || name[0] < 'A' || name[0] > 'R' || name[1] < 'A' || name[1] > 'R' ||
+        name[2] < '0' || name[2] > '9' || name[3] < '0' || name[3] > '9') {
+        return -1;
+    }
+    return cell_of((name[0] - 'A') * 10 + (name[2] - '0'), (name[1] - 'A') * 10 + (name[3] - '0'));
 }
 
 // Light green for one QSO to deep green for many.
@@ -42,6 +67,18 @@ SquaresMap::SquaresMap(QWidget* parent) : QWidget(parent) {
 
 void SquaresMap::set_picture(MapPicture picture) {
     m_picture = std::move(picture);
+    m_cell_worked.assign(static_cast<std::size_t>(kColumns * kRows), 0);
+    m_count_texts.clear();
+    m_count_texts.reserve(m_picture.worked.size());
+    m_total_qsos = 0;
+    for (std::size_t i = 0; i < m_picture.worked.size(); ++i) {
+        const auto& square = m_picture.worked[i];
+        if (const int cell = cell_of_name(square.name); cell >= 0) {
+            m_cell_worked[static_cast<std::size_t>(cell)] = static_cast<int>(i) + 1;
+        }
+        m_count_texts.push_back(QString::number(square.qsos));
+        m_total_qsos += square.qsos;
+    }
     if (!m_centred && m_picture.own) {
         m_centre = *m_picture.own;
         m_centred = true;
@@ -62,7 +99,13 @@ void SquaresMap::zoom(double factor) {
 }
 
 void SquaresMap::wheelEvent(QWheelEvent* event) {
-    zoom(event->angleDelta().y() > 0 ? 1.25 : 0.8);
+    // Only the wheel's up and down zooms; a sideways scroll (touchpad, tilted wheel) does not.
+    const QPoint delta = event->angleDelta();
+    if (delta.y() == 0 || std::abs(delta.x()) > std::abs(delta.y())) {
+        event->ignore();
+        return;
+    }
+    zoom(delta.y() > 0 ? 1.25 : 0.8);
     event->accept();
 }
 
@@ -99,55 +142,46 @@ void SquaresMap::keyPressEvent(QKeyEvent* event) {
 
 void SquaresMap::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
     painter.fillRect(rect(), QColor(236, 241, 246));
-
-    std::unordered_map<std::string, int> worked;
-    int total = 0;
-    for (const auto& square : m_picture.worked) {
-        worked[square.name] = square.qsos;
-        total += square.qsos;
-    }
 
     // The visible squares: 2 degrees wide, 1 degree high.
     const double squeeze = std::cos(m_centre.y() * kDegree);
     const double half_lon = width() / 2.0 / (m_scale * squeeze) + 2.0;
     const double half_lat = height() / 2.0 / m_scale + 1.0;
     const int lon_first = std::max(0, static_cast<int>(std::floor((m_centre.x() - half_lon + 180.0) / 2.0)));
-    const int lon_last = std::min(179, static_cast<int>(std::floor((m_centre.x() + half_lon + 180.0) / 2.0)));
+    const int lon_last =
+        std::min(kColumns - 1, static_cast<int>(std::floor((m_centre.x() + half_lon + 180.0) / 2.0)));
     const int lat_first = std::max(0, static_cast<int>(std::floor(m_centre.y() - half_lat + 90.0)));
-    const int lat_last = std::min(179, static_cast<int>(std::floor(m_centre.y() + half_lat + 90.0)));
+    const int lat_last = std::min(kRows - 1, static_cast<int>(std::floor(m_centre.y() + half_lat + 90.0)));
+    const bool have_cells = m_cell_worked.size() == static_cast<std::size_t>(kColumns * kRows);
+    const auto worked_at = [&](int lon, int lat) {
+        return have_cells ? m_cell_worked[static_cast<std::size_t>(cell_of(lon, lat))] : 0;
+    };
+    const auto cell_rect = [&](int lon, int lat) {
+        const double west = lon * 2.0 - 180.0;
+        const double south = lat * 1.0 - 90.0;
+        return QRectF(to_screen({west, south + 1.0}), to_screen({west + 2.0, south}));
+    };
 
-    QFont label_font = font();
-    label_font.setBold(true);
-    label_font.setPointSizeF(std::clamp(m_scale / 5.0, 6.0, 11.0));
-    painter.setFont(label_font);
-    const QFontMetrics metrics(label_font);
-
+    // Worked squares filled, then the grid as whole lines (one line per column and row, not four
+    // per cell).
     for (int lon = lon_first; lon <= lon_last; ++lon) {
         for (int lat = lat_first; lat <= lat_last; ++lat) {
-            const QString name = square_name(lon, lat);
-            const QPointF south_west(lon * 2.0 - 180.0, lat * 1.0 - 90.0);
-            const QRectF cell(to_screen({south_west.x(), south_west.y() + 1.0}),
-                              to_screen({south_west.x() + 2.0, south_west.y()}));
-            const auto found = worked.find(name.toStdString());
-            if (found != worked.end()) {
-                painter.fillRect(cell, shade(found->second));
-            }
-            painter.setPen(QPen(QColor(150, 160, 175), 0.5));
-            painter.drawRect(cell);
-            if (cell.width() > metrics.horizontalAdvance(name) + 4 && cell.height() > metrics.height()) {
-                painter.setPen(found != worked.end() ? QColor(10, 40, 10) : QColor(120, 130, 145));
-                painter.drawText(cell, Qt::AlignCenter, name);
-                if (found != worked.end() && cell.height() > 2.2 * metrics.height()) {
-                    QRectF below = cell;
-                    below.setTop(cell.center().y() + metrics.height() * 0.4);
-                    painter.drawText(below, Qt::AlignHCenter | Qt::AlignTop, QString::number(found->second));
-                }
+            if (const int worked = worked_at(lon, lat); worked > 0) {
+                painter.fillRect(cell_rect(lon, lat),
+                                 shade(m_picture.worked[static_cast<std::size_t>(worked - 1)].qsos));
             }
         }
     }
-
+    painter.setPen(QPen(QColor(150, 160, 175), 0.5));
+    for (int lon = lon_first; lon <= lon_last + 1; ++lon) {
+        const double x = to_screen({lon * 2.0 - 180.0, 0.0}).x();
+        painter.drawLine(QPointF(x, 0), QPointF(x, height()));
+    }
+    for (int lat = lat_first; lat <= lat_last + 1; ++lat) {
+        const double y = to_screen({0.0, lat * 1.0 - 90.0}).y();
+        painter.drawLine(QPointF(0, y), QPointF(width(), y));
+    }
     // Field borders (20 x 10 degrees) stand out.
     painter.setPen(QPen(QColor(70, 80, 100), 1.5));
     for (int lon = lon_first - lon_first % 10; lon <= lon_last + 1; lon += 10) {
@@ -159,6 +193,7 @@ void SquaresMap::paintEvent(QPaintEvent* /*event*/) {
         painter.drawLine(QPointF(0, y), QPointF(width(), y));
     }
 
+    painter.setRenderHint(QPainter::Antialiasing);
     // The great-circle line to the station being entered.
     if (m_picture.path.size() >= 2) {
         QPainterPath line;
@@ -171,30 +206,61 @@ void SquaresMap::paintEvent(QPaintEvent* /*event*/) {
         painter.drawPath(line);
     }
 
-    QFont marker_font = font();
-    marker_font.setBold(true);
-    painter.setFont(marker_font);
+    // The marks carry no text of their own (their names stand in the legend), and they are drawn
+    // before the square labels, so no label is ever hidden under a mark or another label.
     if (m_picture.best_dx) {
         const QPointF at = to_screen(*m_picture.best_dx);
         painter.setPen(QPen(QColor(10, 40, 140), 2.0));
-        painter.setBrush(QColor(60, 110, 230));
+        painter.setBrush(QColor(60, 110, 230, 150));
         painter.drawPolygon(
             QPolygonF({at + QPointF(0, -8), at + QPointF(8, 0), at + QPointF(0, 8), at + QPointF(-8, 0)}));
-        painter.drawText(at + QPointF(11, 5), m_picture.best_dx_label);
     }
     if (m_picture.own) {
         const QPointF at = to_screen(*m_picture.own);
-        painter.setPen(QPen(Qt::white, 2.0));
-        painter.setBrush(QColor(210, 20, 20));
+        painter.setPen(QPen(QColor(210, 20, 20), 3.0));
+        painter.setBrush(Qt::NoBrush);
         painter.drawEllipse(at, 7.0, 7.0);
-        painter.setPen(QColor(120, 0, 0));
-        painter.drawText(at + QPointF(10, -8), m_picture.own_label);
+    }
+
+    QFont label_font = font();
+    label_font.setBold(true);
+    label_font.setPointSizeF(std::clamp(m_scale / 5.0, 6.0, 11.0));
+    painter.setFont(label_font);
+    const QFontMetrics metrics(label_font);
+    const QRectF sample = cell_rect(lon_first, lat_first);
+    if (sample.width() > metrics.horizontalAdvance(QStringLiteral("WW99")) + 4 &&
+        sample.height() > metrics.height()) {
+        const std::vector<QString>& names = square_names();
+        const bool counts = sample.height() > 2.2 * metrics.height();
+        const QPen worked_pen(QColor(10, 40, 10));
+        const QPen plain_pen(QColor(120, 130, 145));
+        for (int lon = lon_first; lon <= lon_last; ++lon) {
+            for (int lat = lat_first; lat <= lat_last; ++lat) {
+                const QRectF cell = cell_rect(lon, lat);
+                const int worked = worked_at(lon, lat);
+                painter.setPen(worked > 0 ? worked_pen : plain_pen);
+                painter.drawText(cell, Qt::AlignCenter, names[static_cast<std::size_t>(cell_of(lon, lat))]);
+                if (worked > 0 && counts) {
+                    QRectF below = cell;
+                    below.setTop(cell.center().y() + metrics.height() * 0.4);
+                    painter.drawText(below, Qt::AlignHCenter | Qt::AlignTop,
+                                     m_count_texts[static_cast<std::size_t>(worked - 1)]);
+                }
+            }
+        }
     }
 
     // The legend.
-    QString legend = QStringLiteral("Nagy négyzetek: %1   QSO: %2").arg(m_picture.worked.size()).arg(total);
+    QFont marker_font = font();
+    marker_font.setBold(true);
+    painter.setFont(marker_font);
+    QString legend =
+        QStringLiteral("Nagy négyzetek: %1   QSO: %2").arg(m_picture.worked.size()).arg(m_total_qsos);
+    if (!m_picture.own_label.isEmpty()) {
+        legend += QStringLiteral("   ○ ") + m_picture.own_label;
+    }
     if (!m_picture.best_dx_label.isEmpty()) {
-        legend += QStringLiteral("   Best DX: ") + m_picture.best_dx_label;
+        legend += QStringLiteral("   ◆ Best DX: ") + m_picture.best_dx_label;
     }
     const QRectF box(8, 8, QFontMetrics(marker_font).horizontalAdvance(legend) + 16,
                      QFontMetrics(marker_font).height() + 8);

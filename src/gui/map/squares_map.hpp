@@ -52,6 +52,12 @@ private:
     void zoom(double factor);
 
     MapPicture m_picture;
+    // For painting without a lookup or a text made per cell: each large square's index into
+    // m_picture.worked plus one (0: not worked), 180 columns of 2 degrees by 180 rows of 1 degree,
+    // and the QSO count of each worked square as text.
+    std::vector<int> m_cell_worked;
+    std::vector<QString> m_count_texts;
+    int m_total_qsos = 0;
     QPointF m_centre{19.0, 47.5};
     bool m_centred = false;
     double m_scale = 30.0;

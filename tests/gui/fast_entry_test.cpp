@@ -1,0 +1,403 @@
+// The operator's fast path beside the buttons, driven through the real widgets by key events:
+// Enter logs and clears, the check before it, Esc, the abandoned edit, the alerts while typing,
+// the map window beside the log, repeats in red and Ctrl+S.
+
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QListView>
+#include <QTest>
+#include <QWheelEvent>
+
+#include "core/log/log_line.hpp"
+#include "gui/map/map_panel.hpp"
+#include "gui/support/gui_fixture.hpp"
+
+using vardex::gui::NoticeKind;
+using vardex::gui::testing::FormFixture;
+using vardex::gui::testing::LogPanelFixture;
+using vardex::gui::testing::read_bytes;
+using vardex::gui::testing::text_of;
+using vardex::gui::testing::WidgetDriver;
+using vardex::gui::testing::write_bytes;
+
+namespace {
+
+QString label(const WidgetDriver& f, const char* name) {
+    return f.find<QLabel>(name)->text();
+}
+
+// The own station and the log panel open, mode CW, real time off: a QSO may be typed.
+void ready(WidgetDriver& f) {
+    f.own_station(QStringLiteral("HA5XYZ"), QStringLiteral("JN97MM"), QStringLiteral("Joe"), 2);
+    f.open_log();
+    f.pick("mod_combo", 2);
+}
+
+// One QSO typed field by field as the operator types it (the received serial before the report).
+void type_qso(const WidgetDriver& f, const QString& time, const QString& call, const QString& locator) {
+    f.type("log_ido", time);
+    f.type("kapott_hivojel_text", call);
+    f.type("kapott_sorszam_text", QStringLiteral("7"));
+    f.type("kapott_QRA_text", locator);
+}
+
+void press(const WidgetDriver& f, const char* field, int key,
+           Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QLineEdit* target = f.field(field);
+    target->setFocus();
+    QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
+}
+
+std::string column(const WidgetDriver& f, int row, vardex::Column column) {
+    return std::string(vardex::field(f.contest_log().at(static_cast<std::size_t>(row)), column));
+}
+
+} // namespace
+
+class FastEntryTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void cleanup() { vardex::gui::testing::verify_all_scripted(); }
+
+    void enter_logs_the_qso_and_readies_the_next_data() {
+        QTest::addColumn<QByteArray>("field");
+        QTest::addColumn<int>("key");
+        QTest::newRow("Return in the locator") << QByteArray("kapott_QRA_text") << int(Qt::Key_Return);
+        QTest::newRow("keypad Enter in the callsign")
+            << QByteArray("kapott_hivojel_text") << int(Qt::Key_Enter);
+        QTest::newRow("Return in the sent serial")
+            << QByteArray("kuldott_sorszam_text") << int(Qt::Key_Return);
+    }
+    void enter_logs_the_qso_and_readies_the_next() {
+        QFETCH(QByteArray, field);
+        QFETCH(int, key);
+        FormFixture f;
+        ready(f);
+        type_qso(f, QStringLiteral("20110315120000"), QStringLiteral("ok1kkk"), QStringLiteral("jo70aa"));
+        const Qt::KeyboardModifiers keypad = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+        press(f, field.constData(), key, keypad);
+
+        QCOMPARE(f.contest_log().size(), std::size_t{1});
+        QCOMPARE(column(f, 0, vardex::log_columns::callsign).substr(0, 6), std::string("OK1KKK"));
+        QCOMPARE(column(f, 0, vardex::log_columns::received_locator), std::string("JO70AA"));
+        // The distance was worked out although the locator field never lost the focus.
+        QCOMPARE(column(f, 0, vardex::log_columns::distance), std::string("00459"));
+        QCOMPARE(column(f, 0, vardex::log_columns::log_serial), std::string("00001"));
+        QVERIFY(f.log_changed());
+        // Cleared as "Törlés" clears, the cursor back in the callsign, the new line in view.
+        QCOMPARE(f.field("kapott_hivojel_text")->text(), QString());
+        QCOMPARE(f.field("kapott_QRA_text")->text(), QString());
+        QCOMPARE(f.field("kapott_riport_text")->text(), QStringLiteral("599"));
+        QCOMPARE(f.field("log_sorszam_text")->text(), QStringLiteral("00002"));
+        QCOMPARE(f.field("tavolsag_text")->text(), QStringLiteral("0"));
+        QTRY_VERIFY(f.field("kapott_hivojel_text")->hasFocus());
+        QCOMPARE(label(f, "dupla_label"), QString());
+        QVERIFY(f.dialogs.messages.isEmpty());
+    }
+
+    void the_check_refuses_in_the_status_line_and_ctrl_enter_logs_anyway_data() {
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<QString>("locator");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("told");
+        const QString time = QStringLiteral("20110315123000"); // near the clock: no lag told
+        QTest::newRow("empty callsign")
+            << time << QString() << QStringLiteral("JO70AA") << 2 << QStringLiteral("Nincs hívójel.");
+        QTest::newRow("time cut short")
+            << QStringLiteral("2011031512") << QStringLiteral("OK1KKK") << QStringLiteral("JO70AA") << 2
+            << QStringLiteral("Hiányos vagy hibás QSO idő.");
+        QTest::newRow("no such day") << QStringLiteral("20110231120000") << QStringLiteral("OK1KKK")
+                                     << QStringLiteral("JO70AA") << 2
+                                     << QStringLiteral("Hiányos vagy hibás QSO idő.");
+        QTest::newRow("mode ...") << time << QStringLiteral("OK1KKK") << QStringLiteral("JO70AA") << 0
+                                  << QStringLiteral("Nincs mód kiválasztva.");
+        QTest::newRow("no locator") << time << QStringLiteral("OK1KKK") << QString() << 2
+                                    << QStringLiteral("Hibás vagy hiányzó kapott QRA.");
+        QTest::newRow("locator out of range") << time << QStringLiteral("OK1KKK") << QStringLiteral("JZ70AA")
+                                              << 2 << QStringLiteral("Hibás vagy hiányzó kapott QRA.");
+    }
+    void the_check_refuses_in_the_status_line_and_ctrl_enter_logs_anyway() {
+        QFETCH(QString, time);
+        QFETCH(QString, call);
+        QFETCH(QString, locator);
+        QFETCH(int, mode);
+        QFETCH(QString, told);
+        FormFixture f;
+        ready(f);
+        f.pick("mod_combo", mode);
+        type_qso(f, time, call, locator);
+        press(f, "kapott_QRA_text", Qt::Key_Return);
+
+        QCOMPARE(f.contest_log().size(), std::size_t{0});
+        QCOMPARE(f.dialogs.notices.size(), 1);
+        QCOMPARE(f.dialogs.notices.front().first, told + QStringLiteral(" Ctrl+Enter: rögzítés mégis."));
+        QCOMPARE(f.dialogs.notices.front().second, NoticeKind::alert);
+        QCOMPARE(f.form->status_line()->text(), QString()); // the scripted dialogs stand for it
+        QVERIFY(f.dialogs.messages.isEmpty());
+        // Nothing was cleared: the operator mends the field and goes on.
+        QCOMPARE(f.field("kapott_hivojel_text")->text(), call);
+
+        press(f, "kapott_QRA_text", Qt::Key_Return, Qt::ControlModifier);
+        QCOMPARE(f.contest_log().size(), std::size_t{1});
+        QCOMPARE(f.field("kapott_hivojel_text")->text(), QString());
+    }
+
+    // After "QSO szerkesztés" the fields hold a logged QSO's serial: Enter would log it twice.
+    void enter_refuses_a_serial_already_logged() {
+        LogPanelFixture f;
+        ready(f);
+        type_qso(f, QStringLiteral("20110315120000"), QStringLiteral("OK1KKK"), QStringLiteral("JO70AA"));
+        press(f, "kapott_QRA_text", Qt::Key_Return);
+        f.select_row(0);
+        f.click("edit_cmd");
+        press(f, "kapott_hivojel_text", Qt::Key_Return);
+        QCOMPARE(f.contest_log().size(), std::size_t{1});
+        QVERIFY(
+            f.dialogs.status_line.startsWith(QStringLiteral("A(z) 00001 sorszámú QSO már a LOG-ban van")));
+    }
+
+    void esc_clears_the_entry() {
+        LogPanelFixture f;
+        ready(f);
+        type_qso(f, QStringLiteral("20110315120000"), QStringLiteral("OK1KKK"), QStringLiteral("JO70AA"));
+        press(f, "kapott_sorszam_text", Qt::Key_Escape);
+        for (const char* name : {"kapott_hivojel_text", "kapott_sorszam_text", "kapott_QRA_text"}) {
+            QCOMPARE(f.field(name)->text(), QString());
+        }
+        QCOMPARE(f.contest_log().size(), std::size_t{0});
+        QTRY_VERIFY(f.field("kapott_hivojel_text")->hasFocus());
+    }
+
+    // "Törlés" (or Esc) after "QSO szerkesztés" without an overwrite: the clock runs again when it
+    // ran before the edit.
+    void an_abandoned_edit_gives_the_clock_back_data() {
+        QTest::addColumn<bool>("ticked");
+        QTest::addColumn<bool>("by_esc");
+        QTest::newRow("ticked, Törlés") << true << false;
+        QTest::newRow("ticked, Esc") << true << true;
+        QTest::newRow("unticked, Törlés") << false << false;
+    }
+    void an_abandoned_edit_gives_the_clock_back() {
+        QFETCH(bool, ticked);
+        QFETCH(bool, by_esc);
+        FormFixture f;
+        ready(f);
+        f.add_qso(QStringLiteral("20110315120000"), QStringLiteral("OK1KKK"), QStringLiteral("JO70AA"));
+        auto* real_time = f.find<QCheckBox>("real_time_check");
+        real_time->setChecked(ticked);
+        f.select_row(0);
+        f.click("edit_cmd");
+        QVERIFY(!real_time->isChecked());
+        if (by_esc) {
+            press(f, "kapott_hivojel_text", Qt::Key_Escape);
+        } else {
+            f.click("torles_cmd");
+        }
+        QCOMPARE(real_time->isChecked(), ticked);
+        f.clock.now = f.clock.now.addSecs(3600);
+        f.form->Timer1_Timer();
+        QCOMPARE(f.field("log_ido")->text() ==
+                     f.form->findChild<QLineEdit*>(QStringLiteral("pontos_ido"))->text(),
+                 ticked);
+    }
+
+    void no_false_duplicate_after_an_add() {
+        LogPanelFixture f;
+        ready(f);
+        f.add_qso(QStringLiteral("20110315120000"), QStringLiteral("OK1KKK"), QStringLiteral("JO70AA"));
+        // The fields still hold the QSO just logged: no warning of it.
+        QCOMPARE(label(f, "dupla_label"), QString());
+        // Typed into again, the same callsign is the duplicate it is.
+        QLineEdit* call = f.field("kapott_hivojel_text");
+        call->setFocus();
+        call->end(false);
+        QTest::keyClick(call, Qt::Key_Backspace);
+        QTest::keyClick(call, 'K');
+        QCOMPARE(label(f, "dupla_label"), QStringLiteral("DUPLA! 12:00 00001"));
+        // And after Enter has cleared the fields, typing it again warns as well.
+        press(f, "kapott_QRA_text", Qt::Key_Return, Qt::ControlModifier);
+        QCOMPARE(f.contest_log().size(), std::size_t{2});
+        f.type("kapott_hivojel_text", QStringLiteral("OK1KKK"));
+        QCOMPARE(label(f, "dupla_label"), QStringLiteral("DUPLA! 12:00 00001"));
+    }
+
+    void new_square_and_entity_are_told_while_typing() {
+        FormFixture f;
+        write_bytes(f.root() + QStringLiteral("/SYSTEM/dxcc_list.txt"),
+                    "239,HA,Hungary,EU,,,\r\n206,OE,Austria,EU,,,\r\n503,OK,Czech Republic,EU,,,\r\n");
+        f.form.reset();
+        f.start();
+        ready(f);
+        f.add_qso(QStringLiteral("20110315120000"), QStringLiteral("HA5KDR"), QStringLiteral("JN97KR"));
+        f.click("torles_cmd");
+        struct Case {
+            const char* call;
+            const char* locator;
+            const char* shown;
+        };
+        const Case cases[] = {
+            {"HA1X", "JN97AA", ""},
+            {"OE3ABC", "JN97AA", "ÚJ DXCC"},
+            {"HA1X", "JN88NE", "ÚJ NÉGYZET"},
+            {"OK1KKK", "JO70AA", "ÚJ NÉGYZET  ÚJ DXCC"},
+            {"G4ABC", "JN9", ""}, // no entity known, no whole locator
+        };
+        for (const Case& c : cases) {
+            f.type("kapott_hivojel_text", QString::fromUtf8(c.call));
+            f.type("kapott_QRA_text", QString::fromUtf8(c.locator));
+            QCOMPARE(label(f, "uj_label"), QString::fromUtf8(c.shown));
+        }
+        // Logged, the square and the entity are no longer new; deleted, they are again.
+        f.type("kapott_hivojel_text", QStringLiteral("OK1KKK"));
+        f.type("kapott_QRA_text", QStringLiteral("JO70AA"));
+        press(f, "kapott_QRA_text", Qt::Key_Return);
+        f.type("kapott_hivojel_text", QStringLiteral("OK2X"));
+        f.type("kapott_QRA_text", QStringLiteral("JO70BB"));
+        QCOMPARE(label(f, "uj_label"), QString());
+        f.select_row(1);
+        f.dialogs.answers.enqueue(true);
+        f.click("QSO_torol_cmd");
+        f.type("kapott_QRA_text", QStringLiteral("JO70BC"));
+        QCOMPARE(label(f, "uj_label"), QStringLiteral("ÚJ NÉGYZET  ÚJ DXCC"));
+    }
+
+    void the_time_behind_the_clock_is_told_once_in_orange_data() {
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<bool>("ticked");
+        QTest::addColumn<QStringList>("told");
+        // The scripted clock stands at 2011-03-15 12:34:56.
+        QTest::newRow("34 minutes behind")
+            << QStringLiteral("20110315120000") << false
+            << QStringList{QStringLiteral("A QSO ideje 34 perccel a pontos idő mögött jár, a Valós "
+                                          "idő ki van kapcsolva.")};
+        QTest::newRow("9 minutes behind") << QStringLiteral("20110315122556") << false << QStringList();
+        QTest::newRow("real time on") << QString() << true << QStringList();
+    }
+    void the_time_behind_the_clock_is_told_once_in_orange() {
+        QFETCH(QString, time);
+        QFETCH(bool, ticked);
+        QFETCH(QStringList, told);
+        FormFixture f;
+        ready(f);
+        f.dialogs.reset();
+        if (ticked) {
+            f.find<QCheckBox>("real_time_check")->setChecked(true);
+            f.form->Timer1_Timer();
+            f.clock.now = f.clock.now.addSecs(3600); // the tick has not come yet
+        } else {
+            f.type("log_ido", time);
+        }
+        f.form->Timer1_Timer();
+        f.type("kapott_hivojel_text", QStringLiteral("OK1KKK"));
+        f.type("kapott_QRA_text", QStringLiteral("JO70AA"));
+        QStringList texts;
+        for (const auto& [text, kind] : f.dialogs.notices) {
+            QCOMPARE(kind, NoticeKind::warning);
+            texts << text;
+        }
+        QCOMPARE(texts, told);
+    }
+
+    void the_map_window_follows_the_log_beside_the_entry() {
+        FormFixture f;
+        ready(f);
+        f.add_qso(QStringLiteral("20110315120000"), QStringLiteral("OK1KKK"), QStringLiteral("JO70AA"));
+        f.type("kapott_hivojel_text", QStringLiteral("G4ABC"));
+        f.type("kapott_QRA_text", QStringLiteral("IO91"));
+        f.click("terkep_cmd");
+        auto* window = f.find("terkep_keret");
+        auto* map = f.find<vardex::gui::SquaresMap>("terkep_map");
+        QVERIFY(window->isWindow());
+        QVERIFY(window->isVisible());
+        // The log panel and the QSO being typed stay as they were.
+        QVERIFY(f.find("log_keret")->isVisible());
+        QCOMPARE(f.field("kapott_hivojel_text")->text(), QStringLiteral("G4ABC"));
+        QCOMPARE(map->picture().worked.size(), std::size_t{1});
+        QCOMPARE(map->picture().path.size(), std::size_t{65}); // to IO91's centre
+
+        f.type("kapott_QRA_text", QStringLiteral("IO91WM"));
+        press(f, "kapott_QRA_text", Qt::Key_Return, Qt::ControlModifier);
+        QCOMPARE(map->picture().worked.size(), std::size_t{2});
+        QCOMPARE(map->picture().best_dx_label, QStringLiteral("G4ABC 1448 km"));
+        QVERIFY(map->picture().path.empty()); // the entry was cleared
+        f.select_row(0);
+        f.dialogs.answers.enqueue(true);
+        f.click("QSO_torol_cmd");
+        QCOMPARE(map->picture().worked.size(), std::size_t{1});
+
+        // Only the wheel's up and down zooms.
+        const double scale = map->scale();
+        const auto wheel = [map](QPoint delta) {
+            QWheelEvent event(QPointF(50, 50), map->mapToGlobal(QPointF(50, 50)), QPoint(), delta,
+                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(map, &event);
+        };
+        wheel(QPoint(120, 0));
+        QCOMPARE(map->scale(), scale);
+        wheel(QPoint(0, 120));
+        QVERIFY(map->scale() > scale);
+
+        // Its size and place are kept in SYSTEM for the next opening, also by the next start.
+        window->setGeometry(120, 140, 640, 480);
+        window->close();
+        QVERIFY(QFileInfo::exists(f.root() + QStringLiteral("/SYSTEM/terkep_ablak.ini")));
+        f.dialogs.answers.enqueue(true);
+        f.click("quit");
+        f.form.reset();
+        f.start();
+        f.click("terkep_cmd");
+        QCOMPARE(f.find("terkep_keret")->size(), QSize(640, 480));
+    }
+
+    void repeats_are_drawn_red() {
+        LogPanelFixture f;
+        ready(f);
+        f.add_qso(QStringLiteral("20110315120000"), QStringLiteral("HA1AA"));
+        f.add_qso(QStringLiteral("20110315121000"), QStringLiteral("HA2BB"));
+        f.add_qso(QStringLiteral("20110315122000"), QStringLiteral("HA1AA"));
+        f.add_qso(QStringLiteral("20110315123000"), QStringLiteral("HA1AA"));
+        const auto red = [&f] {
+            QList<bool> rows;
+            QAbstractItemModel* model = f.find<QListView>("log_lista")->model();
+            for (int row = 0; row < model->rowCount(); ++row) {
+                rows << model->data(model->index(row, 0), Qt::ForegroundRole).isValid();
+            }
+            return rows;
+        };
+        QCOMPARE(red(), (QList<bool>{false, false, true, true}));
+        f.select_row(0);
+        f.dialogs.answers.enqueue(true);
+        f.click("QSO_torol_cmd");
+        QCOMPARE(red(), (QList<bool>{false, false, true}));
+    }
+
+    void ctrl_s_saves_again_without_asking() {
+        LogPanelFixture f;
+        ready(f);
+        f.add_qso(QStringLiteral("20110315120000"), QStringLiteral("HA1AA"));
+        const QString path = f.root() + QStringLiteral("/LOG/contest.log");
+        f.dialogs.files.enqueue(path);
+        QTest::keySequence(f.field("kapott_hivojel_text"), QKeySequence::Save);
+        QCOMPARE(f.dialogs.file_requests.size(), 1);
+        QVERIFY(!f.log_changed());
+        f.add_qso(QStringLiteral("20110315121000"), QStringLiteral("HA2BB"));
+        QTest::keySequence(f.field("kapott_hivojel_text"), QKeySequence::Save);
+        QCOMPARE(f.dialogs.file_requests.size(), 1);
+        QCOMPARE(f.dialogs.questions.size(), 0); // no overwrite question either
+        QCOMPARE(f.dialogs.messages, (QStringList{QStringLiteral("Elmentve!"), QStringLiteral("Elmentve!")}));
+        QVERIFY(!f.log_changed());
+        QVERIFY(read_bytes(path).find("HA2BB") != std::string::npos);
+        // After "Új lista" the next Ctrl+S asks for a name again.
+        f.dialogs.answers.enqueue(true);
+        f.click("uj_lista_cmd");
+        f.add_qso(QStringLiteral("20110315122000"), QStringLiteral("HA3CC"));
+        f.dialogs.files.enqueue(QString()); // cancelled
+        QTest::keySequence(f.field("kapott_hivojel_text"), QKeySequence::Save);
+        QCOMPARE(f.dialogs.file_requests.size(), 2);
+    }
+};
+
+QTEST_MAIN(FastEntryTest)
+#include "fast_entry_test.moc"
