@@ -149,6 +149,7 @@ void LogEntryForm::build_fields() {
     m_callsign_watcher =
         new FocusLossWatcher(m_kapott_hivojel_text, [this] { kapott_hivojel_text_LostFocus(); });
     m_kapott_hivojel_text->installEventFilter(m_callsign_watcher);
+    m_call_completion = new CallCompletion(m_kapott_hivojel_text, this);
 }
 
 void LogEntryForm::build_layout() {
@@ -192,6 +193,7 @@ void LogEntryForm::build_layout() {
     place(2, 5, caption(this, QStringLiteral("Össz. pontszám:"), m_ossz_pontszam_text), m_ossz_pontszam_text);
     fields->addWidget(m_ismert_label, 1, 5, 1, 2);
     fields->setColumnStretch(6, 1);
+    fields->addWidget(m_call_completion, 0, 7, 4, 1);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -88,6 +88,8 @@ public:
 Q_SIGNALS:
     // A log file was written: its QSOs are now known from a file.
     void log_file_saved(const QString& file_path);
+    // A log file was read into the list: the log stands for that file now.
+    void log_file_loaded(const QString& file_path);
 
 public Q_SLOTS:
     void log_hozzaad_cmd_Click();
