@@ -176,7 +176,8 @@ BENCHMARK(BM_KnownStations_Cold_Reference)->Iterations(3)->UseRealTime()->Unit(b
 // A first start: every file read and parsed, the cache written.
 void BM_KnownStations_Cold(benchmark::State& state) {
     const auto files = known_locator_sources({archive().path()});
-    const auto cache = archive().path() / "cold.db";
+    const LogFolder elsewhere(0);
+    const auto cache = elsewhere.path() / "cold.db";
     std::size_t callsigns = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -193,7 +194,8 @@ BENCHMARK(BM_KnownStations_Cold)->Iterations(3)->UseRealTime()->Unit(benchmark::
 // A start with nothing changed: every file's claims from the cache (goal: under 0.5 s).
 void BM_KnownStations_Warm(benchmark::State& state) {
     const auto files = known_locator_sources({archive().path()});
-    const auto cache = archive().path() / "warm.db";
+    const LogFolder elsewhere(0);
+    const auto cache = elsewhere.path() / "warm.db";
     std::filesystem::remove(cache);
     (void)build_known_stations(files, cache);
     std::size_t read = 0;

@@ -135,6 +135,10 @@ void KnownLocators::drop_source(std::uint32_t id) {
     source.entries.clear();
 }
 
+void KnownLocators::reserve(std::size_t callsigns) {
+    m_entries.reserve(callsigns);
+}
+
 void KnownLocators::replace_source(std::string_view name, std::vector<StationClaim> claims, bool live) {
     auto known = m_source_ids.find(name);
     if (known == m_source_ids.end()) {
@@ -184,15 +188,30 @@ std::vector<std::string> KnownLocators::sources() const {
 }
 
 void KnownLocators::prepare_completion() {
-    std::vector<std::string_view> calls;
+    // Ordered by the first eight characters as one number, the rest compared only on a tie: a
+    // large archive sorts several times faster than by comparing texts.
+    struct Key {
+        std::uint64_t head = 0;
+        std::string_view call;
+    };
+    std::vector<Key> calls;
     calls.reserve(m_entries.size());
+    std::size_t bytes = 0;
     for (const auto& [callsign, entry] : m_entries) {
-        calls.push_back(callsign);
+        Key key{0, callsign};
+        for (std::size_t i = 0; i < 8; ++i) {
+            key.head = key.head << 8 | (i < callsign.size() ? static_cast<unsigned char>(callsign[i]) : 0u);
+        }
+        calls.push_back(key);
+        bytes += callsign.size() + 1;
     }
-    std::sort(calls.begin(), calls.end());
+    std::sort(calls.begin(), calls.end(), [](const Key& a, const Key& b) {
+        return a.head != b.head ? a.head < b.head : a.call < b.call;
+    });
     m_sorted.clear();
-    for (const auto call : calls) {
-        m_sorted.append(call).push_back('\n');
+    m_sorted.reserve(bytes);
+    for (const auto& key : calls) {
+        m_sorted.append(key.call).push_back('\n');
     }
     m_recent.clear();
     m_prepared = true;

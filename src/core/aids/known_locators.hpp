@@ -49,6 +49,8 @@ public:
     // the log being kept: it counts as evidence but is no earlier QSO.
     void replace_source(std::string_view source, std::vector<StationClaim> claims, bool live = false);
     void remove_source(std::string_view source) { replace_source(source, {}); }
+    // Room for about this many callsigns, before a large build.
+    void reserve(std::size_t callsigns);
     std::vector<std::string> sources() const;
 
     // Up to `limit` known callsigns containing `typed` (upper-cased, trimmed; three characters or

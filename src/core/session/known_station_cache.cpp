@@ -268,6 +268,9 @@ KnownStationBuild build_known_stations(const std::vector<fs::path>& files, const
     }
     std::vector<std::string> seen;
     seen.reserve(files.size());
+    // About as many callsigns as the archive has QSOs per file, times the files, at most: the index
+    // grows without rehashing while it is read.
+    build.index.reserve(files.size() * 256);
     for (const auto& file : files) {
         if (stop.stop_requested()) {
             build.stopped = true;

@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScrollBar>
 
 #include <algorithm>
 
@@ -17,10 +18,11 @@ CallCompletion::CallCompletion(QLineEdit* field, QWidget* parent) : QListWidget(
     setFlow(QListView::LeftToRight);
     setWrapping(true);
     setResizeMode(QListView::Adjust);
-    setUniformItemSizes(true);
     setGridSize(QSize(QFontMetrics(log_font()).horizontalAdvance(QStringLiteral("WWWWWWWWWW*")),
                       QFontMetrics(log_font()).height() + 4));
-    setMinimumWidth(gridSize().width() * 3 + 8);
+    // Two callsigns wide; as tall as the fields beside it, never making their rows taller.
+    setFixedWidth(gridSize().width() * 2 + 2 * frameWidth() + verticalScrollBar()->sizeHint().width() + 2 * spacing() + 8);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
     setToolTip(QStringLiteral("Ismert hívójelek: Ctrl+Szóköz beírja a kiemeltet, Ctrl+Le/Fel választ; "
                               "* = már a logban"));
     connect(m_field, &QLineEdit::textChanged, this, &CallCompletion::refresh);
