@@ -7,6 +7,7 @@
 #include "core/log/contest_log.hpp"
 #include "core/log/log_file.hpp"
 #include "core/log/log_line.hpp"
+#include "core/session/known_station_cache.hpp"
 #include "core/text/file_io.hpp"
 #include "core/text/text.hpp"
 
@@ -151,6 +152,88 @@ void BM_KnownLocatorBuild(benchmark::State& state) {
                    " callsigns");
 }
 BENCHMARK(BM_KnownLocatorBuild)->Arg(1000)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// One folder of 1,000 logs of 1,000 QSOs for the reads below, made once.
+const LogFolder& archive() {
+    static const LogFolder folder(1000);
+    return folder;
+}
+
+// The least any index can cost: every file read whole, nothing parsed.
+void BM_KnownStations_Cold_Reference(benchmark::State& state) {
+    const auto files = known_locator_sources({archive().path()});
+    for (auto _ : state) {
+        std::size_t bytes = 0;
+        for (const auto& file : files) {
+            bytes += read_file(file).bytes.size();
+        }
+        benchmark::DoNotOptimize(bytes);
+    }
+    state.SetLabel(std::to_string(files.size()) + " files x 1000 QSOs");
+}
+BENCHMARK(BM_KnownStations_Cold_Reference)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// A first start: every file read and parsed, the cache written.
+void BM_KnownStations_Cold(benchmark::State& state) {
+    const auto files = known_locator_sources({archive().path()});
+    const LogFolder elsewhere(0);
+    const auto cache = elsewhere.path() / "cold.db";
+    std::size_t callsigns = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::filesystem::remove(cache);
+        state.ResumeTiming();
+        const KnownStationBuild build = build_known_stations(files, cache);
+        callsigns = build.build.index.size();
+        benchmark::DoNotOptimize(callsigns);
+    }
+    state.SetLabel(std::to_string(files.size()) + " files, " + std::to_string(callsigns) + " callsigns");
+}
+BENCHMARK(BM_KnownStations_Cold)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// A start with nothing changed: every file's claims from the cache (goal: under 0.5 s).
+void BM_KnownStations_Warm(benchmark::State& state) {
+    const auto files = known_locator_sources({archive().path()});
+    const LogFolder elsewhere(0);
+    const auto cache = elsewhere.path() / "warm.db";
+    std::filesystem::remove(cache);
+    (void)build_known_stations(files, cache);
+    std::size_t read = 0;
+    for (auto _ : state) {
+        const KnownStationBuild build = build_known_stations(files, cache);
+        read = build.read;
+        benchmark::DoNotOptimize(build.build.index.size());
+    }
+    state.SetLabel(std::to_string(files.size()) + " files, " + std::to_string(read) + " read again");
+}
+BENCHMARK(BM_KnownStations_Warm)->Iterations(5)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// One key stroke in the callsign field against 100,000 known callsigns (goal: under 1 ms).
+void BM_CallCompletion(benchmark::State& state) {
+    static const KnownLocators index = [] {
+        std::mt19937 rng(100000);
+        KnownLocators built;
+        std::vector<StationClaim> claims;
+        while (claims.size() < 100000) {
+            claims.push_back(
+                StationClaim{random_call(rng), random_locator(rng), "2026-05-02/12:00:00", "", false});
+        }
+        built.replace_source("archive", std::move(claims));
+        built.prepare_completion();
+        return built;
+    }();
+    // Typed one key at a time: three letters and more of a known call, and of one that is not.
+    const std::vector<std::string> typed = {"HA5", "HA5K", "HA5KD", "HA5KDR", "5KD", "ZZ9", "ZZ9Q", "A1B"};
+    std::size_t key = 0;
+    std::size_t shown = 0;
+    for (auto _ : state) {
+        shown = index.complete(typed[key]).size();
+        benchmark::DoNotOptimize(shown);
+        key = (key + 1) % typed.size();
+    }
+    state.SetLabel(std::to_string(index.size()) + " callsigns");
+}
+BENCHMARK(BM_CallCompletion)->Unit(benchmark::kMicrosecond);
 
 void BM_WorkedSquares(benchmark::State& state) {
     const ContestLog& log = full_log();

@@ -23,74 +23,224 @@ std::string qso(const std::string& stamp, const std::string& call, const std::st
     return testing::log_line(q);
 }
 
-std::string log_file(const std::vector<std::string>& lines) {
-    return compose_log_file(OwnStation{"HA1XX", "JN97MM", "Op", 0, "145 MHZ"}, lines);
+std::string log_file(const std::vector<std::string>& lines, const std::string& own = "HA1XX",
+                     const std::string& band = "145 MHZ") {
+    return compose_log_file(OwnStation{own, "JN97MM", "Op", 0, band}, lines);
 }
 
-std::string edi_file(const std::string& tdate, const std::vector<std::string>& records) {
-    std::string text = "[REG1TEST;1]\r\nTName=Test\r\nTDate=" + tdate + "\r\nPCall=HA1XX\r\n[Remarks]\r\n";
-    text += "[QSORecords;" + std::to_string(records.size()) + "]\r\n";
+// A small EDI report of HA1XX in JN97MM with the given records, lines ended by `eol`.
+std::string edi_file(const std::vector<std::string>& records, const std::string& eol = "\r\n",
+                     const std::string& tdate = "20260912;20260913") {
+    std::string text = "[REG1TEST;1]" + eol + "TName=Test" + eol + "TDate=" + tdate + eol + "PCall=HA1XX" +
+                       eol + "PWWLo=JN97MM" + eol + "PBand=432 MHz" + eol + "[Remarks]" + eol;
+    text += "[QSORecords;" + std::to_string(records.size()) + "]" + eol;
     for (const auto& r : records) {
-        text += r + "\r\n";
+        text += r + eol;
     }
-    return text + "[END;vardex]\r\n";
+    return text + "[END;vardex]" + eol;
 }
 
-struct Expected {
-    const char* typed;
-    std::optional<KnownLocator> known;
+const std::string kRecord = "260912;1405;OE3ABC;1;59;001;59;001;;JN88NE;155;;N;N;";
+
+std::string utf16(const std::string& ascii, bool big_endian) {
+    std::string out = big_endian ? "\xFE\xFF" : "\xFF\xFE";
+    for (const char c : ascii) {
+        out += big_endian ? std::string{'\0', c} : std::string{c, '\0'};
+    }
+    return out;
+}
+
+std::string lower_sections(std::string text) {
+    for (const char* name : {"[REG1TEST", "[QSORecords", "PCall=", "PWWLo="}) {
+        const std::string upper(name);
+        std::string lower = upper;
+        for (char& c : lower) {
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        }
+        text.replace(text.find(upper), upper.size(), lower);
+    }
+    return text;
+}
+
+// Each file shows one way real logs are written; each must give the record's station and the
+// logging station's own statement.
+TEST(KnownLocators, EveryWayOfWritingALogIsRead) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* station; // the worked station it must know
+        const char* locator;
+        const char* own; // the logging station, known from its own line
+    };
+    const std::string edi = edi_file({kRecord});
+    const std::vector<Case> cases = {
+        {"plain", edi, "OE3ABC", "JN88NE", "HA1XX"},
+        {"utf-8 mark", "\xEF\xBB\xBF" + edi, "OE3ABC", "JN88NE", "HA1XX"},
+        {"utf-16 le mark", utf16(edi, false), "OE3ABC", "JN88NE", "HA1XX"},
+        {"utf-16 be mark", utf16(edi, true), "OE3ABC", "JN88NE", "HA1XX"},
+        {"blank lines first", "\r\n  \r\n\t\n" + edi, "OE3ABC", "JN88NE", "HA1XX"},
+        {"mark and blank lines", "\xEF\xBB\xBF\r\n\r\n" + edi, "OE3ABC", "JN88NE", "HA1XX"},
+        {"cr only", edi_file({kRecord}, "\r"), "OE3ABC", "JN88NE", "HA1XX"},
+        {"lf only", edi_file({kRecord}, "\n"), "OE3ABC", "JN88NE", "HA1XX"},
+        {"small letters", lower_sections(edi), "OE3ABC", "JN88NE", "HA1XX"},
+        {"small locator", edi_file({"260912;1405;oe3abc;1;59;001;59;001;;jn88ne;155;;N;N;"}), "OE3ABC",
+         "JN88NE", "HA1XX"},
+        {"header only", edi_file({}), nullptr, nullptr, "HA1XX"},
+        {"portable", edi_file({"260912;1405;OE3ABC/P;1;59;001;59;001;;JN88NE;155;;N;N;"}), "OE3ABC/P",
+         "JN88NE", "HA1XX"},
+        {"log file", log_file({qso("2026-09-12/14:05:00", "OE3ABC", "JN88NE")}), "OE3ABC", "JN88NE", "HA1XX"},
+        {"log file, mark and lf",
+         "\xEF\xBB\xBF\n" + std::string("Log records:\n") +
+             log_file({qso("2026-09-12/14:05:00", "OE3ABC", "JN88NE")}).substr(14),
+         "OE3ABC", "JN88NE", "HA1XX"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto claims = read_station_claims(c.bytes);
+        ASSERT_TRUE(claims.has_value());
+        KnownLocators index;
+        index.replace_source("file", *claims);
+        EXPECT_EQ(index.size(), c.station != nullptr ? 2u : 1u);
+        if (c.station != nullptr) {
+            const auto known = index.find(c.station);
+            ASSERT_TRUE(known.has_value());
+            EXPECT_EQ(known->locator, c.locator);
+            EXPECT_FALSE(known->own);
+        }
+        const auto own = index.find(c.own);
+        ASSERT_TRUE(own.has_value());
+        EXPECT_EQ(own->locator, "JN97MM");
+        EXPECT_TRUE(own->own);
+    }
+    // A portable suffix names a station of its own.
+    KnownLocators portable;
+    portable.replace_source("file", *read_station_claims(cases[11].bytes));
+    EXPECT_FALSE(portable.find("OE3ABC").has_value());
+}
+
+TEST(KnownLocators, TextIsTakenAsWindows1250WhateverItsEncoding) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    const std::vector<Case> cases = {
+        {"windows-1250", "K\xE9kes\r\n"},
+        {"utf-8", "K\xC3\xA9kes\r\n"},
+        {"utf-8 mark", "\xEF\xBB\xBFK\xC3\xA9kes\r\n"},
+        {"utf-16 le", std::string("\xFF\xFEK\0\xE9\0k\0e\0s\0\r\0\n\0", 16)},
+        {"utf-16 be", std::string("\xFE\xFF\0K\0\xE9\0k\0e\0s\0\r\0\n", 16)},
+        {"lf only", "K\xE9kes\n"},
+        {"cr only", "K\xE9kes\r"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(normalized_text(c.bytes), "K\xE9kes\r\n") << c.name;
+    }
+    // Not valid UTF-8 (a lone lead byte): the bytes stay as they are.
+    EXPECT_EQ(normalized_text("\xC3 x\r\n"), "\xC3 x\r\n");
+}
+
+TEST(KnownLocators, FilesOfNeitherKindGiveNothing) {
+    for (const std::string& bytes :
+         {std::string(), std::string("\r\n\r\n"), std::string("Log records are kept\r\n"),
+          std::string("\x00\xff\r\n\x01Log records:\r\n", 18), std::string("\xFF\xFE"),
+          std::string("[Remarks]\r\n")}) {
+        EXPECT_FALSE(read_station_claims(bytes).has_value()) << ::testing::PrintToString(bytes);
+    }
+}
+
+// Sources in order; each gives claims for one station, "own" ones as that station's header.
+struct Evidence {
+    const char* source;
+    const char* stamp;
+    const char* locator;
+    bool own = false;
 };
 
-void expect_entries(const KnownLocators& index, const std::vector<Expected>& expected) {
-    for (const auto& e : expected) {
-        EXPECT_EQ(index.find(e.typed), e.known) << "'" << e.typed << "'";
+KnownLocators index_of(const char* callsign, const std::vector<Evidence>& evidence) {
+    KnownLocators index;
+    for (const auto& e : evidence) {
+        std::vector<StationClaim> claims;
+        for (const auto& same : evidence) {
+            if (std::string(same.source) == e.source) {
+                claims.push_back(StationClaim{callsign, same.locator, same.stamp, "432 MHz", same.own});
+            }
+        }
+        index.replace_source(e.source, claims);
+    }
+    return index;
+}
+
+TEST(KnownLocators, TheEvidenceChoosesTheLocatorAndTheHintSaysHowSure) {
+    struct Case {
+        const char* name;
+        std::vector<Evidence> evidence;
+        const char* hint;
+    };
+    const std::vector<Case> cases = {
+        {"one log",
+         {{"a", "2026-09-12/14:05:00", "KN22EE"}},
+         "ismert: KN22EE (1 log); kor\xE1"
+         "bban: 2026-09-12, 432 MHz"},
+        {"own header beats a majority",
+         {{"a", "2026-09-12/14:05:00", "KN21EE"},
+          {"b", "2026-09-12/15:05:00", "KN21EE"},
+          {"c", "2026-09-12/16:05:00", "KN21EE"},
+          {"own", "2026-09-12/00:00:00", "KN22EE", true}},
+         "ismert: KN22EE (1 log) / KN21EE (3); kor\xE1"
+         "bban: 2026-09-12, 432 MHz"},
+        {"the newest own header wins",
+         {{"old", "2025-09-12/00:00:00", "KN21EE", true}, {"new", "2026-09-12/00:00:00", "KN22EE", true}},
+         "ismert: KN22EE (1 log) / KN21EE (1)"},
+        {"majority beats the newest",
+         {{"a", "2026-09-12/14:05:00", "KN22EE"},
+          {"b", "2026-09-12/15:05:00", "KN22EE"},
+          {"c", "2026-09-13/09:00:00", "KN21EE"}},
+         "ismert: KN22EE (2 log) / KN21EE (1); kor\xE1"
+         "bban: 2026-09-13, 432 MHz"},
+        {"ties go to the newest",
+         {{"a", "2026-09-12/14:05:00", "KN21EE"}, {"b", "2026-09-12/14:06:00", "KN22EE"}},
+         "ismert: KN22EE (1 log) / KN21EE (1); kor\xE1"
+         "bban: 2026-09-12, 432 MHz"},
+        {"one log counts once however often",
+         {{"a", "2026-09-12/14:05:00", "KN21EE"},
+          {"a", "2026-09-12/14:07:00", "KN21EE"},
+          {"b", "2026-09-12/14:06:00", "KN22EE"}},
+         "ismert: KN21EE (1 log) / KN22EE (1); kor\xE1"
+         "bban: 2026-09-12, 432 MHz"},
+    };
+    for (const auto& c : cases) {
+        const KnownLocators index = index_of("HA5KDR", c.evidence);
+        const auto known = index.find(" ha5kdr ");
+        ASSERT_TRUE(known.has_value()) << c.name;
+        EXPECT_EQ(known_locator_hint(*known), c.hint) << c.name;
     }
 }
 
-TEST(KnownLocators, NewestQsoWinsAcrossLogsAndReportsAndPortableCallsKeepTheirOwn) {
+TEST(KnownLocators, TheLiveLogReplacesItsFileAndIsNoEarlierQso) {
     TempFolder folder;
-    const auto log_dir = folder / "LOG";
-    const auto report_dir = folder / "REPORT";
-    std::filesystem::create_directories(log_dir);
-    std::filesystem::create_directories(report_dir);
-    // The newest QSO of OE3ABC is in the file read first; the report is newer still for OK1XYZ.
-    write_bytes(log_dir / "a.log", log_file({qso("2026-05-02/14:05:00", "OE3ABC", "JN88NE"),
-                                             qso("2026-05-02/14:06:00", "OE3ABC/P", "JN78AA"),
-                                             qso("2025-05-03/10:00:00", "OK1XYZ", "JO60AA")}));
-    write_bytes(log_dir / "b-no-extension",
-                log_file({qso("2025-05-03/10:00:00", "OE3ABC", "JN88ND"), // older: loses
-                          qso("2026-05-02/15:00:00", "OE3ABC", "JN97"),   // newer but no locator
-                          qso("2026-__-__/__:__:__", "OE3ABC", "JN88NC"), // no date
-                          qso("2024-01-01/00:00:00", "S51A", "JN75DS")}));
-    write_bytes(
-        report_dir / "contest.edi",
-        edi_file("20260502;20260503", {"260503;0815;OK1XYZ;1;59;0001;59;0012;;JO70FD;155;;N;N;",
-                                       "260503;0816;;1;59;0002;59;0013;;JN88NE;1;;;;",
-                                       "260503;0817;HA5KDR;1;59;0003;59;0014;;JN97X;1;;;;", "short;record"}));
-    write_bytes(report_dir / "old.edi",
-                edi_file("19990101;19990102", {"990101;1200;S51A;1;59;0001;59;0001;;JN76AA;1;;;;"}));
+    write_bytes(folder / "old.edi", edi_file({"250912;1405;OE3ABC;1;59;001;59;001;;JN88NE;155;;N;N;"}, "\r\n",
+                                             "20250912;20250913"));
+    write_bytes(folder / "contest.log", log_file({qso("2026-09-12/14:05:00", "OE3ABC", "JN88NE"),
+                                                  qso("2026-09-12/14:06:00", "S51A", "JN75DS")}));
+    KnownLocatorBuild build = build_known_locators(known_locator_sources({folder.path()}));
+    ASSERT_TRUE(build.skipped.empty());
+    KnownLocators& index = build.index;
+    EXPECT_EQ(known_locator_hint(*index.find("OE3ABC")), "ismert: JN88NE (2 log); kor\xE1"
+                                                         "bban: 2026-09-12, 145 MHz");
 
-    const auto sources = known_locator_sources({log_dir, report_dir, folder / "missing"});
-    ASSERT_EQ(sources.size(), 4u);
-    const KnownLocatorBuild build = build_known_locators(sources);
-    EXPECT_TRUE(build.skipped.empty());
-    EXPECT_FALSE(build.stopped);
-    const std::string a = (log_dir / "a.log").string();
-    const std::string b = (log_dir / "b-no-extension").string();
-    const std::string edi = (report_dir / "contest.edi").string();
-    expect_entries(build.index,
-                   {
-                       {"OE3ABC", KnownLocator{"JN88NE", "2026-05-02", "14:05:00", a}},
-                       {" oe3abc ", KnownLocator{"JN88NE", "2026-05-02", "14:05:00", a}},
-                       {"OE3ABC/P", KnownLocator{"JN78AA", "2026-05-02", "14:06:00", a}},
-                       {"OK1XYZ", KnownLocator{"JO70FD", "2026-05-03", "08:15:00", edi}},
-                       {"S51A", KnownLocator{"JN75DS", "2024-01-01", "00:00:00", b}}, // 1999 is older
-                       {"HA5KDR", std::nullopt}, // its only locator is not valid
-                       {"OE3AB", std::nullopt},
-                       {"", std::nullopt},
-                   });
-    EXPECT_EQ(build.index.size(), 4u);
-    EXPECT_EQ(known_locator_hint(*build.index.find("OE3ABC")), "ismert: JN88NE, 2026-05-02");
+    // The log being kept: S51A deleted from it drops out at once, the file's QSOs are its own now.
+    const std::string contest = (folder / "contest.log").string();
+    index.replace_source(contest,
+                         log_line_claims({qso("2026-09-12/14:05:00", "OE3ABC", "JN88NE")}, "145 MHZ"), true);
+    EXPECT_FALSE(index.find("S51A").has_value());
+    EXPECT_EQ(known_locator_hint(*index.find("OE3ABC")), "ismert: JN88NE (2 log); kor\xE1"
+                                                         "bban: 2025-09-12, 432 MHz");
+    index.remove_source((folder / "old.edi").string());
+    EXPECT_EQ(known_locator_hint(*index.find("OE3ABC")), "ismert: JN88NE (1 log)");
+    EXPECT_FALSE(index.find("HA1XX").has_value()); // its header went with the report
+    EXPECT_EQ(index.sources(), std::vector<std::string>{contest});
+    index.remove_source(contest);
+    EXPECT_EQ(index.size(), 0u);
 }
 
 TEST(KnownLocators, FilesThatCannotBeReadOrAreNeitherKindAreSkipped) {
@@ -101,34 +251,14 @@ TEST(KnownLocators, FilesThatCannotBeReadOrAreNeitherKindAreSkipped) {
     write_bytes(folder / "notes.txt", "Log records are kept here\r\n");
     write_bytes(folder / "truncated.log", "Log records:\r\nHA1XX"); // no lines, no "End": read
     std::filesystem::create_directories(folder / "sub.log");        // a folder is not listed
-    auto sources = known_locator_sources({folder.path()});
+    auto sources = known_locator_sources({folder.path(), folder / "missing"});
     ASSERT_EQ(sources.size(), 5u);
     sources.push_back(folder / "vanished.log"); // gone between listing and reading
     const KnownLocatorBuild build = build_known_locators(sources);
     const std::vector<std::filesystem::path> skipped = {folder / "empty.log", folder / "garbage.log",
                                                         folder / "notes.txt", folder / "vanished.log"};
     EXPECT_EQ(build.skipped, skipped);
-    EXPECT_EQ(build.index.size(), 1u);
     EXPECT_EQ(build.index.find("OE3ABC")->locator, "JN88NE");
-}
-
-TEST(KnownLocators, ASavedLogAndALaterIndexAreLaidOverWithTheLaterWinningTies) {
-    KnownLocators built;
-    built.add_log_lines(
-        {qso("2026-05-02/14:05:00", "OE3ABC", "JN88NE"), qso("2026-05-02/14:10:00", "S51A", "JN75DS")},
-        "/LOG/old.log");
-    KnownLocators saves; // saved while the build ran: a corrected locator at the same time
-    saves.add_log_lines({qso("2026-05-02/14:05:00", "OE3ABC", "JN88NF"),
-                         qso("2026-05-01/09:00:00", "S51A", "JN76AA"),
-                         qso("2026-05-02/16:00:00", "9A2AB", "JN95AA")},
-                        "/LOG/contest.log");
-    built.merge(saves);
-    expect_entries(built,
-                   {
-                       {"OE3ABC", KnownLocator{"JN88NF", "2026-05-02", "14:05:00", "/LOG/contest.log"}},
-                       {"S51A", KnownLocator{"JN75DS", "2026-05-02", "14:10:00", "/LOG/old.log"}},
-                       {"9A2AB", KnownLocator{"JN95AA", "2026-05-02", "16:00:00", "/LOG/contest.log"}},
-                   });
 }
 
 TEST(KnownLocators, AStopRequestEndsTheBuildBetweenFiles) {
@@ -139,6 +269,44 @@ TEST(KnownLocators, AStopRequestEndsTheBuildBetweenFiles) {
     const KnownLocatorBuild build = build_known_locators({folder / "a.log"}, stop.get_token());
     EXPECT_TRUE(build.stopped);
     EXPECT_EQ(build.index.size(), 0u);
+}
+
+TEST(KnownLocators, CompletionListsCallsignsContainingTheTypedText) {
+    KnownLocators index;
+    std::vector<StationClaim> claims;
+    for (const char* call : {"HA5KDR", "HA5KD", "HA5KDQ", "OE5KDR", "HG5KDA", "HA5KDR/P", "S51A", "DL5KDX",
+                             "HA5K", "YU5KDB", "OK5KDC", "SP5KDD", "9A5KDE", "OM5KDF", "HB9KDG"}) {
+        claims.push_back(StationClaim{call, "JN97MM", "2026-09-12/14:05:00", "", false});
+    }
+    index.replace_source("a", claims);
+    struct Case {
+        const char* typed;
+        std::vector<std::string> expected;
+    };
+    const std::vector<Case> cases = {
+        {"5kd",
+         {"9A5KDE", "DL5KDX", "HA5KD", "HA5KDQ", "HA5KDR", "HA5KDR/P", "HG5KDA", "OE5KDR", "OK5KDC",
+          "OM5KDF"}},
+        {"HA5KD", {"HA5KD", "HA5KDQ", "HA5KDR", "HA5KDR/P"}},
+        {" kdr", {"HA5KDR", "HA5KDR/P", "OE5KDR"}},
+        {"HA5K", {"HA5K", "HA5KD", "HA5KDQ", "HA5KDR", "HA5KDR/P"}},
+        {"HA", {}}, // too short
+        {"XYZ", {}},
+    };
+    const auto check = [&](const char* when) {
+        for (const auto& c : cases) {
+            EXPECT_EQ(index.complete(c.typed), c.expected) << when << ": " << c.typed;
+        }
+    };
+    check("unsorted");
+    index.prepare_completion();
+    check("sorted");
+    // Callsigns added and removed after sorting are found and dropped all the same.
+    index.replace_source("live", {StationClaim{"HA5KDA", "JN97MM", "2026-09-12/14:05:00", "", false}}, true);
+    index.remove_source("a");
+    EXPECT_EQ(index.complete("5KD"), std::vector<std::string>{"HA5KDA"});
+    index.replace_source("a", claims);
+    EXPECT_EQ(index.complete("HA5KD", 3), (std::vector<std::string>{"HA5KD", "HA5KDA", "HA5KDQ"}));
 }
 
 } // namespace

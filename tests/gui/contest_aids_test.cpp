@@ -178,7 +178,8 @@ void ContestAidsTest::known_locators_come_from_the_saved_logs() {
     QTRY_VERIFY_WITH_TIMEOUT(
         (leave(f, "kapott_hivojel_text"), f.field("kapott_QRA_text")->text() == QStringLiteral("JO70AA")),
         10000);
-    QCOMPARE(label(f, "ismert_label"), QStringLiteral("ismert: JO70AA, 2026-05-02"));
+    QCOMPARE(label(f, "ismert_label"),
+             QStringLiteral("ismert: JO70AA (1 log); korábban: 2026-05-02, 145 MHz"));
 
     // A log saved now is known at once.
     f.click("torles_cmd");

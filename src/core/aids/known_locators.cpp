@@ -1,170 +1,293 @@
 #include "core/aids/known_locators.hpp"
 
-#include "core/geo/locator.hpp"
-#include "core/log/log_file.hpp"
-#include "core/log/log_line.hpp"
 #include "core/text/file_io.hpp"
 #include "core/text/text.hpp"
 
 #include <algorithm>
-#include <cctype>
+#include <array>
+#include <cstring>
 #include <system_error>
 
 namespace vardex {
 
 namespace {
 
-bool is_digit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-bool all_digits(std::string_view text) {
-    return !text.empty() && std::all_of(text.begin(), text.end(), is_digit);
-}
-
-// "yyyy-mm-dd/hh:mm:ss" with digits where digits belong.
-bool is_stamp(std::string_view stamp) {
-    static constexpr std::string_view shape = "0000-00-00/00:00:00";
-    if (stamp.size() != shape.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < shape.size(); ++i) {
-        if (shape[i] == '0' ? !is_digit(stamp[i]) : stamp[i] != shape[i]) {
-            return false;
-        }
-    }
-    return true;
-}
-
 std::string callsign_key(std::string_view callsign) {
     return to_upper(trim_blanks(callsign));
 }
 
-std::vector<std::string_view> split_semicolons(std::string_view text) {
-    std::vector<std::string_view> parts;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t end = text.find(';', start);
-        parts.push_back(
-            text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-        if (end == std::string_view::npos) {
-            return parts;
+// "yyyy-mm-dd/hh:mm:ss" (checked by the reader) as the number yyyymmddhhmmss, ordered alike.
+std::uint64_t stamp_number(std::string_view stamp) {
+    std::uint64_t number = 0;
+    for (const char c : stamp) {
+        if (c >= '0' && c <= '9') {
+            number = number * 10 + static_cast<std::uint64_t>(c - '0');
         }
-        start = end + 1;
     }
+    return number;
 }
 
-// The QSO records of an EDI report: date yymmdd; time hhmm; callsign; ...; the locator tenth.
-// The century comes from the contest dates ("TDate=yyyymmdd;yyyymmdd") when they give one.
-void add_edi_records(KnownLocators& index, const std::vector<std::string_view>& lines,
-                     std::string_view source) {
-    std::string century = "20";
-    bool in_records = false;
-    for (const std::string_view line : lines) {
-        if (line.starts_with("TDate=") && line.size() >= 8 && all_digits(line.substr(6, 2))) {
-            century = std::string(line.substr(6, 2));
-        }
-        if (!line.empty() && line.front() == '[') {
-            in_records = line.starts_with("[QSORecords");
-            continue;
-        }
-        if (!in_records) {
-            continue;
-        }
-        const auto fields = split_semicolons(line);
-        if (fields.size() < 10 || fields[0].size() != 6 || fields[1].size() != 4) {
-            continue;
-        }
-        const std::string_view d = fields[0];
-        const std::string_view t = fields[1];
-        std::string stamp = century;
-        stamp.append(d.substr(0, 2)).append("-").append(d.substr(2, 2)).append("-").append(d.substr(4, 2));
-        stamp.append("/").append(t.substr(0, 2)).append(":").append(t.substr(2, 2)).append(":00");
-        index.add_qso(fields[2], trim_blanks(fields[9]), stamp, source);
-    }
+std::string stamp_date(std::uint64_t stamp) {
+    const std::string digits = zero_padded(static_cast<long long>(stamp / 1000000), 8);
+    return digits.substr(0, 4) + "-" + digits.substr(4, 2) + "-" + digits.substr(6, 2);
 }
+
+// The evidence for one locator of a callsign.
+struct Support {
+    std::string_view locator;
+    std::vector<std::uint32_t> sources;
+    std::uint64_t newest = 0;
+    int logs() const { return static_cast<int>(sources.size()); }
+    bool stronger_than(const Support& other) const {
+        return logs() != other.logs() ? logs() > other.logs() : newest > other.newest;
+    }
+};
 
 } // namespace
 
+bool KnownLocators::contains(std::string_view callsign) const {
+    return m_entries.find(callsign) != m_entries.end();
+}
+
 std::optional<KnownLocator> KnownLocators::find(std::string_view callsign) const {
-    const auto entry = m_entries.find(callsign_key(callsign));
-    if (entry == m_entries.end()) {
+    const auto at = m_entries.find(callsign_key(callsign));
+    if (at == m_entries.end()) {
         return std::nullopt;
     }
-    const Entry& e = entry->second;
-    return KnownLocator{e.locator, e.stamp.substr(0, 10), e.stamp.substr(11), m_sources[e.source]};
+    std::vector<Support> supports;
+    const Claim* own = nullptr;
+    const Claim* worked = nullptr;
+    for (const Claim& claim : at->second.claims) {
+        const std::string_view locator(claim.locator, 6);
+        auto support = std::find_if(supports.begin(), supports.end(),
+                                    [&](const Support& s) { return s.locator == locator; });
+        if (support == supports.end()) {
+            support = supports.insert(supports.end(), Support{locator, {}, 0});
+        }
+        support->sources.push_back(claim.source);
+        support->newest = std::max(support->newest, claim.stamp);
+        if (claim.own && (own == nullptr || claim.stamp >= own->stamp)) {
+            own = &claim;
+        }
+        if (!claim.own && !m_sources[claim.source].live &&
+            (worked == nullptr || claim.stamp > worked->stamp)) {
+            worked = &claim;
+        }
+    }
+    for (Support& support : supports) {
+        std::sort(support.sources.begin(), support.sources.end());
+        support.sources.erase(std::unique(support.sources.begin(), support.sources.end()),
+                              support.sources.end());
+    }
+    auto best = supports.begin();
+    if (own != nullptr) {
+        const std::string_view locator(own->locator, 6);
+        best = std::find_if(supports.begin(), supports.end(),
+                            [&](const Support& s) { return s.locator == locator; });
+    } else {
+        for (auto s = supports.begin(); s != supports.end(); ++s) {
+            if (s->stronger_than(*best)) {
+                best = s;
+            }
+        }
+    }
+    KnownLocator known;
+    known.locator = best->locator;
+    known.logs = best->logs();
+    known.own = own != nullptr;
+    const Support* other = nullptr;
+    for (const Support& s : supports) {
+        if (&s != &*best && (other == nullptr || s.stronger_than(*other))) {
+            other = &s;
+        }
+    }
+    if (other != nullptr) {
+        known.other = other->locator;
+        known.other_logs = other->logs();
+    }
+    if (worked != nullptr) {
+        known.worked_date = stamp_date(worked->stamp);
+        known.worked_band = m_bands[worked->band];
+    }
+    return known;
 }
 
-std::uint32_t KnownLocators::source_id(std::string_view source) {
-    // Sources come one file at a time, so the last one is nearly always the one asked for.
-    if (m_sources.empty() || m_sources.back() != source) {
-        m_sources.emplace_back(source);
+std::uint16_t KnownLocators::band_id(std::string_view band) {
+    const auto at = std::find(m_bands.begin(), m_bands.end(), band);
+    if (at != m_bands.end()) {
+        return static_cast<std::uint16_t>(at - m_bands.begin());
     }
-    return static_cast<std::uint32_t>(m_sources.size() - 1);
+    if (m_bands.size() >= 0xFFFF) {
+        return 0; // a band text of its own in every file: the rest are told without a band
+    }
+    m_bands.emplace_back(band);
+    return static_cast<std::uint16_t>(m_bands.size() - 1);
 }
 
-void KnownLocators::offer(std::string_view key, std::string_view locator, std::string_view stamp,
-                          std::uint32_t source) {
-    const auto entry = m_entries.find(key);
-    if (entry == m_entries.end()) {
-        m_entries.emplace(std::string(key), Entry{std::string(locator), std::string(stamp), source});
-        return;
+void KnownLocators::drop_source(std::uint32_t id) {
+    Source& source = m_sources[id];
+    for (Entry* entry : source.entries) {
+        std::erase_if(entry->claims, [id](const Claim& claim) { return claim.source == id; });
+        if (entry->claims.empty()) {
+            m_entries.erase(m_entries.find(*entry->callsign));
+        }
     }
-    Entry& e = entry->second;
-    if (stamp >= e.stamp) {
-        e.locator.assign(locator);
-        e.stamp.assign(stamp);
-        e.source = source;
-    }
+    source.entries.clear();
 }
 
-void KnownLocators::add_qso(std::string_view callsign, std::string_view locator, std::string_view stamp,
-                            std::string_view source) {
-    const std::string key = callsign_key(callsign);
-    locator = locator.substr(0, 6);
-    if (key.empty() || !is_stamp(stamp) || locator.size() != 6 || !convertalas(locator)) {
-        return;
-    }
-    offer(key, locator, stamp, source_id(source));
+void KnownLocators::reserve(std::size_t callsigns) {
+    m_entries.reserve(callsigns);
 }
 
-void KnownLocators::add_log_lines(const std::vector<std::string>& lines, std::string_view source) {
-    for (const auto& line : lines) {
-        add_qso(field(line, log_columns::callsign), field(line, log_columns::received_locator),
-                field(line, log_columns::time), source);
+void KnownLocators::replace_source(std::string_view name, std::vector<StationClaim> claims, bool live) {
+    auto known = m_source_ids.find(name);
+    if (known == m_source_ids.end()) {
+        if (claims.empty()) {
+            return;
+        }
+        m_sources.push_back(Source{std::string(name), live, {}});
+        known =
+            m_source_ids.emplace(std::string(name), static_cast<std::uint32_t>(m_sources.size() - 1)).first;
     }
+    const std::uint32_t id = known->second;
+    drop_source(id);
+    Source& source = m_sources[id];
+    source.live = live;
+    for (StationClaim& claim : claims) {
+        auto [at, fresh] = m_entries.try_emplace(claim.callsign);
+        Entry& entry = at->second;
+        if (fresh) {
+            entry.callsign = &at->first;
+            if (m_prepared) {
+                m_recent.push_back(claim.callsign);
+            }
+        }
+        Claim kept;
+        kept.source = id;
+        std::memcpy(kept.locator, claim.locator.data(), std::min<std::size_t>(claim.locator.size(), 6));
+        kept.own = claim.own;
+        kept.band = band_id(claim.band);
+        kept.stamp = stamp_number(claim.stamp);
+        entry.claims.push_back(kept);
+        if (source.entries.empty() || source.entries.back() != &entry) {
+            source.entries.push_back(&entry);
+        }
+    }
+    std::sort(source.entries.begin(), source.entries.end());
+    source.entries.erase(std::unique(source.entries.begin(), source.entries.end()), source.entries.end());
 }
 
-void KnownLocators::merge(const KnownLocators& newer) {
-    std::vector<std::uint32_t> ids;
-    ids.reserve(newer.m_sources.size());
-    for (const auto& source : newer.m_sources) {
-        m_sources.push_back(source);
-        ids.push_back(static_cast<std::uint32_t>(m_sources.size() - 1));
+std::vector<std::string> KnownLocators::sources() const {
+    std::vector<std::string> names;
+    for (const auto& source : m_sources) {
+        if (!source.entries.empty()) {
+            names.push_back(source.name);
+        }
     }
-    for (const auto& [key, e] : newer.m_entries) {
-        offer(key, e.locator, e.stamp, ids[e.source]);
+    return names;
+}
+
+void KnownLocators::prepare_completion() {
+    // Ordered by the first eight characters as one number, the rest compared only on a tie: a
+    // large archive sorts several times faster than by comparing texts.
+    struct Key {
+        std::uint64_t head = 0;
+        std::string_view call;
+    };
+    std::vector<Key> calls;
+    calls.reserve(m_entries.size());
+    std::size_t bytes = 0;
+    for (const auto& [callsign, entry] : m_entries) {
+        Key key{0, callsign};
+        for (std::size_t i = 0; i < 8; ++i) {
+            key.head = key.head << 8 | (i < callsign.size() ? static_cast<unsigned char>(callsign[i]) : 0u);
+        }
+        calls.push_back(key);
+        bytes += callsign.size() + 1;
     }
+    std::sort(calls.begin(), calls.end(), [](const Key& a, const Key& b) {
+        return a.head != b.head ? a.head < b.head : a.call < b.call;
+    });
+    m_sorted.clear();
+    m_sorted.reserve(bytes);
+    for (const auto& key : calls) {
+        m_sorted.append(key.call).push_back('\n');
+    }
+    m_recent.clear();
+    m_prepared = true;
+}
+
+std::vector<std::string> KnownLocators::complete(std::string_view typed, std::size_t limit) const {
+    const std::string key = callsign_key(typed);
+    if (key.size() < 3 || limit == 0) {
+        return {};
+    }
+    std::vector<std::string_view> starting;
+    std::vector<std::string_view> inside;
+    const auto offer = [&](std::string_view call) {
+        if (call == key || !contains(call)) {
+            return;
+        }
+        (call.starts_with(key) ? starting : inside).push_back(call);
+    };
+    if (!m_prepared) {
+        for (const auto& [callsign, entry] : m_entries) {
+            if (callsign.find(key) != std::string::npos) {
+                offer(callsign);
+            }
+        }
+    } else {
+        // In the sorted text the first hits are the first in alphabetical order, so the scan ends
+        // once each group holds enough.
+        const std::string_view text(m_sorted);
+        std::size_t at = 0;
+        while (starting.size() < limit || inside.size() < limit) {
+            const std::size_t hit = text.find(key, at);
+            if (hit == std::string_view::npos) {
+                break;
+            }
+            const std::size_t begin = hit == 0 ? 0 : text.rfind('\n', hit - 1) + 1;
+            const std::size_t end = text.find('\n', hit);
+            offer(text.substr(begin, end - begin));
+            at = end + 1;
+        }
+        for (const auto& call : m_recent) {
+            if (call.find(key) != std::string::npos) {
+                offer(call);
+            }
+        }
+    }
+    std::vector<std::string> result;
+    if (contains(key)) {
+        result.push_back(key);
+    }
+    for (auto* group : {&starting, &inside}) {
+        std::sort(group->begin(), group->end());
+        group->erase(std::unique(group->begin(), group->end()), group->end());
+        for (const auto call : *group) {
+            if (result.size() == limit) {
+                return result;
+            }
+            result.emplace_back(call);
+        }
+    }
+    return result;
 }
 
 std::string known_locator_hint(const KnownLocator& known) {
-    return "ismert: " + known.locator + ", " + known.date;
-}
-
-bool add_known_locator_file(KnownLocators& index, std::string_view bytes, std::string_view source) {
-    if (bytes.starts_with("Log records:")) {
-        const LogFileRead read = parse_log_file(bytes);
-        if (read.outcome == LogFileRead::Outcome::not_log_file) {
-            return false;
+    std::string hint = "ismert: " + known.locator + " (" + std::to_string(known.logs) + " log)";
+    if (!known.other.empty()) {
+        hint += " / " + known.other + " (" + std::to_string(known.other_logs) + ")";
+    }
+    if (!known.worked_date.empty()) {
+        hint += "; kor\xE1"
+                "bban: " +
+                known.worked_date;
+        if (!known.worked_band.empty()) {
+            hint += ", " + known.worked_band;
         }
-        index.add_log_lines(read.lines, source);
-        return true;
     }
-    if (bytes.starts_with("[REG1TEST")) {
-        add_edi_records(index, split_lines(bytes).lines, source);
-        return true;
-    }
-    return false;
+    return hint;
 }
 
 KnownLocatorBuild build_known_locators(const std::vector<std::filesystem::path>& files,
@@ -176,9 +299,15 @@ KnownLocatorBuild build_known_locators(const std::vector<std::filesystem::path>&
             break;
         }
         const ReadResult read = read_file(file);
-        if (!read.status.ok || !add_known_locator_file(build.index, read.bytes, file.string())) {
-            build.skipped.push_back(file);
+        std::optional<std::vector<StationClaim>> claims;
+        if (read.status.ok) {
+            claims = read_station_claims(read.bytes);
         }
+        if (!claims) {
+            build.skipped.push_back(file);
+            continue;
+        }
+        build.index.replace_source(file.string(), std::move(*claims));
     }
     return build;
 }

@@ -1,12 +1,14 @@
 #pragma once
 
-// The locators of stations worked before, from the log files and EDI reports on the disk: for each
-// callsign the locator of its newest QSO, with the date and the file it came from.
+// The stations worked before, from the log files and EDI reports on the disk and the log being
+// kept: for each callsign the locator the evidence supports, how sure that is, when the station
+// was worked before, and the known callsigns that contain a typed text.
 //
-// Building reads many files, so it is a pure function from a list of paths to a value: the program
-// runs it on a worker thread at start, then moves the result to the window. Saving a log adds that
-// log's lines with `add_log_lines`; saves made while the build runs are kept in a second index and
-// laid over the built one with `merge`.
+// The evidence is kept per source (a file, or the log being kept), so a changed file or a deleted
+// QSO replaces what its source said. Building reads many files, so it is a pure function from a
+// list of paths to a value: the program runs it on a worker thread at start.
+
+#include "core/aids/station_claims.hpp"
 
 #include <cstddef>
 #include <cstdint>
@@ -22,55 +24,82 @@
 namespace vardex {
 
 struct KnownLocator {
-    std::string locator; // six characters, a valid locator
-    std::string date;    // of the QSO, "yyyy-mm-dd"
-    std::string time;    // of the QSO, "hh:mm:ss" (an EDI record has no seconds: "hh:mm:00")
-    std::string source;  // the file it was read from, or the name given to `add_log_lines`
+    std::string locator;     // six characters, a valid locator
+    int logs = 0;            // distinct sources that give it
+    bool own = false;        // the station's own header says so
+    std::string other;       // the strongest locator the evidence also gives; empty when none
+    int other_logs = 0;      // distinct sources that give `other`
+    std::string worked_date; // the newest earlier QSO, "yyyy-mm-dd"; empty when none
+    std::string worked_band; // its band, "432 MHz"; may be empty
     bool operator==(const KnownLocator&) const = default;
 };
 
 class KnownLocators {
 public:
     // The entry of a callsign as typed: blanks trimmed, letters upper-cased, otherwise exact, so
-    // a portable suffix such as "/P" names a station of its own.
+    // a portable suffix such as "/P" names a station of its own. The station's own statement
+    // (its newest header) wins; otherwise the locator given by the most distinct sources, and among
+    // equal counts the newest. The earlier QSO is the newest one outside the live source.
     std::optional<KnownLocator> find(std::string_view callsign) const;
+    // Callsigns with at least one claim.
     std::size_t size() const { return m_entries.size(); }
+    bool contains(std::string_view callsign) const;
 
-    // One QSO. `stamp` is "yyyy-mm-dd/hh:mm:ss"; a QSO whose stamp is not a date and time, whose
-    // callsign is empty or whose locator is not valid is passed over. The newest QSO of a callsign
-    // wins; between two of the same time the later one added wins, so a corrected log saved again
-    // replaces what it said before.
-    void add_qso(std::string_view callsign, std::string_view locator, std::string_view stamp,
-                 std::string_view source);
-    // Every QSO of the LogLines (lines marked "D" too: the station was there all the same).
-    void add_log_lines(const std::vector<std::string>& lines, std::string_view source);
-    // Lays `newer` over this index, callsign by callsign, as if its QSOs were added after these.
-    void merge(const KnownLocators& newer);
+    // What `source` says now replaces what it said before; no claims remove it. The live source is
+    // the log being kept: it counts as evidence but is no earlier QSO.
+    void replace_source(std::string_view source, std::vector<StationClaim> claims, bool live = false);
+    void remove_source(std::string_view source) { replace_source(source, {}); }
+    // Room for about this many callsigns, before a large build.
+    void reserve(std::size_t callsigns);
+    std::vector<std::string> sources() const;
+
+    // Up to `limit` known callsigns containing `typed` (upper-cased, trimmed; three characters or
+    // more, else none): the exact callsign first, then those starting with it, then the others,
+    // each group in alphabetical order.
+    std::vector<std::string> complete(std::string_view typed, std::size_t limit = 10) const;
+    // Sorts the callsigns for `complete`; callsigns added later are searched one by one until the
+    // next call. The worker calls it after a build, so the window never waits for it.
+    void prepare_completion();
 
 private:
-    struct Entry {
-        std::string locator;
-        std::string stamp; // "yyyy-mm-dd/hh:mm:ss": ordered as text
+    struct Claim {
         std::uint32_t source = 0;
+        char locator[6] = {};
+        bool own = false;
+        std::uint16_t band = 0;
+        std::uint64_t stamp = 0; // yyyymmddhhmmss
+    };
+    struct Entry {
+        const std::string* callsign = nullptr; // the key it is kept under
+        std::vector<Claim> claims;
+    };
+    struct Source {
+        std::string name;
+        bool live = false;
+        std::vector<Entry*> entries; // one per callsign the source has claims for
     };
     struct Hash {
         using is_transparent = void;
         std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
     };
-    std::uint32_t source_id(std::string_view source);
-    void offer(std::string_view key, std::string_view locator, std::string_view stamp, std::uint32_t source);
+    using Entries = std::unordered_map<std::string, Entry, Hash, std::equal_to<>>;
 
-    std::unordered_map<std::string, Entry, Hash, std::equal_to<>> m_entries;
-    std::vector<std::string> m_sources;
+    std::uint16_t band_id(std::string_view band);
+    void drop_source(std::uint32_t id);
+
+    Entries m_entries;
+    std::vector<Source> m_sources; // a removed source keeps its slot, empty, until reused
+    std::unordered_map<std::string, std::uint32_t, Hash, std::equal_to<>> m_source_ids;
+    std::vector<std::string> m_bands{std::string()};
+    // `complete`: the callsigns sorted, each ended by '\n', in one text; and those added since.
+    std::string m_sorted;
+    std::vector<std::string> m_recent;
+    bool m_prepared = false;
 };
 
-// "ismert: JN97KM, 2026-05-02": the hint beside the received-locator field (Windows-1250).
+// "ismert: KN22EE (9 log)", "ismert: KN22EE (9 log) / KN21EE (1)", then the earlier QSO when there
+// is one ("; korábban: 2026-09-05, 432 MHz"): the hint beside the received locator (Windows-1250).
 std::string known_locator_hint(const KnownLocator& known);
-
-// Reads one file's text into `index`: a log file ("Log records:"; a file that ends before "End"
-// gives the lines it holds) or an EDI report ("[REG1TEST"; its QSO records). False, with `index`
-// unchanged, for anything else.
-bool add_known_locator_file(KnownLocators& index, std::string_view bytes, std::string_view source);
 
 struct KnownLocatorBuild {
     KnownLocators index;
@@ -78,9 +107,8 @@ struct KnownLocatorBuild {
     bool stopped = false;                       // a stop was requested before the last file
 };
 
-// Reads the files in the order given; later files win ties. Never throws for a file: one that
-// cannot be read or is not a log or report is listed in `skipped`. A stop request is honoured
-// between two files.
+// Reads the files in the order given. Never throws for a file: one that cannot be read or is not a
+// log or report is listed in `skipped`. A stop request is honoured between two files.
 KnownLocatorBuild build_known_locators(const std::vector<std::filesystem::path>& files,
                                        std::stop_token stop = {});
 

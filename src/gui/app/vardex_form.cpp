@@ -25,6 +25,7 @@
 #include "core/log/log_line.hpp"
 #include "core/station/station_settings.hpp"
 #include "core/text/text.hpp"
+#include "gui/aids/known_stations.hpp"
 #include "gui/app/guide_panel.hpp"
 #include "gui/app/session_keeper.hpp"
 #include "gui/app/top_strip.hpp"
@@ -267,39 +268,13 @@ void Vardex_form::show_panel(Panel which) {
 }
 
 void Vardex_form::start_known_locators() {
-    m_log_panel->entry_form()->set_known_locators(
-        [this](const QString& callsign) -> std::optional<KnownLocatorHint> {
-            const KnownLocators& index = m_known_ready ? m_known : m_known_later;
-            const std::optional<KnownLocator> known = index.find(to_core(callsign));
-            if (!known) {
-                return std::nullopt;
-            }
-            return KnownLocatorHint{from_core(known->locator), from_core(known_locator_hint(*known))};
-        });
-    connect(m_log_panel, &LogPanel::log_file_saved, this, [this](const QString& file_path) {
-        (m_known_ready ? m_known : m_known_later).add_log_lines(contest_log().lines(), to_core(file_path));
-    });
-    // Reading every log and report may take a while: the window does not wait for it.
-    const std::vector<std::filesystem::path> files =
-        known_locator_sources({m_paths.log_dir, m_paths.report_dir});
-    QPointer<Vardex_form> window(this);
-    m_known_build = std::jthread([window, files](std::stop_token stop) {
-        auto built = std::make_shared<KnownLocatorBuild>(build_known_locators(files, stop));
-        if (stop.stop_requested()) {
-            return;
-        }
-        QMetaObject::invokeMethod(
-            qApp,
-            [window, built] {
-                if (window) {
-                    window->m_known = std::move(built->index);
-                    window->m_known.merge(window->m_known_later);
-                    window->m_known_later = KnownLocators();
-                    window->m_known_ready = true;
-                }
-            },
-            Qt::QueuedConnection);
-    });
+    KnownStations::LiveLog live;
+    live.log = [this]() -> const ContestLog& { return contest_log(); };
+    live.band = [this] { return own_station().tx_PBand; };
+    m_known = new KnownStations({m_paths.log_dir, m_paths.report_dir},
+                                m_paths.system_dir / "known_stations.db", std::move(live), this);
+    m_known->attach(m_log_panel);
+    m_known->start();
 }
 
 // The radio and the rotator: their worker, what the strip shows of them, the button and the key.

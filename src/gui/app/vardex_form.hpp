@@ -13,7 +13,6 @@
 #include <string>
 #include <thread>
 
-#include "core/aids/known_locators.hpp"
 #include "core/app/app_paths.hpp"
 #include "core/dxcc/dxcc.hpp"
 #include "core/log/contest_log.hpp"
@@ -33,6 +32,7 @@ class MapPanel;
 class SessionKeeper;
 class EdiPanel;
 class GuidePanel;
+class KnownStations;
 class LogPanel;
 class TopStrip;
 class StationControl;
@@ -123,12 +123,8 @@ private:
     QTimer* m_entry_store_timer = nullptr;
     // The entry line of a restored session, put back once more after the log panel first opens.
     std::optional<EntryState> m_restored_entry;
-    // The locators of stations worked before: read from LOG and REPORT on a worker thread at
-    // start; logs saved meanwhile wait in m_known_later.
-    KnownLocators m_known;
-    KnownLocators m_known_later;
-    bool m_known_ready = false;
-    std::jthread m_known_build;
+    // The stations worked before, read from LOG and REPORT off the window's thread.
+    KnownStations* m_known = nullptr;
 
     TopStrip* m_strip = nullptr;
     QLabel* m_status_line = nullptr;

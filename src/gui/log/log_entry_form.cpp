@@ -149,6 +149,10 @@ void LogEntryForm::build_fields() {
     m_uj_label->setPalette(fresh);
     m_ismert_label = new QLabel(this);
     m_ismert_label->setObjectName(QStringLiteral("ismert_label"));
+    // A long hint takes the room there is, on two lines beside the fields, and never narrows them.
+    m_ismert_label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    m_ismert_label->setWordWrap(true);
+    m_ismert_label->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     m_qso_rate_label = new QLabel(this);
     m_qso_rate_label->setObjectName(QStringLiteral("qso_rate_label"));
     m_qso_rate_label->setToolTip(QStringLiteral("QSO az utolsó 60 percben; az utolsó 10 perc hatszorosa"));
@@ -171,6 +175,7 @@ void LogEntryForm::build_fields() {
     m_callsign_watcher =
         new FocusLossWatcher(m_kapott_hivojel_text, [this] { kapott_hivojel_text_LostFocus(); });
     m_kapott_hivojel_text->installEventFilter(m_callsign_watcher);
+    m_call_completion = new CallCompletion(m_kapott_hivojel_text, this);
 }
 
 void LogEntryForm::build_layout() {
@@ -213,8 +218,9 @@ void LogEntryForm::build_layout() {
     place(2, 3, caption(this, QStringLiteral("Irány:"), m_irany_text), m_irany_text);
     place(2, 4, caption(this, QStringLiteral("Pontszám:"), m_pontszam_text), m_pontszam_text);
     place(2, 5, caption(this, QStringLiteral("Össz. pontszám:"), m_ossz_pontszam_text), m_ossz_pontszam_text);
-    fields->addWidget(m_ismert_label, 1, 5, 1, 2);
+    fields->addWidget(m_ismert_label, 0, 5, 2, 2);
     fields->setColumnStretch(6, 1);
+    fields->addWidget(m_call_completion, 0, 7, 4, 1);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

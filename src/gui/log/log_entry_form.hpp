@@ -14,6 +14,7 @@
 #include "core/log/contest_log.hpp"
 #include "core/log/log_file.hpp"
 #include "core/log/log_line.hpp"
+#include "gui/log/call_completion.hpp"
 
 class QCheckBox;
 class QComboBox;
@@ -51,6 +52,8 @@ public:
     void set_known_locators(KnownLocatorLookup lookup) { m_known_locators = std::move(lookup); }
     // The squares and entities of the log, for "ÚJ NÉGYZET" / "ÚJ DXCC" while typing.
     void set_worked(const WorkedIndex& worked) { m_worked = &worked; }
+    // The known callsigns listed beside the received callsign while it is typed.
+    void set_call_completion(CompletionSource source) { m_call_completion->set_source(std::move(source)); }
     ~LogEntryForm() override;
 
     // The lists to their first entries and the fields set for the next QSO.
@@ -162,6 +165,7 @@ private:
     QLabel* m_uj_label = nullptr;
     QLabel* m_ismert_label = nullptr;
     QLabel* m_qso_rate_label = nullptr;
+    CallCompletion* m_call_completion = nullptr;
 };
 
 } // namespace vardex::gui

@@ -387,6 +387,7 @@ void LogPanel::load_log_cmd_Click() {
     if (m_journal != nullptr) {
         m_journal->loaded(contest_log().lines(), file.station, chosen->path);
     }
+    Q_EMIT log_file_loaded(chosen->path);
     tell_missing_end(m_dialogs, file);
 }
 

@@ -100,6 +100,8 @@ Q_SIGNALS:
     void log_file_saved(const QString& file_path);
     // A field of the entry line changed (typed, picked or set by the program).
     void entry_state_changed();
+    // A log file was read into the list: the log stands for that file now.
+    void log_file_loaded(const QString& file_path);
 
 public Q_SLOTS:
     void log_hozzaad_cmd_Click();

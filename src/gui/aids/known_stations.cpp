@@ -1,0 +1,130 @@
+#include "gui/aids/known_stations.hpp"
+
+#include <QCoreApplication>
+#include <QMetaObject>
+#include <QPointer>
+
+#include <utility>
+
+#include "core/session/known_station_cache.hpp"
+#include "core/text/file_io.hpp"
+#include "gui/common/text_bridge.hpp"
+#include "gui/log/log_entry_form.hpp"
+#include "gui/log/log_list_model.hpp"
+#include "gui/log/log_panel.hpp"
+
+namespace vardex::gui {
+
+namespace {
+
+// The log before it has a file: no path can have this name.
+constexpr const char* kUnsavedLog = "\n(log)";
+
+} // namespace
+
+KnownStations::KnownStations(std::vector<std::filesystem::path> folders, std::filesystem::path cache_file,
+                             LiveLog live, QObject* parent)
+    : QObject(parent), m_folders(std::move(folders)), m_cache_file(std::move(cache_file)),
+      m_live(std::move(live)), m_live_source(kUnsavedLog) {}
+
+KnownStations::~KnownStations() {
+    m_build.request_stop();
+}
+
+void KnownStations::attach(LogPanel* panel) {
+    LogEntryForm* form = panel->entry_form();
+    form->set_known_locators([this](const QString& callsign) { return lookup(callsign); });
+    const CompletionSource source = [this, panel](const QString& typed) {
+        std::vector<CompletionEntry> entries;
+        for (const QString& call : complete(typed)) {
+            entries.push_back(
+                CompletionEntry{call, panel->contest_log().find_callsign(to_core(call)).has_value()});
+        }
+        return entries;
+    };
+    form->set_call_completion(source);
+    // What was typed before the files were read gets its list when they are.
+    connect(this, &KnownStations::became_ready, form, [form, source] { form->set_call_completion(source); });
+    connect(panel, &LogPanel::log_file_saved, this, &KnownStations::log_file_is);
+    connect(panel, &LogPanel::log_file_loaded, this, &KnownStations::log_file_is);
+    const LogListModel* model = panel->model();
+    connect(model, &QAbstractItemModel::rowsInserted, this, &KnownStations::log_changed);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, &KnownStations::log_changed);
+    connect(model, &QAbstractItemModel::dataChanged, this, &KnownStations::log_changed);
+    connect(model, &QAbstractItemModel::modelReset, this, &KnownStations::log_changed);
+}
+
+void KnownStations::start() {
+    QPointer<KnownStations> self(this);
+    m_build = std::jthread([self, folders = m_folders, cache = m_cache_file](std::stop_token stop) {
+        auto built = std::make_shared<KnownStationBuild>(
+            build_known_stations(known_locator_sources(folders), cache, stop));
+        if (stop.stop_requested()) {
+            return;
+        }
+        QMetaObject::invokeMethod(
+            qApp,
+            [self, built] {
+                if (self) {
+                    self->take_build(std::move(built->build));
+                }
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void KnownStations::take_build(KnownLocatorBuild build) {
+    m_index = std::move(build.index);
+    m_ready = true;
+    // The log laid over the files again, as it stands now.
+    m_live_dirty = true;
+    Q_EMIT became_ready();
+}
+
+void KnownStations::refresh_live() {
+    if (!m_live_dirty) {
+        return;
+    }
+    m_live_dirty = false;
+    m_index.replace_source(m_live_source, log_line_claims(m_live.log().lines(), m_live.band()), true);
+}
+
+void KnownStations::log_file_is(const QString& file_path) {
+    const std::string path = std::filesystem::path(file_path.toStdU16String()).string();
+    if (path == m_live_source) {
+        m_live_dirty = true;
+        return;
+    }
+    // The file the log stood for says again what it says on the disk.
+    const std::string before = std::exchange(m_live_source, path);
+    m_index.remove_source(before);
+    if (before != kUnsavedLog) {
+        const ReadResult read = read_file(before);
+        if (read.status.ok) {
+            if (auto claims = read_station_claims(read.bytes)) {
+                m_index.replace_source(before, std::move(*claims));
+            }
+        }
+    }
+    m_live_dirty = true;
+}
+
+std::optional<KnownLocatorHint> KnownStations::lookup(const QString& callsign) {
+    refresh_live();
+    const std::optional<KnownLocator> known = m_index.find(to_core(callsign));
+    if (!known) {
+        return std::nullopt;
+    }
+    return KnownLocatorHint{from_core(known->locator), from_core(known_locator_hint(*known))};
+}
+
+std::vector<QString> KnownStations::complete(const QString& typed) {
+    refresh_live();
+    std::vector<QString> calls;
+    for (const auto& call : m_index.complete(to_core(typed))) {
+        calls.push_back(from_core(call));
+    }
+    return calls;
+}
+
+} // namespace vardex::gui
