@@ -42,6 +42,13 @@ std::optional<int> digits(std::string_view text) {
     return value;
 }
 
+void keep_db_report(std::string& line, Column column, std::string_view report) {
+    report = trim_blanks(report);
+    if (!report.empty() && (report.front() == '-' || report.front() == '+')) {
+        line.replace(column.first - 1, column.width, fit(report, column.width));
+    }
+}
+
 } // namespace
 
 std::optional<long long> log_time_seconds(std::string_view time) {
@@ -144,6 +151,9 @@ ExternalLine compose_external_qso(const ExternalQso& qso, const ScoringChoice& s
         return result;
     }
     result.line = std::move(composed.line);
+    // A dB report ("-05", "+02") keeps its sign: the numeric rule would write "-00" and "002".
+    keep_db_report(result.line, log_columns::received_report, qso.received_report);
+    keep_db_report(result.line, log_columns::sent_report, qso.sent_report);
     return result;
 }
 

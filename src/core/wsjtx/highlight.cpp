@@ -34,7 +34,8 @@ std::string WorkedIndex::entity_of(std::string_view callsign) const {
     if (m_dxcc == nullptr || m_dxcc->empty()) {
         return {};
     }
-    std::string entity = m_dxcc->dxcc_kereses(callsign);
+    // The answer begins with the entity's code; "000" for none.
+    std::string entity = m_dxcc->dxcc_kereses(callsign).substr(0, 3);
     return entity == "000" ? std::string() : entity;
 }
 
