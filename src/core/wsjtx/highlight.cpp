@@ -107,9 +107,13 @@ std::optional<HighlightCallsign> HighlightBook::decoded(const DecodedStation& st
 }
 
 std::vector<HighlightCallsign> HighlightBook::refresh(const WorkedIndex& index, const ContestLog& log) {
+    return refresh([&](const DecodedStation& station) { return index.standing(log, station); });
+}
+
+std::vector<HighlightCallsign> HighlightBook::refresh(const std::function<Standing(const DecodedStation&)>& judge) {
     std::vector<HighlightCallsign> out;
     for (auto it = m_entries.begin(); it != m_entries.end();) {
-        const Standing now = index.standing(log, DecodedStation{it->first, it->second.locator});
+        const Standing now = judge(DecodedStation{it->first, it->second.locator});
         if (now == it->second.standing) {
             ++it;
             continue;

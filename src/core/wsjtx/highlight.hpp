@@ -6,6 +6,7 @@
 // decode never scans the log.
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -59,6 +60,7 @@ public:
     std::optional<HighlightCallsign> decoded(const DecodedStation& station, Standing standing);
     // After a change of the log: the messages for the stations whose standing changed.
     std::vector<HighlightCallsign> refresh(const WorkedIndex& index, const ContestLog& log);
+    std::vector<HighlightCallsign> refresh(const std::function<Standing(const DecodedStation&)>& judge);
     // The messages that clear every highlight; the book is then empty.
     std::vector<HighlightCallsign> clear_all();
 

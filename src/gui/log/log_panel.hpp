@@ -13,6 +13,7 @@
 
 #include "core/app/app_paths.hpp"
 #include "core/log/contest_log.hpp"
+#include "core/log/external_qso.hpp"
 #include "core/log/log_line.hpp"
 #include "gui/common/contest_state.hpp"
 #include "gui/log/log_entry_form.hpp"
@@ -80,6 +81,20 @@ public:
         m_form->show_rate(now);
     }
 
+    // A QSO made in another program (WSJT-X): composed like a typed one under the rule in force,
+    // added to the list and the session store, the list scrolled to it. The entry fields the
+    // operator may be typing in stay as they are; only the log serial moves on when the QSO took
+    // the one it showed. A QSO already in the log (same callsign within two minutes) is kept out.
+    struct ExternalAdd {
+        enum class Status { added, already_logged, refused };
+        Status status = Status::refused;
+        int row = -1;
+        QString message; // for the status line
+    };
+    ExternalAdd add_external_qso(const ExternalQso& qso);
+    // The scoring choices of the entry form as they stand.
+    ScoringChoice scoring_choice() const;
+
     // The highlighted row, -1 for none.
     int selected_row() const;
     // Selects and shows one line of the list.
@@ -100,6 +115,8 @@ public Q_SLOTS:
     void save_log_cmd_Click();
     void load_log_cmd_Click();
     void adif_save_cmd_Click();
+    // "ADIF beolvasás": the QSOs of an ADIF file into the log, as add_external_qso() adds them.
+    void adif_load_cmd_Click();
 
 private:
     void build();
@@ -110,6 +127,8 @@ private:
     void clear_selection();
     // After every change of the log: the total score and the unsaved-changes flag.
     void log_changed_by_operator();
+    // Adds a composed line of another program; the row.
+    int add_external_line(const std::string& line);
 
     OwnStationAccess m_station;
     ContestState& m_state;
@@ -132,6 +151,7 @@ private:
     QPushButton* m_save_log_cmd = nullptr;
     QPushButton* m_load_log_cmd = nullptr;
     QPushButton* m_adif_save_cmd = nullptr;
+    QPushButton* m_adif_load_cmd = nullptr;
     std::function<QString()> m_contest_name;
 };
 
