@@ -53,6 +53,14 @@ struct AdifOptions {
 };
 int run_adif(const AdifOptions& options, std::ostream& out, std::ostream& err);
 
+struct AdifImportOptions {
+    std::string log;
+    std::optional<std::string> multiplier; // points multiplier 1-9, "1" when not given
+    std::vector<std::string> adif_files;
+};
+// Adds the QSOs of ADIF files to a log file and writes it back (atomically) when any was added.
+int run_adif_import(const AdifImportOptions& options, std::ostream& out, std::ostream& err);
+
 // The folder of the running executable (for the bundled DXCC list).
 std::filesystem::path executable_dir();
 

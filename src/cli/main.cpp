@@ -18,6 +18,7 @@ constexpr std::string_view kUsage =
     "[--ascii]\n"
     "       vardex-cli check-edi FILE\n"
     "       vardex-cli adif --log FILE [--header FILE] [--output FILE] [--created \"YYYYMMDD HHMMSS\"]\n"
+    "       vardex-cli adif-import --log FILE [--multiplier M] ADIF...\n"
     "       vardex-cli dxcc [--dxcc FILE] CALL...\n"
     "       vardex-cli dxcc-import COUNTRY_FILE [--output FILE]\n";
 
@@ -33,6 +34,7 @@ constexpr Usage kCommandUsage[] = {
     {"check-edi", "usage: vardex-cli check-edi FILE\n"},
     {"adif",
      "usage: vardex-cli adif --log FILE [--header FILE] [--output FILE] [--created \"YYYYMMDD HHMMSS\"]\n"},
+    {"adif-import", "usage: vardex-cli adif-import --log FILE [--multiplier M] ADIF...\n"},
     {"dxcc", "usage: vardex-cli dxcc [--dxcc FILE] CALL...\n"},
     {"dxcc-import", "usage: vardex-cli dxcc-import COUNTRY_FILE [--output FILE]\n"},
 };
@@ -123,6 +125,18 @@ int main(int argc, char** argv) {
         ->check(kTimestamp)
         ->type_name("\"YYYYMMDD HHMMSS\"");
 
+    cli::AdifImportOptions adif_import;
+    CLI::App* adif_import_app =
+        app.add_subcommand("adif-import", "Add the QSOs of ADIF files to a log file, keeping repeats out");
+    adif_import_app->add_option("--log", adif_import.log, "The log file, written back")
+        ->required()
+        ->check(kNonEmpty)
+        ->type_name("FILE");
+    optional_file(*adif_import_app, "--multiplier", adif_import.multiplier,
+                  "Points multiplier 1-9 (default 1)")
+        ->type_name("M");
+    adif_import_app->add_option("ADIF", adif_import.adif_files, "ADIF files")->required()->check(kNonEmpty);
+
     cli::DxccOptions dxcc;
     CLI::App* dxcc_app = app.add_subcommand("dxcc", "Look up the DXCC entry of each callsign");
     dxcc_app->add_option("--dxcc", dxcc.dxcc, "The DXCC list (default: the user's, else the bundled one)")
@@ -182,6 +196,9 @@ int main(int argc, char** argv) {
     }
     if (adif_app->parsed()) {
         return cli::run_adif(adif, std::cout, std::cerr);
+    }
+    if (adif_import_app->parsed()) {
+        return cli::run_adif_import(adif_import, std::cout, std::cerr);
     }
     if (dxcc_app->parsed()) {
         return cli::run_dxcc(dxcc, std::cout, std::cerr);

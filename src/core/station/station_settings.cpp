@@ -57,12 +57,43 @@ void take_value(DeviceSettings& device, std::string_view name, std::string_view 
     }
 }
 
+// An IPv4 address in dotted form: four numbers 0..255.
+bool plausible_address(std::string_view text) {
+    int parts = 0;
+    std::size_t at = 0;
+    while (parts < 4) {
+        const std::size_t end = parts < 3 ? text.find('.', at) : text.size();
+        if (end == std::string_view::npos || !whole_number(text.substr(at, end - at), 0, 255) ||
+            end - at > 3) {
+            return false;
+        }
+        ++parts;
+        at = end + 1;
+    }
+    return true;
+}
+
+void take_wsjtx_value(WsjtxSettings& wsjtx, std::string_view name, std::string_view value) {
+    if (name == "enabled") {
+        if (value == "0" || value == "1") {
+            wsjtx.enabled = value == "1";
+        }
+    } else if (name == "address" && plausible_address(value)) {
+        wsjtx.address = std::string(value);
+    } else if (name == "port") {
+        wsjtx.port = whole_number(value, 1, 65535).value_or(wsjtx.port);
+    }
+}
+
 } // namespace
 
 std::string format_station_settings(const StationSettings& settings) {
     std::string out;
     add_device(out, "radio", settings.radio);
     add_device(out, "rotator", settings.rotator);
+    out += std::string("wsjtx.enabled=") + (settings.wsjtx.enabled ? "1" : "0") + "\r\n";
+    out += "wsjtx.address=" + settings.wsjtx.address + "\r\n";
+    out += "wsjtx.port=" + std::to_string(settings.wsjtx.port) + "\r\n";
     return out;
 }
 
@@ -85,6 +116,8 @@ StationSettings parse_station_settings(std::string_view bytes) {
             take_value(settings.radio, name, value);
         } else if (device == "rotator") {
             take_value(settings.rotator, name, value);
+        } else if (device == "wsjtx") {
+            take_wsjtx_value(settings.wsjtx, name, value);
         }
     }
     return settings;

@@ -22,9 +22,20 @@ struct DeviceSettings {
     bool operator==(const DeviceSettings&) const = default;
 };
 
+// The link to WSJT-X: off by default; the address it sends its UDP messages to (a multicast group
+// such as 239.255.0.1 lets several programs listen) and the port.
+struct WsjtxSettings {
+    bool enabled = false;
+    std::string address = "127.0.0.1";
+    int port = 2237;
+
+    bool operator==(const WsjtxSettings&) const = default;
+};
+
 struct StationSettings {
     DeviceSettings radio;
     DeviceSettings rotator;
+    WsjtxSettings wsjtx;
 
     bool operator==(const StationSettings&) const = default;
 };

@@ -147,6 +147,12 @@ TopStrip::TopStrip(QWidget* parent) : QWidget(parent) {
     buttons->addSpacing(8);
     buttons->addWidget(m_rotor_caption);
     buttons->addWidget(m_rotor_text);
+    // The WSJT-X link's state, shown while the link is on.
+    m_wsjtx_text = new QLabel(this);
+    m_wsjtx_text->setObjectName(QStringLiteral("wsjtx_text"));
+    m_wsjtx_text->setVisible(false);
+    buttons->addSpacing(8);
+    buttons->addWidget(m_wsjtx_text);
     buttons->addSpacing(12);
     buttons->addWidget(m_valtozas_jelzo);
     buttons->addSpacing(8);
@@ -290,6 +296,11 @@ void TopStrip::show_rotator(const RotatorView& view) {
     } else {
         m_rotor_text->setText(QStringLiteral("%1°").arg(qRound(view.azimuth) % 360));
     }
+}
+
+void TopStrip::show_wsjtx(const QString& text) {
+    m_wsjtx_text->setText(text);
+    m_wsjtx_text->setVisible(!text.isEmpty());
 }
 
 } // namespace vardex::gui

@@ -42,6 +42,7 @@ public:
     QPushButton* allomas_cmd() const { return m_allomas_cmd; }
     QLabel* radio_text() const { return m_radio_text; }
     QLabel* rotor_text() const { return m_rotor_text; }
+    QLabel* wsjtx_text() const { return m_wsjtx_text; }
 
     // The start values: empty callsign, locator and name, sex ".....", band "145 MHZ".
     void form_inic();
@@ -67,6 +68,9 @@ public:
     void show_rotator(const RotatorView& view);
     bool radio_out_of_band() const { return m_out_of_band; }
 
+    // The WSJT-X link's state ("WSJT-X: FT8 144,174 MHz"); hidden for an empty text (link off).
+    void show_wsjtx(const QString& text);
+
     // The text the strip shows for a device that can not be reached, in red, with the reason
     // when there is one ("nincs kapcsolat: nem válaszol").
     static QString no_connection_text();
@@ -91,6 +95,7 @@ private:
     QLabel* m_radio_text = nullptr;
     QLabel* m_rotor_caption = nullptr;
     QLabel* m_rotor_text = nullptr;
+    QLabel* m_wsjtx_text = nullptr;
     QPushButton* m_forgat_cmd = nullptr;
     QPushButton* m_allomas_cmd = nullptr;
     RadioView m_radio;

@@ -36,6 +36,7 @@
 #include "gui/map/map_panel.hpp"
 #include "gui/station/station_control.hpp"
 #include "gui/station/station_dialog.hpp"
+#include "gui/wsjtx/wsjtx_bridge.hpp"
 
 namespace vardex::gui {
 
@@ -298,6 +299,8 @@ void Vardex_form::build_station() {
     auto* turn_key = new QShortcut(QKeySequence(Qt::Key_F5), this);
     turn_key->setObjectName(QStringLiteral("forgat_key"));
     connect(turn_key, &QShortcut::activated, this, &Vardex_form::forgat_cmd_Click);
+
+    m_wsjtx = new WsjtxBridge(*m_log_panel, *m_strip, m_dialogs, this);
 }
 
 std::filesystem::path Vardex_form::station_file() const {
@@ -305,7 +308,10 @@ std::filesystem::path Vardex_form::station_file() const {
 }
 
 void Vardex_form::start_station() {
-    m_station->apply(read_station_settings(station_file()));
+    const StationSettings settings = read_station_settings(station_file());
+    m_station->apply(settings);
+    m_wsjtx->set_dxcc(m_dxcc);
+    m_wsjtx->apply(settings.wsjtx);
 }
 
 // Told once for each loss, on the status line with one beep: the operator's keys stay in the log.
@@ -335,7 +341,12 @@ void Vardex_form::allomas_cmd_Click() {
         if (!saved.ok) {
             warn(m_dialogs, QString::fromStdString(saved.message));
         }
+        // The link starts anew only when its settings changed, so its state stays otherwise.
+        const bool wsjtx_changed = settings.wsjtx != m_station->settings().wsjtx;
         m_station->apply(settings);
+        if (wsjtx_changed) {
+            m_wsjtx->apply(settings.wsjtx);
+        }
     });
     dialog->open();
 }

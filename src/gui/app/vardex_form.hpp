@@ -36,6 +36,7 @@ class KnownStations;
 class LogPanel;
 class TopStrip;
 class StationControl;
+class WsjtxBridge;
 enum class StationDevice;
 
 class Vardex_form : public QWidget {
@@ -69,6 +70,8 @@ public:
     QLabel* status_line() const { return m_status_line; }
     LogPanel* log_panel() const { return m_log_panel; }
     StationControl* station() const { return m_station; }
+    // The WSJT-X link with what it is tied to.
+    WsjtxBridge* wsjtx() const { return m_wsjtx; }
     // Where the radio and rotator settings are kept.
     std::filesystem::path station_file() const;
 
@@ -136,6 +139,7 @@ private:
     MapPanel* m_terkep_keret = nullptr;
     QTimer* m_timer = nullptr;
     StationControl* m_station = nullptr;
+    WsjtxBridge* m_wsjtx = nullptr;
     // The radio's last mode, so the mode list follows changes only.
     QString m_radio_mode;
     bool m_radio_connected = false;

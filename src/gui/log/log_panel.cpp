@@ -62,7 +62,8 @@ constexpr const char* kFocusOrder[] = {"log_lista",
                                        "szabaly_combo",
                                        "tavolsag_szamolo_cmd",
                                        "uj_lista_cmd",
-                                       "adif_save_cmd"};
+                                       "adif_save_cmd",
+                                       "adif_load_cmd"};
 
 } // namespace
 
@@ -135,6 +136,9 @@ void LogPanel::build() {
     m_load_log_cmd = button(this, QStringLiteral("load_log_cmd"), QStringLiteral("Lista beolvasás"));
     m_adif_save_cmd = button(this, QStringLiteral("adif_save_cmd"), QStringLiteral("ADIF mentés"));
     m_adif_save_cmd->setToolTip(QStringLiteral("A LOG ADIF formában a REPORT mappába, díjakhoz és QSL-hez"));
+    m_adif_load_cmd = button(this, QStringLiteral("adif_load_cmd"), QStringLiteral("ADIF beolvasás"));
+    m_adif_load_cmd->setToolTip(QStringLiteral(
+        "Egy ADIF fájl (például a WSJT-X wsjtx_log.adi fájlja) QSO-i a LOG-ba; ami már benne van, kimarad"));
 
     auto* qso_buttons = new QHBoxLayout;
     for (auto* b : {m_log_hozzaad_cmd, m_edit_cmd, m_log_felulir_cmd, m_QSO_torol_cmd, m_torles_cmd,
@@ -142,7 +146,7 @@ void LogPanel::build() {
         qso_buttons->addWidget(b);
     }
     qso_buttons->addStretch(1);
-    for (auto* b : {m_save_log_cmd, m_load_log_cmd, m_adif_save_cmd, m_uj_lista_cmd}) {
+    for (auto* b : {m_save_log_cmd, m_load_log_cmd, m_adif_save_cmd, m_adif_load_cmd, m_uj_lista_cmd}) {
         qso_buttons->addWidget(b);
     }
 
@@ -178,6 +182,7 @@ void LogPanel::connect_handlers() {
     connect(m_save_log_cmd, &QPushButton::clicked, this, &LogPanel::save_log_cmd_Click);
     connect(m_load_log_cmd, &QPushButton::clicked, this, &LogPanel::load_log_cmd_Click);
     connect(m_adif_save_cmd, &QPushButton::clicked, this, &LogPanel::adif_save_cmd_Click);
+    connect(m_adif_load_cmd, &QPushButton::clicked, this, &LogPanel::adif_load_cmd_Click);
 }
 
 void LogPanel::open_panel() {

@@ -13,6 +13,7 @@
 
 #include "core/app/app_paths.hpp"
 #include "core/log/contest_log.hpp"
+#include "core/log/external_qso.hpp"
 #include "core/log/log_line.hpp"
 #include "core/session/entry_state.hpp"
 #include "gui/common/contest_state.hpp"
@@ -89,6 +90,19 @@ public:
 
     // The file the log was last read from or written to; empty after "Új lista" or none yet.
     const QString& log_file_path() const { return m_log_file_path; }
+    // A QSO made in another program (WSJT-X): composed like a typed one under the rule in force,
+    // added to the list and the session store, the list scrolled to it. The entry fields the
+    // operator may be typing in stay as they are; only the log serial moves on when the QSO took
+    // the one it showed. A QSO already in the log (same callsign within two minutes) is kept out.
+    struct ExternalAdd {
+        enum class Status { added, already_logged, refused };
+        Status status = Status::refused;
+        int row = -1;
+        QString message; // for the status line
+    };
+    ExternalAdd add_external_qso(const ExternalQso& qso);
+    // The scoring choices of the entry form as they stand.
+    ScoringChoice scoring_choice() const;
 
     // The highlighted row, -1 for none.
     int selected_row() const;
@@ -114,6 +128,8 @@ public Q_SLOTS:
     void save_log_cmd_Click();
     void load_log_cmd_Click();
     void adif_save_cmd_Click();
+    // "ADIF beolvasás": the QSOs of an ADIF file into the log, as add_external_qso() adds them.
+    void adif_load_cmd_Click();
     // Enter in an entry field: the distance when the locator changed, the check, then the QSO is
     // added as "Hozzáad" adds it and the fields are cleared as "Törlés" clears them. `anyway`
     // (Ctrl+Enter) passes over the check.
@@ -139,6 +155,8 @@ private:
     bool add_from_fields();
     // Enter and Esc: the cursor back in the callsign, the fields cleared as "Törlés" clears them.
     void clear_for_next_qso();
+    // Adds a composed line of another program; the row.
+    int add_external_line(const std::string& line);
 
     OwnStationAccess m_station;
     ContestState& m_state;
@@ -161,6 +179,7 @@ private:
     QPushButton* m_save_log_cmd = nullptr;
     QPushButton* m_load_log_cmd = nullptr;
     QPushButton* m_adif_save_cmd = nullptr;
+    QPushButton* m_adif_load_cmd = nullptr;
     std::function<QString()> m_contest_name;
     QString m_log_file_path;
 };

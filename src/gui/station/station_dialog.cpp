@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 #include <array>
@@ -44,6 +45,7 @@ StationDialog::StationDialog(const StationSettings& settings, QWidget* parent) :
                                  station::kNetRadioModel, QStringLiteral("127.0.0.1:4532")));
     column->addWidget(device_box(QStringLiteral("Rotor"), QStringLiteral("rotator"), settings.rotator,
                                  m_rotator, station::kNetRotatorModel, QStringLiteral("127.0.0.1:4533")));
+    column->addWidget(wsjtx_box(settings.wsjtx));
     column->addWidget(buttons);
     resize(520, sizeHint().height());
 }
@@ -185,7 +187,40 @@ DeviceSettings StationDialog::device_settings(const DeviceFields& fields) {
 }
 
 StationSettings StationDialog::settings() const {
-    return StationSettings{device_settings(m_radio), device_settings(m_rotator)};
+    return StationSettings{device_settings(m_radio), device_settings(m_rotator), wsjtx_settings()};
+}
+
+QWidget* StationDialog::wsjtx_box(const WsjtxSettings& wsjtx) {
+    auto* box = new QGroupBox(QStringLiteral("WSJT-X"), this);
+    m_wsjtx_enabled =
+        new QCheckBox(QStringLiteral("Használom (a WSJT-X naplózott QSO-i a LOG-ba kerülnek)"), box);
+    m_wsjtx_enabled->setObjectName(QStringLiteral("wsjtx_enabled"));
+    m_wsjtx_enabled->setChecked(wsjtx.enabled);
+    m_wsjtx_address = new QLineEdit(QString::fromStdString(wsjtx.address), box);
+    m_wsjtx_address->setObjectName(QStringLiteral("wsjtx_address"));
+    m_wsjtx_address->setPlaceholderText(QStringLiteral("127.0.0.1, vagy csoportcím: 239.255.0.1"));
+    m_wsjtx_address->setToolTip(QStringLiteral("A WSJT-X Reporting lapján a UDP Server címe"));
+    m_wsjtx_port = new QSpinBox(box);
+    m_wsjtx_port->setObjectName(QStringLiteral("wsjtx_port"));
+    m_wsjtx_port->setRange(1, 65535);
+    m_wsjtx_port->setValue(wsjtx.port);
+    auto* form = new QFormLayout(box);
+    form->addRow(m_wsjtx_enabled);
+    form->addRow(QStringLiteral("Cím:"), m_wsjtx_address);
+    form->addRow(QStringLiteral("Port:"), m_wsjtx_port);
+    return box;
+}
+
+WsjtxSettings StationDialog::wsjtx_settings() const {
+    WsjtxSettings wsjtx;
+    wsjtx.enabled = m_wsjtx_enabled->isChecked();
+    const std::string address = m_wsjtx_address->text().trimmed().toStdString();
+    // An address the settings file would not take back (not a dotted IPv4 address) gives the
+    // default 127.0.0.1, so what is saved is what the link then uses.
+    const WsjtxSettings read = parse_station_settings("wsjtx.address=" + address + "\n").wsjtx;
+    wsjtx.address = read.address == address ? address : WsjtxSettings{}.address;
+    wsjtx.port = m_wsjtx_port->value();
+    return wsjtx;
 }
 
 } // namespace vardex::gui

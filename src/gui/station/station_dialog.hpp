@@ -17,6 +17,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QSpinBox;
 
 namespace vardex::gui {
 
@@ -54,6 +55,13 @@ private:
 
     DeviceFields m_radio;
     DeviceFields m_rotator;
+
+    // The WSJT-X link: used or not, the address it sends to and the port.
+    QWidget* wsjtx_box(const WsjtxSettings& wsjtx);
+    WsjtxSettings wsjtx_settings() const;
+    QCheckBox* m_wsjtx_enabled = nullptr;
+    QLineEdit* m_wsjtx_address = nullptr;
+    QSpinBox* m_wsjtx_port = nullptr;
 };
 
 } // namespace vardex::gui

@@ -1,0 +1,69 @@
+#include "cli/commands.hpp"
+
+#include "core/export/adif_import.hpp"
+#include "core/geo/locator.hpp"
+#include "core/log/entry_rules.hpp"
+#include "core/log/log_file.hpp"
+#include "core/text/file_io.hpp"
+
+#include <ostream>
+
+namespace vardex::cli {
+
+int run_adif_import(const AdifImportOptions& options, std::ostream& out, std::ostream& err) {
+    constexpr std::string_view kCommand = "vardex-cli adif-import: ";
+    const auto log_bytes = read_input(options.log, "adif-import", err);
+    if (!log_bytes) {
+        return 1;
+    }
+    const LogFileRead file = parse_log_file(*log_bytes);
+    if (file.outcome != LogFileRead::Outcome::ok) {
+        // A log cut short is not written back: what its end held would be lost for good.
+        err << kCommand << options.log << ": "
+            << (file.outcome == LogFileRead::Outcome::not_log_file
+                    ? "not a log file (\"Log records:\" missing)"
+                    : "the log file has no \"End\" line")
+            << "\n";
+        return 1;
+    }
+    const std::string multiplier = options.multiplier.value_or("1");
+    if (!parse_multiplier(multiplier)) {
+        err << kCommand << "--multiplier " << multiplier << ": not a whole number 1-9\n";
+        return 1;
+    }
+    std::vector<std::string> adif_files;
+    for (const std::string& path : options.adif_files) {
+        const auto bytes = read_input(path, "adif-import", err);
+        if (!bytes) {
+            return 1;
+        }
+        adif_files.push_back(*bytes);
+    }
+
+    ContestLog log(file.lines);
+    ScoringChoice scoring;
+    scoring.own_locator = file.station.QRA_text;
+    const int sex = file.station.sex_index;
+    scoring.own_sex = sex >= 0 && sex < static_cast<int>(kSexes.size()) ? kSexes[sex] : std::string();
+    scoring.multiplier = multiplier;
+    int added = 0;
+    for (std::size_t i = 0; i < adif_files.size(); ++i) {
+        const AdifImportReport report = import_adif(adif_files[i], log, scoring, file.station.tx_PBand,
+                                                    [&log](const std::string& line) { log.add(line); });
+        out << options.adif_files[i] << ": " << for_people(adif_import_summary(report));
+        for (const std::string& reason : report.reasons) {
+            err << kCommand << options.adif_files[i] << ": " << for_people(reason);
+        }
+        added += report.added;
+    }
+    if (added > 0) {
+        const IoStatus saved = save_file_atomic(options.log, compose_log_file(file.station, log.lines()));
+        if (!saved.ok) {
+            err << kCommand << for_people(saved.message);
+            return 1;
+        }
+    }
+    return finish_output(out, err, "adif-import");
+}
+
+} // namespace vardex::cli

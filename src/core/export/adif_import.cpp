@@ -1,0 +1,256 @@
+#include "core/export/adif_import.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <optional>
+
+#include "core/edi/bands.hpp"
+#include "core/text/text.hpp"
+#include "core/wsjtx/logged_qso.hpp"
+
+namespace vardex {
+
+namespace {
+
+std::string capitals(std::string_view text) {
+    std::string out;
+    for (const char c : trim_blanks(text)) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u >= 0x20 && u < 0x7f) {
+            out.push_back(c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c);
+        }
+    }
+    return out;
+}
+
+bool all_digits(std::string_view text) {
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool equal_ignoring_case(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && compare_ignoring_case(a, b) == 0;
+}
+
+// "yyyy-mm-dd/hh:mm:ss" of an ADIF date (YYYYMMDD) and time (HHMM or HHMMSS).
+std::optional<long long> adif_seconds(std::string_view date, std::string_view time) {
+    date = trim_blanks(date);
+    time = trim_blanks(time);
+    if (date.size() != 8 || !all_digits(date) || (time.size() != 4 && time.size() != 6) ||
+        !all_digits(time)) {
+        return std::nullopt;
+    }
+    const std::string seconds = time.size() == 6 ? std::string(time.substr(4, 2)) : std::string("00");
+    const std::string text = std::string(date.substr(0, 4)) + "-" + std::string(date.substr(4, 2)) + "-" +
+                             std::string(date.substr(6, 2)) + "/" + std::string(time.substr(0, 2)) + ":" +
+                             std::string(time.substr(2, 2)) + ":" + seconds;
+    return log_time_seconds(text);
+}
+
+// The first word of an exchange string when it is a number ("0007 JN79US" gives "0007").
+std::string leading_number(std::string_view text) {
+    text = trim_blanks(text);
+    const std::string_view word = text.substr(0, text.find(' '));
+    return all_digits(word) ? std::string(word) : std::string();
+}
+
+// A six-character locator.
+bool convertible_looking(std::string_view word) {
+    auto in = [](char c, char low, char high) { return c >= low && c <= high; };
+    return word.size() == 6 && in(word[0], 'A', 'R') && in(word[1], 'A', 'R') && in(word[2], '0', '9') &&
+           in(word[3], '0', '9') && in(word[4], 'A', 'X') && in(word[5], 'A', 'X');
+}
+
+// A locator word of an exchange string ("0007 JN79US" gives "JN79US").
+std::string exchange_locator(std::string_view text) {
+    const std::string upper = capitals(text);
+    std::string_view rest = upper;
+    while (!rest.empty()) {
+        const std::size_t end = std::min(rest.find(' '), rest.size());
+        const std::string_view word = rest.substr(0, end);
+        if (word.size() == 6 && convertible_looking(word)) {
+            return std::string(word);
+        }
+        rest = end < rest.size() ? rest.substr(end + 1) : std::string_view();
+    }
+    return {};
+}
+
+std::string reason(std::string_view callsign, std::string_view why) {
+    return (callsign.empty() ? std::string("?") : std::string(callsign)) + ": " + std::string(why);
+}
+
+} // namespace
+
+std::string_view AdifRecord::get(std::string_view name) const {
+    for (const auto& [field_name, value] : fields) {
+        if (field_name == name) {
+            return value;
+        }
+    }
+    return {};
+}
+
+std::vector<AdifRecord> parse_adif(std::string_view bytes) {
+    std::vector<AdifRecord> records;
+    std::size_t at = 0;
+    // A header is any text before the first tag that is not a field of a record; it ends at <EOH>.
+    if (!bytes.empty() && bytes.front() != '<') {
+        std::size_t search = 0;
+        bool found = false;
+        while ((search = bytes.find('<', search)) != std::string_view::npos) {
+            if (bytes.size() - search >= 5 && equal_ignoring_case(bytes.substr(search, 5), "<EOH>")) {
+                at = search + 5;
+                found = true;
+                break;
+            }
+            ++search;
+        }
+        if (!found) {
+            at = 0;
+        }
+    }
+    AdifRecord current;
+    while (at < bytes.size()) {
+        const std::size_t open = bytes.find('<', at);
+        if (open == std::string_view::npos) {
+            break;
+        }
+        const std::size_t close = bytes.find('>', open);
+        if (close == std::string_view::npos) {
+            break;
+        }
+        const std::string_view tag = bytes.substr(open + 1, close - open - 1);
+        at = close + 1;
+        const std::size_t colon = tag.find(':');
+        const std::string name = capitals(tag.substr(0, colon));
+        if (colon == std::string_view::npos) {
+            if (name == "EOR") {
+                if (!current.fields.empty()) {
+                    records.push_back(std::move(current));
+                }
+                current = AdifRecord{};
+            }
+            continue;
+        }
+        std::string_view length_text = tag.substr(colon + 1);
+        length_text = length_text.substr(0, length_text.find(':')); // a type letter may follow
+        std::size_t length = 0;
+        const auto [end, error] =
+            std::from_chars(length_text.data(), length_text.data() + length_text.size(), length);
+        if (error != std::errc() || end != length_text.data() + length_text.size()) {
+            continue;
+        }
+        if (length > bytes.size() - at) {
+            break;
+        }
+        current.fields.emplace_back(name, std::string(bytes.substr(at, length)));
+        at += length;
+    }
+    return records;
+}
+
+AdifQso adif_qso(const AdifRecord& record, std::string_view own_band) {
+    AdifQso out;
+    ExternalQso& qso = out.qso;
+    qso.callsign = capitals(record.get("CALL"));
+    if (qso.callsign.empty()) {
+        out.refusal = reason(qso.callsign, "nincs h\xEDv\xF3jel (CALL)");
+        return out;
+    }
+
+    std::optional<long long> when;
+    if (!trim_blanks(record.get("TIME_OFF")).empty()) {
+        const bool own_date = !trim_blanks(record.get("QSO_DATE_OFF")).empty();
+        when = adif_seconds(own_date ? record.get("QSO_DATE_OFF") : record.get("QSO_DATE"),
+                            record.get("TIME_OFF"));
+        // Without its own date a QSO that ended after midnight ended on the next day.
+        const auto on = adif_seconds(record.get("QSO_DATE"), record.get("TIME_ON"));
+        if (when && on && !own_date && *when < *on) {
+            *when += 86'400;
+        }
+    } else {
+        when = adif_seconds(record.get("QSO_DATE"), record.get("TIME_ON"));
+    }
+    if (!when) {
+        out.refusal =
+            reason(qso.callsign, "hib\xE1s vagy hi\xE1nyz\xF3 d\xE1tum vagy id\xF5 (QSO_DATE, TIME_ON)");
+        return out;
+    }
+    qso.time = log_time_text(*when);
+
+    if (const auto band = find_edi_band(own_band)) {
+        const std::string_view record_band = trim_blanks(record.get("BAND"));
+        const std::string_view freq = trim_blanks(record.get("FREQ"));
+        if (!record_band.empty()) {
+            if (!equal_ignoring_case(record_band, band->adif)) {
+                out.refusal = reason(qso.callsign, "m\xE1s s\xE1v (" + std::string(record_band) +
+                                                       ", a LOG s\xE1vja " + std::string(band->adif) + ")");
+                return out;
+            }
+        } else if (const auto mhz = parse_number(freq)) {
+            const double hz = *mhz * 1e6;
+            if (hz < static_cast<double>(band->low_hz) || hz > static_cast<double>(band->high_hz)) {
+                out.refusal =
+                    reason(qso.callsign, "m\xE1s s\xE1v (" + std::string(freq) + " MHz, a LOG s\xE1vja " +
+                                             std::string(band->adif) + ")");
+                return out;
+            }
+        }
+    }
+
+    const std::string_view submode = trim_blanks(record.get("SUBMODE"));
+    qso.mode = wsjtx::log_mode(submode.empty() ? record.get("MODE") : submode);
+    qso.sent_report = capitals(record.get("RST_SENT"));
+    qso.received_report = capitals(record.get("RST_RCVD"));
+    qso.sent_serial = capitals(record.get("STX"));
+    if (qso.sent_serial.empty()) {
+        qso.sent_serial = leading_number(record.get("STX_STRING"));
+    }
+    qso.received_serial = capitals(record.get("SRX"));
+    if (qso.received_serial.empty()) {
+        qso.received_serial = leading_number(record.get("SRX_STRING"));
+    }
+    qso.locator = capitals(record.get("GRIDSQUARE")).substr(0, 6);
+    if (qso.locator.empty()) {
+        qso.locator = exchange_locator(record.get("SRX_STRING"));
+    }
+    out.ok = true;
+    return out;
+}
+
+AdifImportReport import_adif(std::string_view bytes, const ContestLog& log, const ScoringChoice& scoring,
+                             std::string_view own_band, const std::function<void(const std::string&)>& add) {
+    AdifImportReport report;
+    for (const AdifRecord& record : parse_adif(bytes)) {
+        const AdifQso read = adif_qso(record, own_band);
+        if (!read.ok) {
+            ++report.refused;
+            report.reasons.push_back(read.refusal);
+            continue;
+        }
+        if (find_same_qso(log, read.qso.callsign, read.qso.time)) {
+            ++report.kept_out;
+            continue;
+        }
+        const ExternalLine line = compose_external_qso(read.qso, scoring, log);
+        if (line.status != ExternalLine::Status::ok) {
+            ++report.refused;
+            report.reasons.push_back(reason(read.qso.callsign, external_refusal(line)));
+            continue;
+        }
+        add(line.line);
+        ++report.added;
+    }
+    return report;
+}
+
+std::string adif_import_summary(const AdifImportReport& report) {
+    return std::to_string(report.added) +
+           " QSO hozz\xE1"
+           "adva, " +
+           std::to_string(report.kept_out) + " kihagyva (m\xE1r a LOG-ban), " +
+           std::to_string(report.refused) + " elutas\xEDtva";
+}
+
+} // namespace vardex

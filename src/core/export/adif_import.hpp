@@ -1,0 +1,56 @@
+#pragma once
+
+// Reading QSOs from an ADIF file (ADIF 3 tagged text: WSJT-X's wsjtx_log.adi or any logger's) into
+// the log through the same composition as a typed QSO. A QSO already in the log (same callsign,
+// time within two minutes) is kept out; a record the log can not take is refused with its reason.
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "core/log/contest_log.hpp"
+#include "core/log/external_qso.hpp"
+
+namespace vardex {
+
+// One record: its fields in file order, names in capitals.
+struct AdifRecord {
+    std::vector<std::pair<std::string, std::string>> fields;
+    // The first field of that name (capitals), empty when there is none.
+    std::string_view get(std::string_view name) const;
+};
+
+// The records after the header (text up to <EOH>, when there is one). A field whose length runs
+// past the end of the text ends the reading; text outside tags is passed over.
+std::vector<AdifRecord> parse_adif(std::string_view bytes);
+
+struct AdifQso {
+    bool ok = false;
+    ExternalQso qso;
+    std::string refusal; // why not, for the operator (Windows-1250)
+};
+
+// The QSO of one record. The time is the end of the QSO (TIME_OFF with QSO_DATE_OFF) when the
+// record has it, as WSJT-X logs it, else TIME_ON; a record of another band than `own_band` (the
+// PBand text; no check when it names no band) is refused.
+AdifQso adif_qso(const AdifRecord& record, std::string_view own_band);
+
+struct AdifImportReport {
+    int added = 0;
+    int kept_out = 0; // already in the log
+    int refused = 0;
+    std::vector<std::string> reasons; // one per refused record (Windows-1250)
+};
+
+// Adds the file's QSOs one by one through `add`, which must put the line into `log` (the log
+// panel's list or the CLI's log), so that each following record sees it: its serial moves on
+// and a repeated record is kept out.
+AdifImportReport import_adif(std::string_view bytes, const ContestLog& log, const ScoringChoice& scoring,
+                             std::string_view own_band, const std::function<void(const std::string&)>& add);
+
+// "N QSO hozzáadva, K kihagyva (már a LOG-ban), R elutasítva" (Windows-1250).
+std::string adif_import_summary(const AdifImportReport& report);
+
+} // namespace vardex

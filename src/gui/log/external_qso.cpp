@@ -1,0 +1,113 @@
+// QSOs from other programs on the log panel: one logged in WSJT-X as it comes over the link, and
+// the QSOs of an ADIF file ("ADIF beolvasás"). Both take the path of "Hozzáad" (the list, the
+// session store, the total, the unsaved mark) without touching the entry fields.
+
+#include "gui/log/log_panel.hpp"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListView>
+#include <QStringList>
+
+#include "core/export/adif_import.hpp"
+#include "core/log/entry_rules.hpp"
+#include "gui/common/key_filters.hpp"
+#include "gui/common/panel_files.hpp"
+#include "gui/common/text_bridge.hpp"
+#include "gui/dialogs/operator_dialogs.hpp"
+
+namespace vardex::gui {
+
+namespace {
+
+// Refusal reasons listed after the summary of an ADIF import, at most this many.
+constexpr int kListedReasons = 30;
+
+} // namespace
+
+ScoringChoice LogPanel::scoring_choice() const {
+    ScoringChoice scoring;
+    scoring.own_locator = m_station.read().QRA_text;
+    scoring.own_sex = m_station.sex_text ? to_core(m_station.sex_text()) : std::string();
+    const auto* rule = findChild<QComboBox*>(QStringLiteral("szabaly_combo"));
+    const auto* multiplier = findChild<QComboBox*>(QStringLiteral("szorzo_combo"));
+    scoring.rule_index = rule != nullptr ? combo_position(rule) : 0;
+    scoring.multiplier = multiplier != nullptr ? to_core(multiplier->currentText()) : std::string("1");
+    return scoring;
+}
+
+int LogPanel::add_external_line(const std::string& line) {
+    // The log serial the entry form shows is the one the line took when it was the log's next:
+    // it moves on, so the QSO being typed gets its own. Nothing else of the form changes.
+    auto* log_serial = findChild<QLineEdit*>(QStringLiteral("log_sorszam_text"));
+    const std::string serial_taken = line.substr(86, 5);
+    const bool move_serial = log_serial != nullptr && to_core(log_serial->text()) == serial_taken;
+
+    const int row = m_model->add(line);
+    m_log_lista->scrollTo(m_model->index(row));
+    if (m_journal != nullptr) {
+        m_journal->added(static_cast<std::size_t>(row), line);
+    }
+    log_changed_by_operator();
+    if (move_serial) {
+        log_serial->setText(from_core(kovetkezo_sorszam_rutin(contest_log()).log_serial));
+    }
+    return row;
+}
+
+LogPanel::ExternalAdd LogPanel::add_external_qso(const ExternalQso& qso) {
+    ExternalAdd result;
+    const QString call = from_core(qso.callsign);
+    if (find_same_qso(contest_log(), qso.callsign, qso.time)) {
+        result.status = ExternalAdd::Status::already_logged;
+        result.message = QStringLiteral("WSJT-X: %1 már a LOG-ban van (%2), nem vettem fel újra")
+                             .arg(call, from_core(qso.time));
+        return result;
+    }
+    const ExternalLine line = compose_external_qso(qso, scoring_choice(), contest_log());
+    if (line.status != ExternalLine::Status::ok) {
+        result.message =
+            QStringLiteral("WSJT-X: %1 nincs naplózva: %2").arg(call, from_core(external_refusal(line)));
+        return result;
+    }
+    result.status = ExternalAdd::Status::added;
+    result.row = add_external_line(line.line);
+    result.message = QStringLiteral("WSJT-X: %1 naplózva").arg(call);
+    if (line.sent_serial && *line.sent_serial != line.expected_serial) {
+        result.message += QStringLiteral(" (a WSJT-X %1. sorszámot küldött, a LOG szerint a %2. következett)")
+                              .arg(*line.sent_serial)
+                              .arg(line.expected_serial);
+    }
+    return result;
+}
+
+void LogPanel::adif_load_cmd_Click() {
+    const QString file_path = ask_file_name(m_dialogs, m_paths.root_dir, QStringLiteral("adi"), kOpenMode);
+    if (file_path.isEmpty()) {
+        return;
+    }
+    const std::optional<std::string> bytes = read_or_tell(m_dialogs, file_path);
+    if (!bytes) {
+        return;
+    }
+    const AdifImportReport report =
+        import_adif(*bytes, contest_log(), scoring_choice(), m_station.read().tx_PBand,
+                    [this](const std::string& line) { add_external_line(line); });
+    QStringList lines{from_core(adif_import_summary(report))};
+    if (!report.reasons.empty()) {
+        lines << QStringLiteral("Elutasítva:");
+        for (int i = 0; i < static_cast<int>(report.reasons.size()) && i < kListedReasons; ++i) {
+            lines << from_core(report.reasons[static_cast<std::size_t>(i)]);
+        }
+        if (static_cast<int>(report.reasons.size()) > kListedReasons) {
+            lines << QStringLiteral("... és még %1")
+                         .arg(static_cast<int>(report.reasons.size()) - kListedReasons);
+        }
+    }
+    if (report.refused > 0) {
+        m_dialogs.beep();
+    }
+    m_dialogs.message(lines.join(QStringLiteral("\r\n")));
+}
+
+} // namespace vardex::gui

@@ -1,0 +1,288 @@
+#include "gui/wsjtx/wsjtx_link.hpp"
+
+#include <QNetworkDatagram>
+#include <QTimer>
+#include <QUdpSocket>
+
+#include <variant>
+
+#include "core/edi/bands.hpp"
+#include "core/export/adif_import.hpp"
+#include "core/wsjtx/logged_qso.hpp"
+
+namespace vardex::gui {
+
+namespace {
+
+// Datagrams read in one turn of the event loop; the rest wait for the next turn, so keys and
+// paint events come between the batches of a flood.
+constexpr int kBatch = 64;
+constexpr int kDefaultHeartbeatTimeout = 45'000;
+constexpr std::size_t kRecentQsos = 64;
+
+QString from_utf8(const std::string& text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString ascii(const std::string& text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+QString megahertz_text(std::uint64_t hz) {
+    const std::uint64_t khz = (hz + 500) / 1000;
+    return QStringLiteral("%1,%2 MHz").arg(khz / 1000).arg(khz % 1000, 3, 10, QLatin1Char('0'));
+}
+
+WsjtxLink::WsjtxLink(QObject* parent) : QObject(parent), m_heartbeat(new QTimer(this)) {
+    m_heartbeat->setSingleShot(true);
+    m_heartbeat->setInterval(kDefaultHeartbeatTimeout);
+    connect(m_heartbeat, &QTimer::timeout, this, &WsjtxLink::lost);
+}
+
+WsjtxLink::~WsjtxLink() = default;
+
+void WsjtxLink::set_heartbeat_timeout(int msecs) {
+    m_heartbeat->setInterval(msecs);
+}
+
+bool WsjtxLink::listening() const {
+    return m_socket != nullptr && m_socket->state() == QAbstractSocket::BoundState;
+}
+
+quint16 WsjtxLink::local_port() const {
+    return m_socket != nullptr ? m_socket->localPort() : 0;
+}
+
+void WsjtxLink::stop() {
+    if (m_socket != nullptr) {
+        m_socket->close();
+        m_socket->deleteLater();
+        m_socket = nullptr;
+    }
+    if (m_reply_socket != nullptr) {
+        m_reply_socket->deleteLater();
+        m_reply_socket = nullptr;
+    }
+    m_heartbeat->stop();
+    m_clients.clear();
+    m_drop_told = false;
+    set_state(QString());
+}
+
+bool WsjtxLink::apply(const WsjtxSettings& settings) {
+    stop();
+    if (!settings.enabled) {
+        return true;
+    }
+    const QHostAddress address(QString::fromStdString(settings.address));
+    if (address.isNull() || settings.port < 0 || settings.port > 65535) {
+        Q_EMIT notice(QStringLiteral("WSJT-X: hibás cím: %1:%2")
+                          .arg(QString::fromStdString(settings.address))
+                          .arg(settings.port),
+                      true);
+        set_state(QStringLiteral("WSJT-X: hibás cím"));
+        return false;
+    }
+    m_socket = new QUdpSocket(this);
+    const auto port = static_cast<quint16>(settings.port);
+    bool bound = false;
+    if (address.isMulticast()) {
+        // Bound to the group itself, so only the group's datagrams come in; several programs
+        // share the port.
+        bound = m_socket->bind(address, port, QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint);
+        if (bound) {
+            bound = m_interface.isValid() ? m_socket->joinMulticastGroup(address, m_interface)
+                                          : m_socket->joinMulticastGroup(address);
+        }
+        m_reply_socket = new QUdpSocket(this);
+    } else {
+        bound = m_socket->bind(address, port);
+    }
+    if (!bound) {
+        const QString reason = m_socket->errorString();
+        m_socket->deleteLater();
+        m_socket = nullptr;
+        Q_EMIT notice(QStringLiteral("WSJT-X: a %1:%2 cím nem használható (%3)")
+                          .arg(address.toString())
+                          .arg(settings.port)
+                          .arg(reason),
+                      true);
+        set_state(QStringLiteral("WSJT-X: hibás cím"));
+        return false;
+    }
+    connect(m_socket, &QUdpSocket::readyRead, this, &WsjtxLink::read_pending);
+    set_state(QStringLiteral("WSJT-X: nincs kapcsolat"));
+    return true;
+}
+
+void WsjtxLink::set_state(const QString& text) {
+    if (text != m_state) {
+        m_state = text;
+        Q_EMIT state_changed(m_state);
+    }
+}
+
+void WsjtxLink::lost() {
+    m_clients.clear();
+    if (m_socket != nullptr) {
+        set_state(QStringLiteral("WSJT-X: nincs kapcsolat"));
+    }
+}
+
+void WsjtxLink::read_pending() {
+    m_read_queued = false;
+    if (m_socket == nullptr) {
+        return;
+    }
+    for (int i = 0; i < kBatch && m_socket->hasPendingDatagrams(); ++i) {
+        const QNetworkDatagram datagram = m_socket->receiveDatagram();
+        take_datagram(datagram.data(), datagram.senderAddress(), static_cast<quint16>(datagram.senderPort()));
+        if (m_socket == nullptr) {
+            return;
+        }
+    }
+    if (m_socket->hasPendingDatagrams() && !m_read_queued) {
+        m_read_queued = true;
+        QMetaObject::invokeMethod(this, &WsjtxLink::read_pending, Qt::QueuedConnection);
+    }
+}
+
+void WsjtxLink::take_datagram(const QByteArray& data, const QHostAddress& sender, quint16 sender_port) {
+    ++m_received;
+    const wsjtx::DecodeResult result = wsjtx::decode(std::string_view(data.constData(), data.size()));
+    if (!result.message) {
+        ++m_dropped;
+        if (!m_drop_told) {
+            m_drop_told = true;
+            const std::string_view why = wsjtx::describe(result.error);
+            Q_EMIT notice(
+                QStringLiteral("WSJT-X: hibás csomag eldobva (%1, %2 felől); a további hibás csomagokat "
+                               "szó nélkül eldobom")
+                    .arg(QString::fromLatin1(why.data(), static_cast<qsizetype>(why.size())),
+                         sender.toString()),
+                true);
+        }
+        return;
+    }
+    handle(*result.message, sender, sender_port);
+}
+
+void WsjtxLink::handle(const wsjtx::Message& message, const QHostAddress& sender, quint16 sender_port) {
+    if (const auto* close = std::get_if<wsjtx::Close>(&message.body)) {
+        (void)close;
+        m_clients.erase(message.id);
+        if (m_clients.empty()) {
+            m_heartbeat->stop();
+            set_state(QStringLiteral("WSJT-X: nincs kapcsolat"));
+        }
+        return;
+    }
+    Client& client = m_clients[message.id];
+    client.address = sender;
+    client.port = sender_port;
+    client.schema = message.schema;
+    m_heartbeat->start();
+
+    if (const auto* heartbeat = std::get_if<wsjtx::Heartbeat>(&message.body)) {
+        client.schema =
+            std::min(std::max(heartbeat->max_schema, wsjtx::kLowestSchema), wsjtx::kHighestSchema);
+        if (m_state == QStringLiteral("WSJT-X: nincs kapcsolat")) {
+            set_state(QStringLiteral("WSJT-X: kapcsolódva"));
+        }
+    } else if (const auto* status = std::get_if<wsjtx::Status>(&message.body)) {
+        set_state(QStringLiteral("WSJT-X: %1 %2")
+                      .arg(from_utf8(status->mode), megahertz_text(status->dial_frequency)));
+    } else if (const auto* decode = std::get_if<wsjtx::Decode>(&message.body)) {
+        if (!m_judge) {
+            return;
+        }
+        const auto station = wsjtx::decoded_station(decode->message);
+        if (!station) {
+            return;
+        }
+        if (const auto highlight = client.book.decoded(*station, m_judge(*station))) {
+            send(client, message.id, *highlight);
+        }
+    } else if (const auto* logged_qso = std::get_if<wsjtx::QsoLogged>(&message.body)) {
+        const ExternalQso qso = wsjtx::external_qso(*logged_qso);
+        const std::string band = m_band ? m_band() : std::string();
+        if (logged_qso->tx_frequency > 0 && frequency_in_band(band, logged_qso->tx_frequency) == false) {
+            if (!twin_of_recent(qso)) {
+                Q_EMIT notice(QStringLiteral("WSJT-X: %1 nincs naplózva: %2 nem a LOG sávja (%3)")
+                                  .arg(ascii(qso.callsign), megahertz_text(logged_qso->tx_frequency),
+                                       QString::fromStdString(band)),
+                              true);
+            }
+            return;
+        }
+        logged(qso);
+    } else if (const auto* adif = std::get_if<wsjtx::LoggedAdif>(&message.body)) {
+        const std::vector<AdifRecord> records = parse_adif(adif->adif);
+        if (records.empty()) {
+            return;
+        }
+        const AdifQso read = adif_qso(records.front(), m_band ? m_band() : std::string());
+        if (!read.ok) {
+            if (!twin_of_recent(read.qso)) {
+                Q_EMIT notice(QStringLiteral("WSJT-X: nincs naplózva: %1")
+                                  .arg(QString::fromLatin1(read.refusal.data(),
+                                                           static_cast<qsizetype>(read.refusal.size()))),
+                              true);
+            }
+            return;
+        }
+        logged(read.qso);
+    }
+}
+
+bool WsjtxLink::twin_of_recent(const ExternalQso& qso) {
+    const auto at = log_time_seconds(qso.time);
+    if (!at) {
+        return false;
+    }
+    for (const auto& [callsign, seconds] : m_recent) {
+        if (callsign == qso.callsign && std::abs(seconds - *at) <= kSameQsoSeconds) {
+            return true;
+        }
+    }
+    m_recent.emplace_back(qso.callsign, *at);
+    if (m_recent.size() > kRecentQsos) {
+        m_recent.pop_front();
+    }
+    return false;
+}
+
+void WsjtxLink::logged(const ExternalQso& qso) {
+    // WSJT-X sends each QSO twice ("QSO Logged", then "Logged ADIF"): whichever comes first is
+    // taken, its twin is passed over.
+    if (twin_of_recent(qso)) {
+        return;
+    }
+    Q_EMIT qso_logged(qso);
+}
+
+void WsjtxLink::send(Client& client, const std::string& id, const wsjtx::HighlightCallsign& highlight) {
+    const std::string bytes =
+        wsjtx::encode(wsjtx::Message{client.schema, wsjtx::MessageType::highlight_callsign, id, highlight});
+    QUdpSocket* socket = m_reply_socket != nullptr ? m_reply_socket : m_socket;
+    if (socket == nullptr) {
+        return;
+    }
+    socket->writeDatagram(bytes.data(), static_cast<qint64>(bytes.size()), client.address, client.port);
+    ++m_highlights_sent;
+}
+
+void WsjtxLink::refresh_highlights() {
+    if (!m_judge) {
+        return;
+    }
+    for (auto& [id, client] : m_clients) {
+        for (const wsjtx::HighlightCallsign& highlight : client.book.refresh(m_judge)) {
+            send(client, id, highlight);
+        }
+    }
+}
+
+} // namespace vardex::gui

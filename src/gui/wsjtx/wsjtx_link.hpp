@@ -1,0 +1,113 @@
+#pragma once
+
+// The link to WSJT-X: its UDP messages heard on the configured address and port (127.0.0.1, or a
+// multicast group that several programs share), on Qt's event loop. Heartbeats and status show
+// the link's state, logged QSOs are handed on once each (the "QSO Logged" message and its twin
+// "Logged ADIF" alike), and every decoded station's standing goes back as a "Highlight Callsign"
+// reply to the WSJT-X that sent it. A datagram that is not a sound message is dropped and counted;
+// the first one is told. A flood is read in small batches, so typing never waits for it.
+
+#include <QHostAddress>
+#include <QNetworkInterface>
+#include <QObject>
+#include <QString>
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "core/log/external_qso.hpp"
+#include "core/station/station_settings.hpp"
+#include "core/wsjtx/highlight.hpp"
+#include "core/wsjtx/wsjtx_message.hpp"
+
+class QNetworkDatagram;
+class QTimer;
+class QUdpSocket;
+
+namespace vardex::gui {
+
+class WsjtxLink : public QObject {
+    Q_OBJECT
+public:
+    using Judge = std::function<wsjtx::Standing(const wsjtx::DecodedStation&)>;
+
+    explicit WsjtxLink(QObject* parent = nullptr);
+    ~WsjtxLink() override;
+
+    // Stops listening, then listens as the settings say (not at all when off). Port 0 takes a free
+    // port (see local_port()). False when the address can not be bound; the reason is told.
+    bool apply(const WsjtxSettings& settings);
+    void stop();
+    bool listening() const;
+    quint16 local_port() const;
+
+    // How a decoded station stands in the log; none: nothing is highlighted.
+    void set_judge(Judge judge) { m_judge = std::move(judge); }
+    // The log's band (the PBand text), to refuse a QSO logged on another band.
+    void set_band_source(std::function<std::string()> band) { m_band = std::move(band); }
+    // The interface a multicast group is joined on (the system's choice when not set).
+    void set_multicast_interface(const QNetworkInterface& network) { m_interface = network; }
+    // How long without a message before the link counts as lost (WSJT-X beats every 15 s).
+    void set_heartbeat_timeout(int msecs);
+
+    // The log changed: every highlighted station is judged again and the changes are sent.
+    void refresh_highlights();
+
+    // "WSJT-X: FT8 144,174 MHz", "WSJT-X: nincs kapcsolat"; empty while the link is off.
+    QString state_text() const { return m_state; }
+    std::size_t received() const { return m_received; }
+    std::size_t dropped() const { return m_dropped; }
+    std::size_t highlights_sent() const { return m_highlights_sent; }
+
+    // A datagram as the socket would hand it over; public for the benchmark.
+    void take_datagram(const QByteArray& data, const QHostAddress& sender, quint16 sender_port);
+
+Q_SIGNALS:
+    void state_changed(const QString& text);
+    // A QSO WSJT-X logged, once.
+    void qso_logged(const vardex::ExternalQso& qso);
+    // Something for the status line.
+    void notice(const QString& text, bool warning);
+
+private:
+    struct Client {
+        QHostAddress address;
+        quint16 port = 0;
+        std::uint32_t schema = wsjtx::kHighestSchema;
+        wsjtx::HighlightBook book;
+    };
+
+    void read_pending();
+    void handle(const wsjtx::Message& message, const QHostAddress& sender, quint16 sender_port);
+    void logged(const ExternalQso& qso);
+    void send(Client& client, const std::string& id, const wsjtx::HighlightCallsign& highlight);
+    void set_state(const QString& text);
+    void lost();
+    bool twin_of_recent(const ExternalQso& qso);
+
+    QUdpSocket* m_socket = nullptr;
+    QUdpSocket* m_reply_socket = nullptr;
+    QTimer* m_heartbeat = nullptr;
+    QNetworkInterface m_interface;
+    Judge m_judge;
+    std::function<std::string()> m_band;
+    std::map<std::string, Client> m_clients;
+    // QSOs handed on lately: callsign and time in seconds, to know the twin message of each.
+    std::deque<std::pair<std::string, long long>> m_recent;
+    QString m_state;
+    bool m_read_queued = false;
+    bool m_drop_told = false;
+    std::size_t m_received = 0;
+    std::size_t m_dropped = 0;
+    std::size_t m_highlights_sent = 0;
+};
+
+// "144,174 MHz" of a frequency in Hz.
+QString megahertz_text(std::uint64_t hz);
+
+} // namespace vardex::gui

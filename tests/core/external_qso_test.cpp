@@ -1,0 +1,302 @@
+// QSOs from other programs (WSJT-X, ADIF files) becoming log lines, the repeat check that keeps the
+// same QSO out, ADIF records, and the standings WSJT-X colours.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/dxcc/dxcc.hpp"
+#include "core/export/adif_import.hpp"
+#include "core/log/external_qso.hpp"
+#include "core/station/station_settings.hpp"
+#include "core/wsjtx/highlight.hpp"
+
+using vardex::ContestLog;
+using vardex::ExternalLine;
+using vardex::ExternalQso;
+using vardex::ScoringChoice;
+
+namespace {
+
+ScoringChoice iaru_from(const std::string& own_locator) {
+    ScoringChoice scoring;
+    scoring.own_locator = own_locator;
+    scoring.own_sex = ".....";
+    scoring.rule_index = 1;
+    scoring.multiplier = "1";
+    return scoring;
+}
+
+ContestLog two_qso_log() {
+    return ContestLog({
+        "2026-05-02/14:05:10=OE3ABC              =059/0012/JN88NE/.=059/0001=SSB=.=00155/00155=00001=",
+        "2026-05-02/14:20:33=OK1XYZ              =599/0007/JN79US/.=599/0002=CW =.=00345/00345=00002=",
+    });
+}
+
+} // namespace
+
+TEST(ExternalQso, ComposedLikeATypedQsoWithTheRuleInForce) {
+    const ContestLog log = two_qso_log();
+    const ExternalQso contest{"2026-05-02/15:00:00", "DL1ABC", "55", "0007", "JO62QM", "57", "0003", "FT8"};
+    const ExternalLine line = vardex::compose_external_qso(contest, iaru_from("JN97LM"), log);
+    ASSERT_EQ(line.status, ExternalLine::Status::ok);
+    EXPECT_EQ(line.line,
+              "2026-05-02/15:00:00=DL1ABC              =055/0007/JO62QM/.=057/0003=FT8=.=00684/00684=00003=");
+    EXPECT_EQ(line.expected_serial, 3);
+    EXPECT_EQ(line.sent_serial, 3);
+
+    // The mode keeps three characters; without a sent serial the log's next one is taken; the
+    // multiplier of the rule list counts.
+    ScoringChoice doubled = iaru_from("JN97LM");
+    doubled.multiplier = "2";
+    const ExternalQso plain{"2026-05-02/15:00:00", "DL1ABC", "+02", "", "JO62", "-05", "", "MSK144"};
+    const ExternalLine plain_line = vardex::compose_external_qso(plain, doubled, log);
+    ASSERT_EQ(plain_line.status, ExternalLine::Status::ok);
+    // A dB report keeps its sign: the numeric rule would cut "-05" to "-00".
+    EXPECT_EQ(plain_line.line.substr(41), "+02/    /JO62  /.=-05/0003=MSK=.=00000/00000=00003=");
+
+    // A serial WSJT-X counted on its own is kept, and told apart from the expected one.
+    const ExternalQso own_count{"2026-05-02/15:00:00", "DL1ABC", "55", "0007", "JO62QM", "57", "0001", "FT8"};
+    const ExternalLine counted = vardex::compose_external_qso(own_count, iaru_from("JN97LM"), log);
+    EXPECT_EQ(counted.sent_serial, 1);
+    EXPECT_EQ(counted.expected_serial, 3);
+}
+
+TEST(ExternalQso, RefusedWithAReason) {
+    const ContestLog log = two_qso_log();
+    struct Case {
+        ExternalQso qso;
+        ScoringChoice scoring;
+        ExternalLine::Status status;
+    };
+    const ExternalQso good{"2026-05-02/15:00:00", "DL1ABC", "55", "0007", "JO62QM", "57", "0003", "FT8"};
+    auto with = [&](auto change) {
+        ExternalQso q = good;
+        change(q);
+        return q;
+    };
+    ScoringChoice bad_multiplier = iaru_from("JN97LM");
+    bad_multiplier.multiplier = "x";
+    ScoringChoice far_nine = iaru_from("JN97LM");
+    far_nine.multiplier = "9";
+    const Case cases[] = {
+        {with([](ExternalQso& q) { q.callsign = ""; }), iaru_from("JN97LM"),
+         ExternalLine::Status::bad_callsign},
+        {with([](ExternalQso& q) { q.callsign = "DL1 ABC"; }), iaru_from("JN97LM"),
+         ExternalLine::Status::bad_callsign},
+        {with([](ExternalQso& q) { q.time = ""; }), iaru_from("JN97LM"), ExternalLine::Status::bad_time},
+        {with([](ExternalQso& q) { q.time = "2026-02-30/10:00:00"; }), iaru_from("JN97LM"),
+         ExternalLine::Status::bad_time},
+        {good, bad_multiplier, ExternalLine::Status::bad_multiplier},
+        // 9 x 19,000 km does not fit the five-digit points column.
+        {with([](ExternalQso& q) { q.locator = "RF80LA"; }), far_nine, ExternalLine::Status::refused},
+    };
+    for (const Case& c : cases) {
+        const ExternalLine line = vardex::compose_external_qso(c.qso, c.scoring, log);
+        EXPECT_EQ(line.status, c.status) << c.qso.callsign << " " << c.qso.time;
+        EXPECT_TRUE(line.line.empty());
+        EXPECT_FALSE(vardex::external_refusal(line).empty());
+    }
+}
+
+TEST(ExternalQso, SameQsoIsSameCallWithinTwoMinutes) {
+    const ContestLog log = two_qso_log();
+    struct Case {
+        std::string call;
+        std::string time;
+        std::optional<std::size_t> found;
+    };
+    const Case cases[] = {
+        {"OE3ABC", "2026-05-02/14:05:10", 0},
+        {"oe3abc", "2026-05-02/14:07:10", 0},
+        {"OE3ABC", "2026-05-02/14:03:10", 0},
+        {"OE3ABC", "2026-05-02/14:07:11", std::nullopt},
+        {"OE3ABC", "2026-05-02/14:20:33", std::nullopt},
+        {"OK1XYZ", "2026-05-02/14:19:00", 1},
+        {"OK1XY", "2026-05-02/14:20:33", std::nullopt},
+        {"", "2026-05-02/14:20:33", std::nullopt},
+        {"OK1XYZ", "not a time", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(vardex::find_same_qso(log, c.call, c.time), c.found) << c.call << " " << c.time;
+    }
+    // Across midnight.
+    const ContestLog late(
+        {"2026-05-02/23:59:30=OE3ABC              =059/0012/JN88NE/.=059/0001=SSB=.=00155/00155=00001="});
+    EXPECT_EQ(vardex::find_same_qso(late, "OE3ABC", "2026-05-03/00:01:00"), 0U);
+    EXPECT_EQ(vardex::log_time_text(*vardex::log_time_seconds("2024-02-29/23:59:59") + 1),
+              "2024-03-01/00:00:00");
+}
+
+TEST(AdifImport, RecordsTable) {
+    // Header, both letter cases, a type letter after the length, text between fields.
+    const std::string file =
+        "WSJT-X ADIF Export\n<adif_ver:5>3.1.0 <EOH>\n"
+        "<call:6>DL1ABC <gridsquare:6>jo62qm <mode:3>FT8 <rst_sent:2>57 <rst_rcvd:2>55 "
+        "<stx:1>3 <SRX:2>12 <qso_date:8>20260502 <time_on:6>145900 <qso_date_off:8>20260502 "
+        "<time_off:6>150015 <band:2>2m <freq:10>144.174000 <eor>\n"
+        "<call:5>S51XX <mode:4>MFSK <submode:3>FT4 <srx_string:11>0009 JN76AB "
+        "<stx_string:4>0004 <qso_date:8:D>20260502 <time_on:4>2359 <time_off:4>0001 <eor>\n";
+    const std::vector<vardex::AdifRecord> records = vardex::parse_adif(file);
+    ASSERT_EQ(records.size(), 2U);
+
+    const vardex::AdifQso first = vardex::adif_qso(records[0], "145 MHZ");
+    ASSERT_TRUE(first.ok) << first.refusal;
+    EXPECT_EQ(first.qso,
+              (ExternalQso{"2026-05-02/15:00:15", "DL1ABC", "55", "12", "JO62QM", "57", "3", "FT8"}));
+
+    const vardex::AdifQso second = vardex::adif_qso(records[1], "145 MHZ");
+    ASSERT_TRUE(second.ok) << second.refusal;
+    // The QSO ended after midnight, on the next day.
+    EXPECT_EQ(second.qso,
+              (ExternalQso{"2026-05-03/00:01:00", "S51XX", "", "0009", "JN76AB", "", "0004", "FT4"}));
+
+    struct Refused {
+        std::string record;
+        std::string reason_part;
+    };
+    const Refused refused[] = {
+        {"<qso_date:8>20260502 <time_on:4>1200 <eor>", "CALL"},
+        {"<call:5>S51XX <qso_date:8>20260502 <eor>", "QSO_DATE"},
+        {"<call:5>S51XX <qso_date:8>20260231 <time_on:4>1200 <eor>", "QSO_DATE"},
+        {"<call:5>S51XX <qso_date:8>20260502 <time_on:4>2500 <eor>", "QSO_DATE"},
+        {"<call:5>S51XX <qso_date:8>20260502 <time_on:4>1200 <band:4>70cm <eor>", "70cm"},
+        {"<call:5>S51XX <qso_date:8>20260502 <time_on:4>1200 <freq:7>432.200 <eor>", "432.200"},
+    };
+    for (const Refused& r : refused) {
+        const auto parsed = vardex::parse_adif(r.record);
+        ASSERT_EQ(parsed.size(), 1U) << r.record;
+        const vardex::AdifQso qso = vardex::adif_qso(parsed[0], "145 MHZ");
+        EXPECT_FALSE(qso.ok) << r.record;
+        EXPECT_NE(qso.refusal.find(r.reason_part), std::string::npos) << qso.refusal;
+    }
+    // A length past the end of the file ends the reading without a half record.
+    EXPECT_TRUE(vardex::parse_adif("<call:50>S51XX <eor>").empty());
+    EXPECT_TRUE(vardex::parse_adif("").empty());
+}
+
+TEST(AdifImport, AddsThroughTheLogKeepsRepeatsOutAndCountsRefusals) {
+    ContestLog log = two_qso_log();
+    const std::string file = "<eoh>"
+                             // already logged (same call, 40 s later)
+                             "<call:6>OE3ABC <qso_date:8>20260502 <time_on:6>140550 <eor>"
+                             "<call:6>DL1ABC <gridsquare:6>JO62QM <qso_date:8>20260502 <time_on:4>1500 <eor>"
+                             // the same record twice in one file
+                             "<call:6>DL1ABC <gridsquare:6>JO62QM <qso_date:8>20260502 <time_on:4>1500 <eor>"
+                             "<call:6>HA1XYZ <qso_date:8>20260502 <time_on:4>1501 <band:4>70cm <eor>"
+                             "<call:6>S51ABC <gridsquare:6>JN76AB <qso_date:8>20260502 <time_on:4>1400 <eor>";
+    std::vector<std::string> added;
+    const vardex::AdifImportReport report =
+        vardex::import_adif(file, log, iaru_from("JN97LM"), "145 MHZ", [&](const std::string& line) {
+            added.push_back(line);
+            log.add(line);
+        });
+    EXPECT_EQ(report.added, 2);
+    EXPECT_EQ(report.kept_out, 2);
+    EXPECT_EQ(report.refused, 1);
+    ASSERT_EQ(report.reasons.size(), 1U);
+    EXPECT_NE(report.reasons[0].find("HA1XYZ"), std::string::npos);
+    ASSERT_EQ(added.size(), 2U);
+    // Serials move on in the order of the file; the list keeps time order.
+    EXPECT_EQ(added[0].substr(86), "00003=");
+    EXPECT_EQ(added[1].substr(86), "00004=");
+    EXPECT_EQ(log.size(), 4U);
+    EXPECT_EQ(log.at(0).substr(20, 6), "S51ABC");
+    EXPECT_EQ(vardex::adif_import_summary(report), "2 QSO hozz\xE1"
+                                                   "adva, 2 kihagyva (m\xE1r a LOG-ban), 1 elutas\xEDtva");
+}
+
+TEST(WsjtxHighlight, StandingsFollowTheLog) {
+    namespace wsjtx = vardex::wsjtx;
+    ContestLog log = two_qso_log();
+    wsjtx::WorkedIndex index;
+    index.rebuild(log);
+    using S = wsjtx::Standing;
+    struct Case {
+        wsjtx::DecodedStation station;
+        S standing;
+    };
+    const Case cases[] = {
+        {{"OE3ABC", "JN88"}, S::duplicate},  {{"OK1XYZ", "JO70"}, S::duplicate},
+        {{"DL1ABC", "JO62"}, S::new_square}, {{"DL1ABC", "JN88"}, S::plain},
+        {{"DL1ABC", ""}, S::plain},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(index.standing(log, c.station), c.standing)
+            << c.station.callsign << " " << c.station.locator;
+    }
+
+    // Only changes go out; a change of the log judges every highlighted station again.
+    wsjtx::HighlightBook book;
+    const auto first = book.decoded({"DL1ABC", "JO62"}, S::new_square);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->background, wsjtx::colours_of(S::new_square).background);
+    EXPECT_FALSE(book.decoded({"DL1ABC", "JO62"}, S::new_square));
+    EXPECT_FALSE(book.decoded({"S51ABC", "JN76"}, S::plain));
+    ASSERT_TRUE(book.decoded({"OE3ABC", "JN88"}, S::duplicate));
+
+    const std::string dl1abc =
+        "2026-05-02/15:00:00=DL1ABC              =055/0007/JO62QM/.=057/0003=FT8=.=00684/00684=00003=";
+    log.add(dl1abc);
+    index.add(dl1abc);
+    const auto changed = book.refresh(index, log);
+    ASSERT_EQ(changed.size(), 1U);
+    EXPECT_EQ(changed[0].callsign, "DL1ABC");
+    EXPECT_EQ(changed[0].background, wsjtx::colours_of(S::duplicate).background);
+
+    // Deleting OE3ABC from the log takes its grey away: no longer a duplicate, and its square
+    // JN88 is now a new one.
+    log.remove(*log.find_serial("00001"));
+    index.rebuild(log);
+    const auto regained = book.refresh(index, log);
+    ASSERT_EQ(regained.size(), 1U);
+    EXPECT_EQ(regained[0].callsign, "OE3ABC");
+    EXPECT_EQ(regained[0].background, wsjtx::colours_of(S::new_square).background);
+
+    // Working OE3ABC's square with another station leaves it plain: its highlight is cleared.
+    const std::string oe5 =
+        "2026-05-02/15:10:00=OE5XYZ              =055/0008/JN88AA/.=057/0004=FT8=.=00200/00200=00004=";
+    log.add(oe5);
+    index.add(oe5);
+    const auto cleared = book.refresh(index, log);
+    ASSERT_EQ(cleared.size(), 1U);
+    EXPECT_EQ(cleared[0].callsign, "OE3ABC");
+    EXPECT_FALSE(cleared[0].background.valid());
+    EXPECT_FALSE(cleared[0].foreground.valid());
+    EXPECT_EQ(book.size(), 1U);
+    EXPECT_EQ(book.clear_all().size(), 1U);
+    EXPECT_EQ(book.size(), 0U);
+
+    wsjtx::HighlightBook small(1);
+    EXPECT_TRUE(small.decoded({"DL1ABC", "JO62"}, S::new_square));
+    EXPECT_FALSE(small.decoded({"DL2ABC", "JO63"}, S::new_square));
+}
+
+TEST(WsjtxHighlight, NewDxccEntityComesFromTheDxccList) {
+    namespace wsjtx = vardex::wsjtx;
+    const vardex::DxccLookup dxcc(std::vector<std::string>{"2  239  HA     Hungary", "2  206  OE     Austria",
+                                                           "1  227  F      France"});
+    const ContestLog log = two_qso_log(); // OE3ABC: Austria worked
+    wsjtx::WorkedIndex index(&dxcc);
+    index.rebuild(log);
+    EXPECT_EQ(index.standing(log, {"F6ABC", "JN18"}), wsjtx::Standing::new_dxcc);
+    EXPECT_EQ(index.standing(log, {"OE5XYZ", "JN78"}), wsjtx::Standing::new_square);
+    EXPECT_EQ(index.standing(log, {"OE5XYZ", "JN88"}), wsjtx::Standing::plain);
+}
+
+TEST(WsjtxSettings, KeptInTheStationFileBesideTheDevices) {
+    vardex::StationSettings settings;
+    EXPECT_FALSE(settings.wsjtx.enabled);
+    EXPECT_EQ(settings.wsjtx.address, "127.0.0.1");
+    EXPECT_EQ(settings.wsjtx.port, 2237);
+    settings.wsjtx = vardex::WsjtxSettings{true, "239.255.0.1", 2238};
+    const std::string bytes = vardex::format_station_settings(settings);
+    EXPECT_NE(bytes.find("wsjtx.address=239.255.0.1\r\n"), std::string::npos);
+    EXPECT_EQ(vardex::parse_station_settings(bytes), settings);
+
+    const vardex::StationSettings bad = vardex::parse_station_settings(
+        "wsjtx.enabled=2\nwsjtx.address=localhost\nwsjtx.port=70000\nwsjtx.address=1.2.3\n");
+    EXPECT_EQ(bad.wsjtx, vardex::WsjtxSettings{});
+}

@@ -1,0 +1,386 @@
+// The WSJT-X link in the running program: real datagrams over loopback from a stand-in for WSJT-X,
+// written with Qt's own QDataStream as WSJT-X writes them. A logged QSO goes into the list and the
+// session store while the operator types another one; decoded stations get their highlights back;
+// bad datagrams are dropped and told once.
+
+#include <QCheckBox>
+#include <QColor>
+#include <QDataStream>
+#include <QDialog>
+#include <QDir>
+#include <QNetworkDatagram>
+#include <QSpinBox>
+#include <QTest>
+#include <QUdpSocket>
+
+#include <functional>
+
+#include "core/station/station_settings.hpp"
+#include "gui/app/top_strip.hpp"
+#include "gui/support/gui_fixture.hpp"
+#include "gui/wsjtx/wsjtx_bridge.hpp"
+#include "gui/wsjtx/wsjtx_link.hpp"
+
+using vardex::gui::testing::FormFixture;
+using vardex::gui::testing::text_of;
+
+namespace {
+
+constexpr quint32 kMagic = 0xadbccbda;
+
+QByteArray datagram(quint32 type, const std::function<void(QDataStream&)>& body, quint32 schema = 3) {
+    QByteArray out;
+    QDataStream stream(&out, QIODevice::WriteOnly);
+    stream.setVersion(schema == 3 ? QDataStream::Qt_5_4 : QDataStream::Qt_5_2);
+    stream << kMagic << schema << type << QByteArray("WSJT-X");
+    body(stream);
+    return out;
+}
+
+QByteArray heartbeat() {
+    return datagram(0, [](QDataStream& s) { s << quint32(3) << QByteArray("2.6.1") << QByteArray("a1b2"); });
+}
+
+QByteArray status() {
+    return datagram(1, [](QDataStream& s) {
+        s << quint64(144'174'000) << QByteArray("FT8") << QByteArray("OE3ABC") << QByteArray("-05")
+          << QByteArray("FT8") << true << false << false << quint32(1500) << quint32(1500)
+          << QByteArray("HG0VDX") << QByteArray("JN97LM") << QByteArray("JN88") << false << QByteArray()
+          << false << quint8(2) << quint32(0xffffffff) << quint32(15) << QByteArray("Default")
+          << QByteArray();
+    });
+}
+
+// WSJT-X 2.6 in the "EU VHF Contest" activity: sent "570001 JN97LM", received "550007 JN88NE".
+QByteArray qso_logged(const QByteArray& call, const QTime& off) {
+    const QDateTime time_off(QDate(2026, 5, 2), off, Qt::UTC);
+    return datagram(5, [&](QDataStream& s) {
+        s << time_off << call << QByteArray("JN88") << quint64(144'174'000) << QByteArray("FT8")
+          << QByteArray("57") << QByteArray("55") << QByteArray("100") << QByteArray() << QByteArray()
+          << time_off.addSecs(-75) << QByteArray() << QByteArray("HG0VDX") << QByteArray("JN97LM")
+          << QByteArray("570001 JN97LM") << QByteArray("550007 JN88NE") << QByteArray();
+    });
+}
+
+QByteArray logged_adif(const QByteArray& call) {
+    const QByteArray adif =
+        "\n<adif_ver:5>3.1.0\n<programid:6>WSJT-X\n<EOH>\n<call:" + QByteArray::number(call.size()) + ">" +
+        call +
+        " <gridsquare:4>JN88 <mode:3>FT8 <rst_sent:2>57 <rst_rcvd:2>55 <qso_date:8>20260502 "
+        "<time_on:6>140355 <qso_date_off:8>20260502 <time_off:6>140510 <band:2>2m "
+        "<stx:4>0001 <srx:4>0007 <eor>";
+    return datagram(12, [&](QDataStream& s) { s << adif; });
+}
+
+QByteArray decode(const QByteArray& message) {
+    return datagram(2, [&](QDataStream& s) {
+        s << true << quint32(50'400'000) << qint32(-7) << 0.2 << quint32(1200) << QByteArray("~") << message
+          << false << false;
+    });
+}
+
+struct Highlight {
+    QString callsign;
+    QColor background;
+    QColor foreground;
+};
+
+// A Highlight Callsign reply read with Qt's QDataStream, independent of the program's encoder.
+std::optional<Highlight> read_highlight(const QByteArray& bytes) {
+    QDataStream s(bytes);
+    s.setVersion(QDataStream::Qt_5_4);
+    quint32 magic = 0, schema = 0, type = 0;
+    QByteArray id, call;
+    Highlight h;
+    bool last = true;
+    s >> magic >> schema >> type >> id >> call >> h.background >> h.foreground >> last;
+    if (s.status() != QDataStream::Ok || magic != kMagic || schema != 3 || type != 13 || id != "WSJT-X" ||
+        last) {
+        return std::nullopt;
+    }
+    h.callsign = QString::fromUtf8(call);
+    return h;
+}
+
+// WSJT-X as the program meets it: a socket on loopback that sends to the link and hears its
+// replies.
+class FakeWsjtx {
+public:
+    explicit FakeWsjtx(quint16 link_port) : m_port(link_port) {
+        QVERIFY(m_socket.bind(QHostAddress::LocalHost, 0));
+    }
+    void send(const QByteArray& bytes) {
+        QCOMPARE(m_socket.writeDatagram(bytes, QHostAddress::LocalHost, m_port), bytes.size());
+    }
+    // The highlight replies heard so far.
+    QList<Highlight>& heard() {
+        while (m_socket.hasPendingDatagrams()) {
+            const QNetworkDatagram d = m_socket.receiveDatagram();
+            if (const auto h = read_highlight(d.data())) {
+                m_heard.append(*h);
+            } else {
+                ++m_unreadable;
+            }
+        }
+        return m_heard;
+    }
+    int unreadable() const { return m_unreadable; }
+
+private:
+    QUdpSocket m_socket;
+    quint16 m_port;
+    QList<Highlight> m_heard;
+    int m_unreadable = 0;
+};
+
+vardex::gui::WsjtxLink* start_link(FormFixture& f) {
+    vardex::gui::WsjtxLink* link = f.form->wsjtx()->link();
+    // Port 0: a free port on loopback.
+    if (!f.form->wsjtx()->apply(vardex::WsjtxSettings{true, "127.0.0.1", 0})) {
+        qFatal("link not started");
+    }
+    return link;
+}
+
+void contest_station(FormFixture& f) {
+    f.own_station(QStringLiteral("HG0VDX"), QStringLiteral("JN97LM"), QStringLiteral("PÉTER"), 2);
+    f.open_log();
+    f.pick("szabaly_combo", 1); // IARU
+}
+
+const QString kDigitalLine = QStringLiteral(
+    "2026-05-02/14:05:10=OE3ABC              =055/0007/JN88NE/.=057/0001=FT8=.=00155/00155=00001=");
+
+} // namespace
+
+class WsjtxLinkTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void cleanup() { vardex::gui::testing::verify_all_scripted(); }
+
+    void a_logged_qso_goes_in_while_another_is_typed();
+    void stations_get_their_highlights_and_follow_the_log();
+    void bad_datagrams_are_dropped_counted_and_told_once();
+    void the_link_is_lost_when_the_heartbeats_stop();
+    void adif_file_qsos_go_in_through_the_button();
+    void the_station_window_keeps_the_link_settings();
+};
+
+void WsjtxLinkTest::a_logged_qso_goes_in_while_another_is_typed() {
+    FormFixture f;
+    contest_station(f);
+    vardex::gui::WsjtxLink* link = start_link(f);
+    QCOMPARE(f.form->top_strip()->wsjtx_text()->text(), QStringLiteral("WSJT-X: nincs kapcsolat"));
+
+    // The operator is in the middle of a phone QSO.
+    f.type("kapott_hivojel_text", QStringLiteral("s51ab"));
+    f.type("kapott_sorszam_text", QStringLiteral("12"));
+    f.field("kapott_hivojel_text")->setFocus();
+    f.field("kapott_hivojel_text")->setCursorPosition(3);
+    const auto typed = [&f] {
+        return QStringList{f.field("kapott_hivojel_text")->text(), f.field("kapott_sorszam_text")->text(),
+                           f.field("kapott_riport_text")->text(),  f.field("kuldott_sorszam_text")->text(),
+                           f.field("kapott_QRA_text")->text(),     f.field("log_ido")->text()};
+    };
+    const QStringList before = typed();
+
+    FakeWsjtx wsjtx(link->local_port());
+    wsjtx.send(heartbeat());
+    wsjtx.send(status());
+    QTRY_COMPARE(f.form->top_strip()->wsjtx_text()->text(), QStringLiteral("WSJT-X: FT8 144,174 MHz"));
+    wsjtx.send(qso_logged("OE3ABC", QTime(14, 5, 10)));
+    QTRY_COMPARE(f.contest_log().size(), 1U);
+    QCOMPARE(f.line(0), kDigitalLine);
+    QCOMPARE(f.dialogs.status_line, QStringLiteral("WSJT-X: OE3ABC naplózva"));
+    QCOMPARE(f.dialogs.notices.back().second, vardex::gui::NoticeKind::info);
+    QVERIFY(f.log_changed());
+
+    // The entry fields are as the operator left them, the cursor too; only the log serial moved on.
+    QCOMPARE(typed(), before);
+    QCOMPARE(QApplication::focusWidget(), f.field("kapott_hivojel_text"));
+    QCOMPARE(f.field("kapott_hivojel_text")->cursorPosition(), 3);
+    QCOMPARE(f.field("log_sorszam_text")->text(), QStringLiteral("00002"));
+
+    // The twin "Logged ADIF" message of the same QSO adds nothing.
+    wsjtx.send(logged_adif("OE3ABC"));
+    QTRY_COMPARE(link->received(), std::size_t{4});
+    QCOMPARE(f.contest_log().size(), 1U);
+    QCOMPARE(f.dialogs.status_line, QStringLiteral("WSJT-X: OE3ABC naplózva"));
+
+    // The typed QSO goes in after it with its own serial.
+    f.click("log_hozzaad_cmd");
+    QCOMPARE(f.contest_log().size(), 2U);
+    const int typed_row = f.line(0).contains(QStringLiteral("S51AB")) ? 0 : 1;
+    QVERIFY(f.line(typed_row).contains(QStringLiteral("=S51AB ")));
+    QVERIFY(f.line(typed_row).endsWith(QStringLiteral("=00002=")));
+
+    // A later QSO whose serial WSJT-X counted on its own: taken as sent, and the operator told.
+    wsjtx.send(qso_logged("DL1ABC", QTime(14, 30, 0)));
+    QTRY_COMPARE(f.contest_log().size(), 3U);
+    QCOMPARE(f.dialogs.status_line,
+             QStringLiteral(
+                 "WSJT-X: DL1ABC naplózva (a WSJT-X 1. sorszámot küldött, a LOG szerint a 3. következett)"));
+
+    // The session store has them at once: after a crash they are offered back.
+    QStringList lines;
+    for (const auto& line : f.contest_log().lines()) {
+        lines << text_of(line);
+    }
+    f.form.reset();
+    f.dialogs.reset();
+    f.dialogs.answers.enqueue(true);
+    f.start();
+    QStringList restored;
+    for (const auto& line : f.contest_log().lines()) {
+        restored << text_of(line);
+    }
+    QCOMPARE(restored, lines);
+    QVERIFY(restored.contains(kDigitalLine));
+}
+
+void WsjtxLinkTest::stations_get_their_highlights_and_follow_the_log() {
+    FormFixture f;
+    contest_station(f);
+    f.add_qso(QStringLiteral("20260502120000"), QStringLiteral("OE3ABC"), QStringLiteral("JN88NE"));
+    vardex::gui::WsjtxLink* link = start_link(f);
+    FakeWsjtx wsjtx(link->local_port());
+    wsjtx.send(heartbeat());
+    wsjtx.send(decode("CQ OE3ABC JN88"));      // in the log: greyed
+    wsjtx.send(decode("CQ TEST DL1ABC JO62")); // a new large square
+    wsjtx.send(decode("HG0VDX OE5XYZ JN88"));  // a worked square: left alone
+    wsjtx.send(decode("TNX 73 GL"));           // names no station
+    wsjtx.send(decode("CQ TEST DL1ABC JO62")); // again: nothing new to tell
+    QTRY_COMPARE(link->received(), std::size_t{6});
+    QTRY_COMPARE(wsjtx.heard().size(), 2);
+    QCOMPARE(wsjtx.unreadable(), 0);
+    const QList<Highlight> first = wsjtx.heard();
+    QCOMPARE(first[0].callsign, QStringLiteral("OE3ABC"));
+    QCOMPARE(first[0].background, QColor(0xd8, 0xd8, 0xd8));
+    QCOMPARE(first[0].foreground, QColor(0x80, 0x80, 0x80));
+    QCOMPARE(first[1].callsign, QStringLiteral("DL1ABC"));
+    QCOMPARE(first[1].background, QColor(0xff, 0xa5, 0x00));
+
+    // Logging DL1ABC makes it a duplicate: its highlight turns grey without a new decode.
+    f.add_qso(QStringLiteral("20260502121000"), QStringLiteral("DL1ABC"), QStringLiteral("JO62QM"));
+    QTRY_COMPARE(wsjtx.heard().size(), 3);
+    QCOMPARE(wsjtx.heard()[2].callsign, QStringLiteral("DL1ABC"));
+    QCOMPARE(wsjtx.heard()[2].background, QColor(0xd8, 0xd8, 0xd8));
+
+    // Deleting OE3ABC leaves its square unworked: no longer grey, a new square again.
+    f.select_row(0);
+    f.dialogs.answers.enqueue(true);
+    f.click("QSO_torol_cmd");
+    QTRY_COMPARE(wsjtx.heard().size(), 4);
+    QCOMPARE(wsjtx.heard()[3].callsign, QStringLiteral("OE3ABC"));
+    QCOMPARE(wsjtx.heard()[3].background, QColor(0xff, 0xa5, 0x00));
+}
+
+void WsjtxLinkTest::bad_datagrams_are_dropped_counted_and_told_once() {
+    FormFixture f;
+    contest_station(f);
+    vardex::gui::WsjtxLink* link = start_link(f);
+    FakeWsjtx wsjtx(link->local_port());
+
+    QByteArray wrong_magic = heartbeat();
+    wrong_magic[3] = 0;
+    QByteArray schema_9 = heartbeat();
+    schema_9[7] = 9;
+    QByteArray long_string = datagram(12, [](QDataStream& s) { s << quint32(5000) << quint32(0); });
+    QByteArray cut = qso_logged("OE3ABC", QTime(14, 5, 10));
+    cut.chop(20);
+    const QList<QByteArray> bad{QByteArray("hello"), wrong_magic, schema_9, datagram(99, [](QDataStream&) {}),
+                                long_string,         cut};
+    for (const QByteArray& bytes : bad) {
+        wsjtx.send(bytes);
+    }
+    QTRY_COMPARE(link->dropped(), std::size_t{6});
+    int told = 0;
+    for (const auto& notice : f.dialogs.notices) {
+        told += notice.first.startsWith(QStringLiteral("WSJT-X: hibás csomag eldobva")) ? 1 : 0;
+    }
+    QCOMPARE(told, 1);
+    QCOMPARE(f.dialogs.notices.front().second, vardex::gui::NoticeKind::warning);
+    QCOMPARE(f.contest_log().size(), 0U);
+
+    // A sound datagram after them is taken.
+    wsjtx.send(status());
+    QTRY_COMPARE(f.form->top_strip()->wsjtx_text()->text(), QStringLiteral("WSJT-X: FT8 144,174 MHz"));
+    QCOMPARE(link->dropped(), std::size_t{6});
+}
+
+void WsjtxLinkTest::the_link_is_lost_when_the_heartbeats_stop() {
+    FormFixture f;
+    vardex::gui::WsjtxLink* link = start_link(f);
+    link->set_heartbeat_timeout(300);
+    FakeWsjtx wsjtx(link->local_port());
+    wsjtx.send(status());
+    QTRY_COMPARE(f.form->top_strip()->wsjtx_text()->text(), QStringLiteral("WSJT-X: FT8 144,174 MHz"));
+    QTRY_COMPARE(f.form->top_strip()->wsjtx_text()->text(), QStringLiteral("WSJT-X: nincs kapcsolat"));
+    QVERIFY(f.form->top_strip()->wsjtx_text()->isVisibleTo(f.form.get()));
+
+    // Switched off, the strip shows nothing of it.
+    QVERIFY(f.form->wsjtx()->apply(vardex::WsjtxSettings{}));
+    QVERIFY(!link->listening());
+    QVERIFY(!f.form->top_strip()->wsjtx_text()->isVisibleTo(f.form.get()));
+}
+
+void WsjtxLinkTest::adif_file_qsos_go_in_through_the_button() {
+    FormFixture f;
+    contest_station(f);
+    f.field("tx_PBand")->setText(QStringLiteral("145 MHZ"));
+    f.add_qso(QStringLiteral("20260502140500"), QStringLiteral("OE3ABC"), QStringLiteral("JN88NE"));
+    f.type("kapott_hivojel_text", QStringLiteral("S51AB"));
+    const QString adi = f.dir.filePath(QStringLiteral("wsjtx_log.adi"));
+    vardex::gui::testing::write_bytes(
+        adi,
+        std::string("<eoh>\n") + "<call:6>OE3ABC <qso_date:8>20260502 <time_on:6>140430 <band:2>2m <eor>\n" +
+            "<call:6>DL1ABC <gridsquare:6>JO62QM <mode:3>FT8 <rst_sent:2>57 <rst_rcvd:2>55 <stx:1>2 <srx:1>7 "
+            "<qso_date:8>20260502 <time_on:4>1500 <band:2>2m <eor>\n" +
+            "<call:6>S51XYZ <qso_date:8>20260502 <time_on:4>1510 <band:4>70cm <eor>\n");
+    f.dialogs.files.enqueue(adi);
+    f.click("adif_load_cmd");
+    QCOMPARE(f.dialogs.file_requests.size(), 1);
+    QCOMPARE(f.dialogs.file_requests.front().extension, QStringLiteral("adi"));
+    QCOMPARE(f.dialogs.messages.size(), 1);
+    QCOMPARE(f.dialogs.messages.front(),
+             QStringLiteral("1 QSO hozzáadva, 1 kihagyva (már a LOG-ban), 1 elutasítva\r\nElutasítva:\r\n"
+                            "S51XYZ: más sáv (70cm, a LOG sávja 2m)"));
+    QCOMPARE(f.contest_log().size(), 2U);
+    QCOMPARE(
+        f.line(1),
+        QStringLiteral(
+            "2026-05-02/15:00:00=DL1ABC              =055/0007/JO62QM/.=057/0002=FT8=.=00684/00684=00002="));
+    QCOMPARE(f.field("kapott_hivojel_text")->text(), QStringLiteral("S51AB"));
+    QCOMPARE(f.field("log_sorszam_text")->text(), QStringLiteral("00003"));
+}
+
+void WsjtxLinkTest::the_station_window_keeps_the_link_settings() {
+    FormFixture f;
+    // A free port on loopback for the link.
+    quint16 port = 0;
+    {
+        QUdpSocket probe;
+        QVERIFY(probe.bind(QHostAddress::LocalHost, 0));
+        port = probe.localPort();
+    }
+    f.click("allomas_cmd");
+    QDialog* dialog = nullptr;
+    QTRY_VERIFY((dialog = f.form->findChild<QDialog*>(QStringLiteral("allomas_dialog"))) != nullptr);
+    auto* enabled = dialog->findChild<QCheckBox*>(QStringLiteral("wsjtx_enabled"));
+    auto* address = dialog->findChild<QLineEdit*>(QStringLiteral("wsjtx_address"));
+    auto* port_box = dialog->findChild<QSpinBox*>(QStringLiteral("wsjtx_port"));
+    QVERIFY(enabled != nullptr && address != nullptr && port_box != nullptr);
+    QVERIFY(!enabled->isChecked());
+    QCOMPARE(address->text(), QStringLiteral("127.0.0.1"));
+    QCOMPARE(port_box->value(), 2237);
+    enabled->setChecked(true);
+    port_box->setValue(port);
+    QTest::mouseClick(dialog->findChild<QAbstractButton*>(QStringLiteral("allomas_ok")), Qt::LeftButton);
+    QTRY_VERIFY(f.form->wsjtx()->link()->listening());
+    QCOMPARE(f.form->wsjtx()->link()->local_port(), port);
+    const vardex::StationSettings saved = vardex::read_station_settings(f.form->station_file());
+    QCOMPARE(saved.wsjtx, (vardex::WsjtxSettings{true, "127.0.0.1", port}));
+}
+
+QTEST_MAIN(WsjtxLinkTest)
+#include "wsjtx_link_test.moc"
