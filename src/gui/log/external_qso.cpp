@@ -12,9 +12,9 @@
 #include "core/export/adif_import.hpp"
 #include "core/log/entry_rules.hpp"
 #include "gui/common/key_filters.hpp"
-#include "gui/common/panel_files.hpp"
 #include "gui/common/text_bridge.hpp"
 #include "gui/dialogs/operator_dialogs.hpp"
+#include "gui/dialogs/panel_files.hpp"
 
 namespace vardex::gui {
 
