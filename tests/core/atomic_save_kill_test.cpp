@@ -6,6 +6,7 @@
 #include "core/log/log_file.hpp"
 #include "core/results/result_sheet.hpp"
 #include "core/text/file_io.hpp"
+#include "support/child_process.hpp"
 #include "support/files.hpp"
 #include "support/log_lines.hpp"
 
@@ -120,11 +121,11 @@ TEST(AtomicSaveKill, EveryFileIsWholeOldOrWholeNewAfterSigkill) {
     std::uniform_int_distribution<int> pause_us(0, longest_pause_us);
     int changed = 0;
     for (int kill = 0; kill < kKills; ++kill) {
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::alarm(20); // never outlive a parent that failed
+        // The pause starts once the child is about to save, not at fork: on a loaded machine
+        // starting the process alone may take longer than the longest pause.
+        const vardex::testing::ReadyChild saver = vardex::testing::fork_when_ready([&](const auto& ready) {
             std::vector<int> next = current;
+            ready();
             for (;;) {
                 for (std::size_t f = 0; f < files.size(); ++f) {
                     next[f] = 1 - next[f];
@@ -133,7 +134,10 @@ TEST(AtomicSaveKill, EveryFileIsWholeOldOrWholeNewAfterSigkill) {
                     }
                 }
             }
-        }
+        });
+        const pid_t child = saver.pid;
+        ASSERT_GT(child, 0);
+        ASSERT_TRUE(saver.ready) << "the saving process never started, kill " << kill;
         std::this_thread::sleep_for(std::chrono::microseconds(pause_us(random)));
         ASSERT_EQ(::kill(child, SIGKILL), 0);
         int status = 0;
@@ -156,8 +160,10 @@ TEST(AtomicSaveKill, EveryFileIsWholeOldOrWholeNewAfterSigkill) {
             current[f] = now;
         }
     }
-    // The kills must have landed between saves as well as inside them.
+    // The kills must have landed between saves as well as inside them: some rounds changed a
+    // file, and not every file at every kill.
     EXPECT_GT(changed, 0);
+    EXPECT_LT(changed, kKills * static_cast<int>(files.size()));
 
     // Temporary files the kills left are hidden, carry the target's name and a marker, and
     // never end like the real file, so neither the file dialog's filters nor a later save

@@ -207,7 +207,9 @@ TEST(StationWorker, TurnsReachTheRotatorOrAreRefused) {
 // is told afterwards, and the thread, once the device lets go, frees what it owns by itself.
 TEST(StationWorker, StopLeavesAHangingDeviceBehindWithinItsBound) {
     Rig rig;
-    FakeDevice& radio = *rig.drivers->radio_device;
+    // The test's own share: the device outlives the drivers the thread frees.
+    const std::shared_ptr<FakeDevice> radio_device = rig.drivers->radio_device;
+    FakeDevice& radio = *radio_device;
     radio.set([](FakeDevice& d) { d.hang_in_open = true; });
     rig.start();
     rig.worker->apply(StationSettings{used(), {}});

@@ -103,6 +103,52 @@ inline ChildRun run_child(const std::function<int(int report_fd)>& body,
     return run;
 }
 
+// A forked child for a kill test: it dies with the test (PR_SET_PDEATHSIG), ends itself after
+// `limit` (SIGALRM), and runs `body`, which calls `ready()` once it has reached the state the
+// kills are meant for. fork_when_ready() comes back when it has, or when the child ended or the
+// limit passed (ready false), so a random pause before the kill starts from there, not from fork.
+struct ReadyChild {
+    pid_t pid = -1;
+    bool ready = false;
+};
+
+inline ReadyChild fork_when_ready(const std::function<void(const std::function<void()>& ready)>& body,
+                                  std::chrono::seconds limit = std::chrono::seconds(20)) {
+    int fds[2];
+    if (::pipe2(fds, O_CLOEXEC) != 0) {
+        return {};
+    }
+    const pid_t parent = ::getpid();
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(fds[0]);
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (::getppid() != parent) {
+            ::_exit(125);
+        }
+        ::alarm(static_cast<unsigned>(limit.count()));
+        const int write_end = fds[1];
+        body([write_end] {
+            static bool told = false;
+            if (!told) {
+                told = true;
+                (void)::write(write_end, "r", 1);
+            }
+        });
+        ::_exit(0);
+    }
+    ::close(fds[1]);
+    ReadyChild started{child, false};
+    if (child > 0) {
+        pollfd watch{fds[0], POLLIN, 0};
+        char byte = 0;
+        started.ready =
+            ::poll(&watch, 1, static_cast<int>(limit.count() * 1000)) == 1 && ::read(fds[0], &byte, 1) == 1;
+    }
+    ::close(fds[0]);
+    return started;
+}
+
 struct ChildReport {
     bool finished = false; // the child ran `body` to its end and its report arrived whole
     std::string text;      // what `body` returned, or why there is nothing

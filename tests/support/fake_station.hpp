@@ -124,19 +124,22 @@ public:
     }
 };
 
-// A steady clock that stands still until advanced.
+// A steady clock that stands still until advanced. Its function shares the time, so a worker
+// that outlives the test's clock object still reads a live one.
 class FakeClock {
 public:
     std::chrono::steady_clock::time_point now() const {
-        return std::chrono::steady_clock::time_point(std::chrono::milliseconds(m_ms.load()));
+        return std::chrono::steady_clock::time_point(std::chrono::milliseconds(m_ms->load()));
     }
-    void advance(std::chrono::milliseconds by) { m_ms += by.count(); }
+    void advance(std::chrono::milliseconds by) { *m_ms += by.count(); }
     std::function<std::chrono::steady_clock::time_point()> function() const {
-        return [this] { return now(); };
+        return [ms = m_ms] {
+            return std::chrono::steady_clock::time_point(std::chrono::milliseconds(ms->load()));
+        };
     }
 
 private:
-    std::atomic<std::int64_t> m_ms{1'000'000};
+    std::shared_ptr<std::atomic<std::int64_t>> m_ms = std::make_shared<std::atomic<std::int64_t>>(1'000'000);
 };
 
 // Polls `done` until it holds or the limit passes (a condition, never a fixed wait).
