@@ -230,11 +230,13 @@ void take_over_mode(int fd, const std::filesystem::path& path) {
         return;
     }
     // Owner and group first: a change of owner may clear the set-id bits the mode then restores.
-    if (::fchown(fd, old.st_uid, old.st_gid) != 0) {
+    const bool same_owner = ::fchown(fd, old.st_uid, old.st_gid) == 0;
+    if (!same_owner) {
         // Not allowed to give the file away: keep at least the group where we belong to it.
         static_cast<void>(::fchown(fd, static_cast<uid_t>(-1), old.st_gid));
     }
-    ::fchmod(fd, old.st_mode & 07777);
+    // Set-id and sticky bits only on a file that kept its owner: never a set-id file of ours.
+    ::fchmod(fd, old.st_mode & (same_owner ? 07777 : 0777));
 }
 
 // The temporary file goes into the folder of `path`, the regular file that the save replaces.
