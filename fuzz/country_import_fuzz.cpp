@@ -8,11 +8,16 @@
 #include "core/dxcc/dxcc.hpp"
 #include "core/text/text.hpp"
 
+#include "core/text/file_io.hpp"
+
 #include <string>
 
 using vardex::CountryImport;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size > vardex::read_limits::country_file) {
+        return 0;
+    }
     const CountryImport imported = vardex::import_country_file(vardex::fuzz::as_text(data, size));
     if (imported.status != CountryImport::Status::ok) {
         FUZZ_CHECK(imported.records == 0 && imported.bytes.empty());

@@ -6,11 +6,20 @@
 #include "core/dxcc/dxcc.hpp"
 #include "core/text/text.hpp"
 
+#include "core/text/file_io.hpp"
+
 #include <string>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size > vardex::read_limits::dxcc_list) {
+        return 0;
+    }
     const std::string_view input = vardex::fuzz::as_text(data, size);
     const vardex::DxccParse parse = vardex::parse_dxcc_list(input);
+    // A list the loader takes gives at least one prefix to look up.
+    if (vardex::dxcc_list_problem(parse).empty()) {
+        FUZZ_CHECK(!vardex::edi_dxcc_lista_toltes(parse.table).empty());
+    }
 
     int beeps = 0;
     for (const auto& entry : parse.table) {

@@ -11,6 +11,8 @@
 #include "core/edi/edi_report.hpp"
 #include "core/results/claimed_results.hpp"
 #include "core/results/result_sheet.hpp"
+#include "core/text/file_io.hpp"
+#include "core/text/text.hpp"
 
 #include <algorithm>
 #include <string>
@@ -64,6 +66,9 @@ std::string composed_report(std::string_view input) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size > vardex::read_limits::edi_report) {
+        return 0;
+    }
     const std::string_view input = vardex::fuzz::as_text(data, size);
     const std::size_t lines = static_cast<std::size_t>(std::count(input.begin(), input.end(), '\n')) + 1;
     const std::vector<EdiFinding> findings = vardex::check_edi(input);
@@ -72,6 +77,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const auto& finding : findings) {
         FUZZ_CHECK(finding.line >= 1 && finding.line <= lines + 1);
         FUZZ_CHECK(!vardex::finding_reason(finding.code).empty());
+        // What the command line shows of a finding reaches a terminal as printable ASCII only.
+        for (const std::string& shown : {vardex::escaped(finding.field), vardex::escaped(finding.value)}) {
+            FUZZ_CHECK(shown.size() <= 4 * vardex::kShownValueLimit + 3);
+            FUZZ_CHECK(std::all_of(shown.begin(), shown.end(), [](char c) { return c >= 0x20 && c < 0x7F; }));
+        }
     }
 
     const std::string ascii = vardex::to_ascii(input);

@@ -1,10 +1,12 @@
 // The log file reader. Whatever a read keeps (a whole file, or a file cut before "End"), saved
 // and read again gives the same QSO lines and own-station values, and saving is then stable:
-// the second save writes the same bytes as the first.
+// the second save writes the same bytes as the first. A file over the reader's limit is never
+// parsed; a file with a line no save writes (too long, a control byte) gives nothing at all.
 
 #include "fuzz_check.hpp"
 
 #include "core/log/log_file.hpp"
+#include "core/text/file_io.hpp"
 #include "core/text/text.hpp"
 
 #include <string>
@@ -12,7 +14,17 @@
 using vardex::LogFileRead;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size > vardex::read_limits::log_file) {
+        return 0;
+    }
     const LogFileRead first = vardex::parse_log_file(vardex::fuzz::as_text(data, size));
+    if (first.outcome == LogFileRead::Outcome::junk_line) {
+        FUZZ_CHECK(!first.has_station && first.lines.empty() && first.bad_line >= 2);
+        return 0;
+    }
+    for (const std::string& line : first.lines) {
+        FUZZ_CHECK(line.size() <= vardex::kLongestLogFileLine && !vardex::has_control_byte(line));
+    }
     if (first.outcome == LogFileRead::Outcome::not_log_file) {
         FUZZ_CHECK(!first.has_station && first.lines.empty());
         return 0;

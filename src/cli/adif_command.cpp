@@ -8,13 +8,13 @@
 namespace vardex::cli {
 
 int run_adif(const AdifOptions& options, std::ostream& out, std::ostream& err) {
-    const auto log_bytes = read_input(options.log, "adif", err);
+    const auto log_bytes = read_input(options.log, read_limits::log_file, "adif", err);
     if (!log_bytes) {
         return 1;
     }
     std::optional<std::string> header_bytes;
     if (options.header) {
-        header_bytes = read_input(*options.header, "adif", err);
+        header_bytes = read_input(*options.header, read_limits::header_file, "adif", err);
         if (!header_bytes) {
             return 1;
         }
@@ -23,7 +23,7 @@ int run_adif(const AdifOptions& options, std::ostream& out, std::ostream& err) {
                                         options.created.value_or(adif_timestamp(std::time(nullptr))));
     if (run.status != AdifRun::Status::ok) {
         const std::string& file = run.status == AdifRun::Status::wrong_header ? *options.header : options.log;
-        err << "vardex-cli adif: " << file << ": " << for_people(run.message);
+        err << "vardex-cli adif: " << shown(file) << ": " << for_people(run.message);
         return 1;
     }
     for (const auto& warning : run.adif.warnings) {

@@ -1,20 +1,24 @@
 #include "cli/commands.hpp"
 
 #include "core/edi/edi_check.hpp"
-#include "core/text/cp1250.hpp"
+#include "core/text/text.hpp"
 
 #include <ostream>
 
 namespace vardex::cli {
 
 int run_check_edi(const CheckEdiOptions& options, std::ostream& out, std::ostream& err) {
-    const auto bytes = read_input(options.file, "check-edi", err);
+    const auto bytes = read_input(options.file, read_limits::edi_report, "check-edi", err);
     if (!bytes) {
         return 1;
     }
     const std::vector<EdiFinding> findings = check_edi(*bytes);
-    for (const auto& finding : findings) {
-        out << cp1250_to_utf8(describe_finding(finding)) << '\n';
+    // What the report holds reaches the terminal escaped and cut: a key or a value may carry any
+    // bytes, an escape sequence or megabytes of one line.
+    for (EdiFinding finding : findings) {
+        finding.field = escaped(finding.field);
+        finding.value = escaped(finding.value);
+        out << describe_finding(finding) << '\n';
     }
     const int written = finish_output(out, err, "check-edi");
     if (written != 0) {

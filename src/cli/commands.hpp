@@ -5,7 +5,9 @@
 // log, 3 findings in a checked report.
 
 #include "core/dxcc/dxcc.hpp"
+#include "core/text/file_io.hpp"
 
+#include <cstdint>
 #include <filesystem>
 #include <iosfwd>
 #include <optional>
@@ -79,11 +81,22 @@ struct DxccListChoice {
 };
 DxccListChoice load_dxcc_list(const std::string& explicit_path);
 
-// A Windows-1250 text of the core as UTF-8 for people, its CR LF line ends as LF, ending in LF.
+// A Windows-1250 text of the core as UTF-8 for people, its CR LF line ends as LF, ending in LF;
+// any other control byte shown as "\xNN".
 std::string for_people(std::string_view cp1250_text);
 
-// Reads a whole input file; on failure says so on `err`, naming the command and the file.
-std::optional<std::string> read_input(const std::string& path, std::string_view command, std::ostream& err);
+// A Windows-1250 text from a file or the command line as UTF-8 for a terminal: its control bytes
+// as "\xNN", never raw, and cut to `max_bytes` (then ending in "...").
+std::string shown(std::string_view cp1250_text, std::size_t max_bytes = std::string::npos);
+
+// A file status (the path as given and the reason) with its control bytes escaped.
+std::string shown_status(const IoStatus& status);
+
+// Reads a whole input file (a pipe or /dev/stdin too) up to `limit` bytes (see
+// vardex::read_limits); on failure, a larger input included, says so on `err`, naming the
+// command and the file.
+std::optional<std::string> read_input(const std::string& path, std::uint64_t limit, std::string_view command,
+                                      std::ostream& err);
 
 // Flushes what a command printed on `out`: 0, or 1 with a message when it could not be written.
 int finish_output(std::ostream& out, std::ostream& err, std::string_view command);

@@ -3,6 +3,7 @@
 #include "core/app/app_paths.hpp"
 #include "core/text/cp1250.hpp"
 #include "core/text/file_io.hpp"
+#include "core/text/text.hpp"
 
 #include <ostream>
 #include <system_error>
@@ -32,7 +33,9 @@ DxccListChoice load_dxcc_list(const std::string& explicit_path) {
         choice.status = DxccListChoice::Status::none;
         return choice;
     }
-    DxccLoad load = dxcc_beolvasas(choice.path);
+    // A list named on the command line may be a stream; the user's own list is a file.
+    DxccLoad load =
+        dxcc_beolvasas(choice.path, explicit_path.empty() ? ReadFrom::regular_file : ReadFrom::any_stream);
     if (!load.found || !load.read_ok) {
         choice.status = DxccListChoice::Status::unreadable;
         choice.message = load.status;
@@ -54,7 +57,11 @@ std::string for_people(std::string_view cp1250_text) {
         if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
             continue;
         }
-        out += text[i];
+        if (text[i] == '\n') {
+            out += '\n';
+        } else {
+            out += escaped(std::string_view(text).substr(i, 1), NonAscii::keep);
+        }
     }
     if (!out.empty() && out.back() != '\n') {
         out += '\n';
@@ -62,10 +69,25 @@ std::string for_people(std::string_view cp1250_text) {
     return out;
 }
 
-std::optional<std::string> read_input(const std::string& path, std::string_view command, std::ostream& err) {
-    ReadResult read = read_file(path);
+std::string shown(std::string_view cp1250_text, std::size_t max_bytes) {
+    const bool cut = cp1250_text.size() > max_bytes;
+    std::string text = escaped(cp1250_to_utf8(cut ? cp1250_text.substr(0, max_bytes) : cp1250_text),
+                               NonAscii::keep, std::string::npos);
+    if (cut) {
+        text += "...";
+    }
+    return text;
+}
+
+std::string shown_status(const IoStatus& status) {
+    return escaped(status.message, NonAscii::keep, std::string::npos);
+}
+
+std::optional<std::string> read_input(const std::string& path, std::uint64_t limit, std::string_view command,
+                                      std::ostream& err) {
+    ReadResult read = read_file(path, limit, ReadFrom::any_stream);
     if (!read.status.ok) {
-        err << "vardex-cli " << command << ": " << read.status.message << "\n";
+        err << "vardex-cli " << command << ": " << shown_status(read.status) << "\n";
         return std::nullopt;
     }
     return std::move(read.bytes);
@@ -88,7 +110,7 @@ int write_output(const std::optional<std::string>& output_file, std::string_view
     }
     const IoStatus saved = save_file_atomic(*output_file, bytes);
     if (!saved.ok) {
-        err << "vardex-cli " << command << ": cannot write " << saved.message << "\n";
+        err << "vardex-cli " << command << ": cannot write " << shown_status(saved) << "\n";
         return 1;
     }
     return 0;

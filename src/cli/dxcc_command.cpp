@@ -19,16 +19,16 @@ int run_dxcc(const DxccOptions& options, std::ostream& out, std::ostream& err) {
         return 1;
     }
     if (choice.status == DxccListChoice::Status::unreadable) {
-        err << "vardex-cli dxcc: " << cp1250_to_utf8(choice.message) << "\n";
+        err << "vardex-cli dxcc: " << shown(choice.message) << "\n";
         return 1;
     }
     const DxccLookup lookup(edi_dxcc_lista_toltes(choice.table));
     for (const auto& call : calls) {
-        out << cp1250_to_utf8(call) << '\t' << cp1250_to_utf8(lookup.dxcc_kereses(call));
+        out << shown(call) << '\t' << shown(lookup.dxcc_kereses(call));
         // Beside the code and prefix: the entity's name and continent, for people.
         if (const auto line = lookup.line_of(call)) {
             const DxccEntry& entry = choice.table[*line];
-            out << '\t' << cp1250_to_utf8(entry.name) << '\t' << cp1250_to_utf8(trim_blanks(entry.tag));
+            out << '\t' << shown(entry.name, kShownValueLimit) << '\t' << shown(trim_blanks(entry.tag));
         }
         out << '\n';
     }

@@ -2,6 +2,7 @@
 
 #include "core/dxcc/country_import.hpp"
 #include "core/text/file_io.hpp"
+#include "core/text/text.hpp"
 
 #include <ostream>
 
@@ -9,18 +10,23 @@ namespace vardex::cli {
 
 int run_dxcc_import(const DxccImportOptions& options, std::ostream& out, std::ostream& err) {
     const std::string& input = options.country_file;
-    const ReadResult read = read_file(input);
+    const ReadResult read = read_file(input, read_limits::country_file, ReadFrom::any_stream);
     if (!read.status.ok) {
-        err << "vardex-cli dxcc-import: " << read.status.message << "\n";
+        err << "vardex-cli dxcc-import: " << shown_status(read.status) << "\n";
         return 1;
     }
     const CountryImport imported = import_country_file(read.bytes);
+    if (imported.status == CountryImport::Status::bad_coordinates) {
+        err << "vardex-cli dxcc-import: " << shown(input) << ": "
+            << line_problem(imported.bad_line, "a latitude or longitude off the globe") << "\n";
+        return 1;
+    }
     if (imported.status != CountryImport::Status::ok) {
-        err << "vardex-cli dxcc-import: " << input << ": no country records found\n";
+        err << "vardex-cli dxcc-import: " << shown(input) << ": no country records found\n";
         return 1;
     }
     if (imported.skipped_lines > 0) {
-        err << "vardex-cli dxcc-import: " << input << ": " << imported.skipped_lines
+        err << "vardex-cli dxcc-import: " << shown(input) << ": " << imported.skipped_lines
             << " lines are not country records and were left out\n";
     }
     return write_output(options.output, imported.bytes, out, err, "dxcc-import");

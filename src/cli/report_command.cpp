@@ -12,7 +12,7 @@ namespace vardex::cli {
 namespace {
 
 int refuse(const std::string& path, std::string_view cp1250_message, std::ostream& err) {
-    err << "vardex-cli report: " << path << ": " << for_people(cp1250_message);
+    err << "vardex-cli report: " << shown(path) << ": " << for_people(cp1250_message);
     return 1;
 }
 
@@ -21,21 +21,21 @@ int refuse(const std::string& path, std::string_view cp1250_message, std::ostrea
 int run_report(const ReportOptions& options, std::ostream& out, std::ostream& err) {
     ReportInputs inputs;
     const std::string& log_path = options.log;
-    auto log_bytes = read_input(log_path, "report", err);
+    auto log_bytes = read_input(log_path, read_limits::log_file, "report", err);
     if (!log_bytes) {
         return 1;
     }
     inputs.log_bytes = std::move(*log_bytes);
     const auto& header_path = options.header;
     if (header_path) {
-        inputs.header_bytes = read_input(*header_path, "report", err);
+        inputs.header_bytes = read_input(*header_path, read_limits::header_file, "report", err);
         if (!inputs.header_bytes) {
             return 1;
         }
     }
     const auto& results_path = options.results;
     if (results_path) {
-        inputs.results_bytes = read_input(*results_path, "report", err);
+        inputs.results_bytes = read_input(*results_path, read_limits::result_file, "report", err);
         if (!inputs.results_bytes) {
             return 1;
         }
@@ -60,12 +60,15 @@ int run_report(const ReportOptions& options, std::ostream& out, std::ostream& er
         err << for_people(run.message);
         return 2;
     case Status::wrong_header:
+    case Status::junk_header:
         return refuse(*header_path, run.message, err);
     case Status::bad_results:
     case Status::results_without_end:
+    case Status::junk_results:
         return refuse(*results_path, run.message, err);
     case Status::not_log_file:
     case Status::log_without_end:
+    case Status::junk_log_line:
     case Status::own_station_incomplete:
     case Status::empty_log:
         return refuse(log_path, run.message, err);

@@ -47,7 +47,7 @@ TEST_F(CheckEdiAdifCli, TheAsciiReportPassesTheCheckAndTheAccentedOneDoesNot) {
     const CliRun accented = run({"check-edi", path("plain.edi")});
     EXPECT_EQ(accented.exit_code, 3);
     EXPECT_EQ(accented.out.substr(0, accented.out.find('\n') + 1),
-              "line 7: character outside 7-bit ASCII: \xC3\xA9\n"); // "é" in UTF-8 for people
+              "line 7: character outside 7-bit ASCII: \\xe9\n"); // the byte of "é", escaped
     EXPECT_TRUE(accented.err.empty());
 
     const CliRun ascii = run({"check-edi", path("ascii.edi")});

@@ -138,15 +138,17 @@ TEST(LogFile, OutcomesOfTheReader) {
 
 TEST(LogFile, AnyBytesGiveAnOutcome) {
     std::string nul_bytes("Log records:\r\n\0\0\0\r\n\0\r\n", 22);
+    // NUL bytes and an endless line are no lines of a log file: refused at the first of them.
     const LogFileRead nul = parse_log_file(nul_bytes);
-    EXPECT_EQ(nul.outcome, Outcome::no_end);
-    ASSERT_EQ(nul.lines.size(), 1u);
-    EXPECT_EQ(nul.lines[0], std::string(1, '\0'));
+    EXPECT_EQ(nul.outcome, Outcome::junk_line);
+    EXPECT_EQ(nul.bad_line, 2u);
+    EXPECT_TRUE(nul.lines.empty());
 
     const std::string huge = "Log records:\r\n" + std::string(10 * 1024 * 1024, '\xFF') + "\r\nEnd\r\n";
     const LogFileRead big = parse_log_file(huge);
-    EXPECT_EQ(big.outcome, Outcome::ok);
-    EXPECT_EQ(big.station.tx_PBand.size(), 10u * 1024 * 1024 - 46);
+    EXPECT_EQ(big.outcome, Outcome::junk_line);
+    EXPECT_EQ(big.bad_line, 2u);
+    EXPECT_FALSE(big.has_station);
 
     EXPECT_EQ(parse_log_file("\r\r\r\n\n\x81\x83").outcome, Outcome::not_log_file);
     // A lone CR is no line end.

@@ -93,7 +93,9 @@ inline CliRun run_cli(const TempFolder& folder, const std::vector<std::string>& 
                       const CliOptions& options = {}) {
     const auto home = folder / "home";
     std::filesystem::create_directories(home);
-    std::string command = "HOME=" + shell_quoted(home.string()) + " " + shell_quoted(VARDEX_CLI_PATH);
+    // A run that hangs ends after two minutes (exit 124) instead of holding the test for good.
+    std::string command =
+        "HOME=" + shell_quoted(home.string()) + " timeout -k 5 120 " + shell_quoted(VARDEX_CLI_PATH);
     for (const auto& arg : args) {
         command += " " + shell_quoted(arg);
     }

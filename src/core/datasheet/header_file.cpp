@@ -40,6 +40,9 @@ HeaderFileRead parse_header_file(std::string_view bytes) {
         return read;
     }
     for (std::size_t i = 0; i < kHeaderValues; ++i) {
+        if (has_control_byte(lines[i + 1])) {
+            return HeaderFileRead{HeaderFileRead::Outcome::control_byte, i + 2, {}};
+        }
         kHeaderFileFields[i].of(read.sheet) = std::string(lines[i + 1]);
     }
     return read;

@@ -87,9 +87,11 @@ struct HeaderFileRead {
     enum class Outcome {
         ok,
         wrong_format, // first line not "Header records:", or fewer than 34 lines ("Wrong format!")
+        control_byte, // a value holding a control byte; nothing read
     };
     Outcome outcome = Outcome::ok;
-    DataSheet sheet; // filled only when ok
+    std::size_t bad_line = 0; // 1-based, for control_byte
+    DataSheet sheet;          // filled only when ok
 };
 
 HeaderFileRead parse_header_file(std::string_view bytes);

@@ -5,6 +5,7 @@
 #include "core/text/text.hpp"
 
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -68,6 +69,19 @@ bool is_prefix_text(std::string_view prefix) {
            });
 }
 
+// A coordinate is empty (no position) or a number of degrees within the globe.
+bool possible_coordinate(std::string_view value, double limit) {
+    if (trim_blanks(value).empty()) {
+        return true;
+    }
+    const std::optional<double> degrees = parse_number(value);
+    return degrees && *degrees >= -limit && *degrees <= limit;
+}
+
+bool possible_position(std::string_view latitude, std::string_view longitude_west) {
+    return possible_coordinate(latitude, 90.0) && possible_coordinate(longitude_west, 180.0);
+}
+
 // A coordinate of the country file as degrees with a hemisphere letter; longitude is west-positive.
 std::string hemisphere(std::string_view value, char positive, char negative) {
     value = trim_blanks(value);
@@ -106,8 +120,9 @@ std::string list_field(std::string_view text) {
     return quote ? "\"" + value + "\"" : value;
 }
 
-// Takes the marks off one prefix-list entry and applies their values to the record.
-bool apply_prefix_entry(std::string_view entry, Record& record) {
+// Takes the marks off one prefix-list entry and applies their values to the record. A position
+// mark off the globe sets `impossible`.
+bool apply_prefix_entry(std::string_view entry, Record& record, bool& impossible) {
     std::string prefix;
     std::string lat_lon;
     std::size_t i = 0;
@@ -148,6 +163,9 @@ bool apply_prefix_entry(std::string_view entry, Record& record) {
         } else if (c == '<') {
             const std::size_t slash = inside.find('/');
             if (slash != std::string_view::npos) {
+                if (!possible_position(inside.substr(0, slash), inside.substr(slash + 1))) {
+                    impossible = true;
+                }
                 record.position = position_text(inside.substr(0, slash), inside.substr(slash + 1));
             }
         } else if (c == '{' && !inside.empty()) {
@@ -165,7 +183,15 @@ CountryImport import_country_file(std::string_view country_bytes) {
     CountryImport result;
     std::vector<Record> records;
     const SplitLines split = split_lines(country_bytes);
+    std::size_t line_number = 0;
+    auto impossible_at = [&](std::size_t line) {
+        CountryImport refused;
+        refused.status = CountryImport::Status::bad_coordinates;
+        refused.bad_line = line;
+        return refused;
+    };
     for (std::string_view line : split.lines) {
+        ++line_number;
         while (!line.empty() && (line.back() == ' ' || line.back() == '\r' || line.back() == '\t')) {
             line.remove_suffix(1);
         }
@@ -184,6 +210,9 @@ CountryImport import_country_file(std::string_view country_bytes) {
         base.tag = std::string(trim_blanks(parts[3]));
         base.cq_zone = "CQ " + std::string(trim_blanks(parts[4]));
         base.itu_zone = "ITU " + std::string(trim_blanks(parts[5]));
+        if (!possible_position(parts[6], parts[7])) {
+            return impossible_at(line_number);
+        }
         base.position = position_text(parts[6], parts[7]);
 
         std::string_view list = trim_blanks(parts[9]);
@@ -201,7 +230,12 @@ CountryImport import_country_file(std::string_view country_bytes) {
                 continue;
             }
             Record record = base;
-            if (apply_prefix_entry(entry, record) && seen.insert(record.prefix).second) {
+            bool impossible = false;
+            const bool taken = apply_prefix_entry(entry, record, impossible);
+            if (impossible) {
+                return impossible_at(line_number);
+            }
+            if (taken && seen.insert(record.prefix).second) {
                 records.push_back(std::move(record));
             }
         }

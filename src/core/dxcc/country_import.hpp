@@ -11,9 +11,11 @@ namespace vardex {
 struct CountryImport {
     enum class Status {
         ok,
-        no_records, // not one usable line: not a country file
+        no_records,      // not one usable line: not a country file
+        bad_coordinates, // a latitude outside -90..90 or a longitude outside -180..180, or no number
     };
     Status status = Status::ok;
+    std::size_t bad_line = 0;      // 1-based, for bad_coordinates
     std::string bytes;             // the DXCC list file (Windows-1250, CR LF after each record)
     std::size_t entities = 0;      // country-file lines used
     std::size_t records = 0;       // prefix records written

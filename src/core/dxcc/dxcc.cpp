@@ -3,6 +3,7 @@
 #include "core/text/file_io.hpp"
 #include "core/text/text.hpp"
 
+#include <algorithm>
 #include <system_error>
 
 namespace vardex {
@@ -20,7 +21,7 @@ struct Field {
     bool ends_line = false;
 };
 
-std::vector<Field> split_fields(std::string_view bytes) {
+std::vector<Field> split_fields(std::string_view bytes, std::size_t& unclosed_quote_line) {
     std::vector<Field> fields;
     std::size_t i = 0;
     const std::size_t n = bytes.size();
@@ -50,6 +51,11 @@ std::vector<Field> split_fields(std::string_view bytes) {
         Field f;
         if (bytes[k] == '"') {
             const std::size_t close = bytes.find('"', k + 1);
+            if (close == std::string_view::npos) {
+                const std::string_view before = bytes.substr(0, k);
+                unclosed_quote_line =
+                    1 + static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n'));
+            }
             const std::size_t end = close == std::string_view::npos ? n : close;
             f.text = std::string(bytes.substr(k + 1, end - k - 1));
             k = close == std::string_view::npos ? n : close + 1;
@@ -87,7 +93,7 @@ std::string first_digit_of_length(std::size_t length) {
 
 DxccParse parse_dxcc_list(std::string_view bytes) {
     DxccParse parse;
-    const std::vector<Field> fields = split_fields(bytes);
+    const std::vector<Field> fields = split_fields(bytes, parse.unclosed_quote_line);
     for (std::size_t r = 0; r < fields.size(); r += kFieldsPerRecord) {
         auto get = [&](std::size_t k) -> const std::string& {
             static const std::string empty;
@@ -110,21 +116,52 @@ DxccParse parse_dxcc_list(std::string_view bytes) {
     return parse;
 }
 
-DxccLoad dxcc_beolvasas(const std::filesystem::path& path) {
+std::string dxcc_list_problem(const DxccParse& parse) {
+    if (parse.unclosed_quote_line > 0) {
+        return "line " + std::to_string(parse.unclosed_quote_line) + ": a quote that is never closed";
+    }
+    // The lookup list ends at the first entry without a name; one prefix in it is the least a
+    // list must give.
+    for (const DxccEntry& entry : parse.table) {
+        if (entry.name.empty()) {
+            break;
+        }
+        if (!trim_blanks(entry.prefix).empty()) {
+            return {};
+        }
+    }
+    return "not a DXCC list: it gives no prefix";
+}
+
+DxccLoad dxcc_beolvasas(const std::filesystem::path& path, ReadFrom from) {
     DxccLoad load;
     std::error_code error;
-    if (!std::filesystem::exists(path, error)) {
+    const bool exists = std::filesystem::exists(path, error);
+    if (error) {
+        // Not "not found" when the real cause is another one (no right to look, a loop of links).
+        load.found = true;
+        load.read_ok = false;
+        load.status = path.string() + ": " + error.message();
+        return load;
+    }
+    if (!exists) {
         load.status = "DXCC (" + path.string() + ") nem tal\xE1lhat\xF3!";
         return load;
     }
     load.found = true;
-    const ReadResult read = read_file(path);
+    const ReadResult read = read_file(path, read_limits::dxcc_list, from);
     if (!read.status.ok) {
         load.read_ok = false;
         load.status = read.status.message;
         return load;
     }
     load.parse = parse_dxcc_list(read.bytes);
+    if (const std::string junk = dxcc_list_problem(load.parse); !junk.empty()) {
+        load.read_ok = false;
+        load.status = path.string() + ": " + junk;
+        load.parse = {};
+        return load;
+    }
     load.status = "DXCC beolvasva!";
     return load;
 }

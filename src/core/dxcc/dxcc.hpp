@@ -2,6 +2,8 @@
 
 // The DXCC list file, its table, the lookup list and the prefix lookup.
 
+#include "core/text/file_io.hpp"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -27,22 +29,29 @@ using DxccTable = std::vector<DxccEntry>;
 
 struct DxccParse {
     DxccTable table;
-    int beeps = 0; // one for each record whose code field reads exactly "300"
+    int beeps = 0;                       // one for each record whose code field reads exactly "300"
+    std::size_t unclosed_quote_line = 0; // 1-based line of a quote never closed; 0 for none
 };
 
 // Reads DXCC list bytes: comma or line-end separated fields, optionally in double quotes, seven
 // to a record. Blank lines are passed over; a short last record is kept with empty fields.
 DxccParse parse_dxcc_list(std::string_view bytes);
 
+// Why the parsed list cannot serve as a DXCC list ("line 4: a quote that is never closed", a list
+// whose lookup list holds no prefix), or empty when it can.
+std::string dxcc_list_problem(const DxccParse& parse);
+
 struct DxccLoad {
     std::string status; // "DXCC beolvasva!" or "DXCC (<path>) nem található!"
     bool found = false;
-    bool read_ok = true; // false when the file exists but could not be read
+    bool read_ok = true; // false when the file exists but could not be read or is no DXCC list
     DxccParse parse;
 };
 
-// `dxcc_beolvasas`: reads the list file at `path`.
-DxccLoad dxcc_beolvasas(const std::filesystem::path& path);
+// `dxcc_beolvasas`: reads the list file at `path` (a regular file, unless `from` lets a stream
+// named on the command line be read). A list that cannot serve (dxcc_list_problem) is refused
+// like an unreadable one, nothing of it kept.
+DxccLoad dxcc_beolvasas(const std::filesystem::path& path, ReadFrom from = ReadFrom::regular_file);
 
 // One line of the lookup list for an entry.
 std::string dxcc_lookup_line(const DxccEntry& entry);

@@ -1,6 +1,8 @@
 #include "core/edi/edi_check.hpp"
 
 #include "core/edi/bands.hpp"
+#include "core/geo/locator.hpp"
+#include "core/text/text.hpp"
 
 #include <algorithm>
 #include <array>
@@ -14,7 +16,6 @@ constexpr std::string_view kFirstLine = "[REG1TEST;1]";
 constexpr std::string_view kRemarks = "[Remarks]";
 constexpr std::string_view kRecordsStart = "[QSORecords;";
 constexpr std::string_view kEndStart = "[END;";
-constexpr std::size_t kRecordFields = std::size(kEdiRecordFields);
 
 enum class ValueKind { text, dates, callsign, locator, band, numbers, odx };
 
@@ -64,41 +65,8 @@ constexpr std::array<HeaderKey, 36> kHeaderKeys{{
     {"CODXC", ValueKind::odx},
 }};
 
-std::vector<std::string_view> split(std::string_view text, char separator) {
-    std::vector<std::string_view> parts;
-    for (;;) {
-        const std::size_t at = text.find(separator);
-        parts.push_back(text.substr(0, at));
-        if (at == std::string_view::npos) {
-            return parts;
-        }
-        text.remove_prefix(at + 1);
-    }
-}
-
 bool is_digit(char c) {
     return c >= '0' && c <= '9';
-}
-
-bool all_digits(std::string_view text) {
-    return !text.empty() && std::all_of(text.begin(), text.end(), is_digit);
-}
-
-int number(std::string_view digits) {
-    int value = 0;
-    for (const char c : digits) {
-        value = value * 10 + (c - '0');
-    }
-    return value;
-}
-
-bool real_date(int year, int month, int day) {
-    static constexpr std::array<int, 12> kDays{31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (month < 1 || month > 12 || day < 1 || day > kDays[static_cast<std::size_t>(month - 1)]) {
-        return false;
-    }
-    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    return month != 2 || day <= 28 || leap;
 }
 
 // yyyymmdd as a number, or nothing.
@@ -106,26 +74,15 @@ std::optional<int> long_date(std::string_view text) {
     if (text.size() != 8 || !all_digits(text)) {
         return std::nullopt;
     }
-    if (!real_date(number(text.substr(0, 4)), number(text.substr(4, 2)), number(text.substr(6, 2)))) {
+    if (!is_real_date(digits_value(text.substr(0, 4)), digits_value(text.substr(4, 2)),
+                      digits_value(text.substr(6, 2)))) {
         return std::nullopt;
     }
-    return number(text);
+    return digits_value(text);
 }
 
 char upper(char c) {
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-// Six characters: two field letters A-R, two digits, two subsquare letters A-X; either case.
-bool is_locator(std::string_view text) {
-    if (text.size() != 6) {
-        return false;
-    }
-    auto in = [&](std::size_t i, char low, char high) {
-        return upper(text[i]) >= low && upper(text[i]) <= high;
-    };
-    return in(0, 'A', 'R') && in(1, 'A', 'R') && is_digit(text[2]) && is_digit(text[3]) && in(4, 'A', 'X') &&
-           in(5, 'A', 'X');
 }
 
 // Letters, digits and "/" (not at either end), with at least one letter and one digit.
@@ -320,7 +277,9 @@ private:
         case ValueKind::callsign:
             return is_callsign(value) ? std::nullopt : std::optional(EdiFindingCode::bad_callsign);
         case ValueKind::locator:
-            return is_locator(value) ? std::nullopt : std::optional(EdiFindingCode::bad_locator);
+            return is_locator(value, LocatorLetters::either_case)
+                       ? std::nullopt
+                       : std::optional(EdiFindingCode::bad_locator);
         case ValueKind::band:
             return find_edi_band(value) ? std::nullopt : std::optional(EdiFindingCode::unknown_band);
         case ValueKind::numbers: {
@@ -331,8 +290,8 @@ private:
         }
         case ValueKind::odx: {
             const auto parts = split(value, ';');
-            const bool ok =
-                parts.size() == 3 && is_callsign(parts[0]) && is_locator(parts[1]) && all_digits(parts[2]);
+            const bool ok = parts.size() == 3 && is_callsign(parts[0]) &&
+                            is_locator(parts[1], LocatorLetters::either_case) && all_digits(parts[2]);
             return ok ? std::nullopt : std::optional(EdiFindingCode::bad_odx);
         }
         }
@@ -344,7 +303,7 @@ private:
         m_records_line = line.number;
         std::string_view count = line.text.substr(kRecordsStart.size());
         if (count.ends_with(']') && all_digits(count.substr(0, count.size() - 1)) && count.size() <= 10) {
-            m_declared = static_cast<std::size_t>(number(count.substr(0, count.size() - 1)));
+            m_declared = static_cast<std::size_t>(digits_value(count.substr(0, count.size() - 1)));
         } else {
             add(line.number, "QSORecords", EdiFindingCode::bad_record_count, count);
         }
@@ -352,38 +311,39 @@ private:
 
     void record(const Line& line) {
         ++m_records;
-        const auto fields = split(line.text, ';');
-        if (fields.size() != kRecordFields) {
+        const std::optional<EdiRecord> record = EdiRecord::parse(line.text);
+        if (!record) {
             add(line.number, "", EdiFindingCode::field_count, line.text);
             return;
         }
-        auto fault = [&](std::size_t field, EdiFindingCode code) {
-            add(line.number, kEdiRecordFields[field], code, fields[field]);
+        const EdiRecord& r = *record;
+        auto fault = [&](EdiField field, EdiFindingCode code) {
+            add(line.number, kEdiRecordFields[index_of(field)], code, r[field]);
         };
-        if (!record_date_ok(fields[0])) {
-            fault(0, EdiFindingCode::record_date);
+        if (!record_date_ok(r[EdiField::date])) {
+            fault(EdiField::date, EdiFindingCode::record_date);
         }
-        const std::string_view time = fields[1];
-        if (time.size() != 4 || !all_digits(time) || number(time.substr(0, 2)) > 23 ||
-            number(time.substr(2)) > 59) {
-            fault(1, EdiFindingCode::record_time);
+        const std::string_view time = r[EdiField::time];
+        if (time.size() != 4 || !all_digits(time) || digits_value(time.substr(0, 2)) > 23 ||
+            digits_value(time.substr(2)) > 59) {
+            fault(EdiField::time, EdiFindingCode::record_time);
         }
-        if (fields[3].size() != 1 || !is_digit(fields[3][0])) {
-            fault(3, EdiFindingCode::mode_code);
+        if (const std::string_view mode = r[EdiField::mode]; mode.size() != 1 || !is_digit(mode[0])) {
+            fault(EdiField::mode, EdiFindingCode::mode_code);
         }
-        if (!fields[9].empty() && !is_locator(fields[9])) {
-            fault(9, EdiFindingCode::bad_locator);
+        if (!r[EdiField::locator].empty() && !is_locator(r[EdiField::locator], LocatorLetters::either_case)) {
+            fault(EdiField::locator, EdiFindingCode::bad_locator);
         }
-        if (!all_digits(fields[10])) {
-            fault(10, EdiFindingCode::points);
+        if (!all_digits(r[EdiField::points])) {
+            fault(EdiField::points, EdiFindingCode::points);
         }
-        for (const std::size_t mark : {11u, 12u, 13u}) {
-            if (!fields[mark].empty() && fields[mark] != "N") {
+        for (const EdiField mark : {EdiField::new_exchange, EdiField::new_locator, EdiField::new_dxcc}) {
+            if (!r[mark].empty() && r[mark] != "N") {
                 fault(mark, EdiFindingCode::new_mark);
             }
         }
-        if (!fields[14].empty() && fields[14] != "D") {
-            fault(14, EdiFindingCode::duplicate_mark);
+        if (!r[EdiField::duplicate].empty() && r[EdiField::duplicate] != "D") {
+            fault(EdiField::duplicate, EdiFindingCode::duplicate_mark);
         }
     }
 
@@ -392,14 +352,14 @@ private:
         if (date.size() != 6 || !all_digits(date)) {
             return false;
         }
-        const int short_date = number(date);
+        const int short_date = digits_value(date);
         if (!m_first_day) {
             const int year = 2000 + short_date / 10000;
-            return real_date(year, short_date / 100 % 100, short_date % 100);
+            return is_real_date(year, short_date / 100 % 100, short_date % 100);
         }
         for (const int day : {*m_first_day, *m_last_day}) {
             const int full = day / 1000000 * 1000000 + short_date;
-            if (real_date(full / 10000, full / 100 % 100, full % 100) && full >= *m_first_day &&
+            if (is_real_date(full / 10000, full / 100 % 100, full % 100) && full >= *m_first_day &&
                 full <= *m_last_day) {
                 return true;
             }
@@ -439,59 +399,7 @@ std::vector<EdiFinding> check_edi(std::string_view report) {
 }
 
 std::string_view finding_reason(EdiFindingCode code) {
-    switch (code) {
-    case EdiFindingCode::first_line:
-        return "the first line is not [REG1TEST;1]";
-    case EdiFindingCode::not_a_key_line:
-        return "not a KEY=value line";
-    case EdiFindingCode::unknown_key:
-        return "not a key of the format";
-    case EdiFindingCode::repeated_key:
-        return "key given more than once";
-    case EdiFindingCode::missing_key:
-        return "key missing";
-    case EdiFindingCode::bad_dates:
-        return "not two dates yyyymmdd;yyyymmdd, the first not after the second";
-    case EdiFindingCode::bad_callsign:
-        return "not a callsign";
-    case EdiFindingCode::bad_locator:
-        return "not a 6-character locator";
-    case EdiFindingCode::unknown_band:
-        return "not a band name of the format";
-    case EdiFindingCode::bad_numbers:
-        return "not whole numbers in the key's ; form";
-    case EdiFindingCode::bad_odx:
-        return "not callsign;locator;distance";
-    case EdiFindingCode::missing_remarks:
-        return "no [Remarks] line before the QSO records";
-    case EdiFindingCode::missing_records:
-        return "no [QSORecords;N] line";
-    case EdiFindingCode::bad_record_count:
-        return "not the number of QSO records that follow";
-    case EdiFindingCode::field_count:
-        return "a QSO record needs exactly 15 fields";
-    case EdiFindingCode::record_date:
-        return "not a date yymmdd inside TDate";
-    case EdiFindingCode::record_time:
-        return "not a time hhmm";
-    case EdiFindingCode::mode_code:
-        return "not a mode code 0-9";
-    case EdiFindingCode::points:
-        return "not a whole number";
-    case EdiFindingCode::new_mark:
-        return "neither N nor empty";
-    case EdiFindingCode::duplicate_mark:
-        return "neither D nor empty";
-    case EdiFindingCode::missing_end:
-        return "no [END;...] line at the end";
-    case EdiFindingCode::text_after_end:
-        return "text after the [END;...] line";
-    case EdiFindingCode::line_end:
-        return "the line does not end with CR LF";
-    case EdiFindingCode::non_ascii:
-        return "character outside 7-bit ASCII";
-    }
-    return "";
+    return kEdiFindingKinds[static_cast<std::size_t>(code)].reason;
 }
 
 std::string describe_finding(const EdiFinding& finding) {

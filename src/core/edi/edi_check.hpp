@@ -3,6 +3,9 @@
 // The check of an EDI contest report before it goes to an organiser's log-checking robot: the
 // lines, keys and QSO records of the "[REG1TEST;1]" format, the line ends and the character set.
 
+#include "core/edi/edi_record.hpp"
+
+#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -11,32 +14,90 @@
 namespace vardex {
 
 enum class EdiFindingCode {
-    first_line,       // the first line is not "[REG1TEST;1]"
-    not_a_key_line,   // a header line without "=" (or with an empty key)
-    unknown_key,      // a header key the format does not have
-    repeated_key,     // a header key met a second time
-    missing_key,      // a header key the report lacks
-    bad_dates,        // TDate is not "yyyymmdd;yyyymmdd" of two real dates, the first not after the second
-    bad_callsign,     // PCall is not a callsign
-    bad_locator,      // PWWLo or a record's received locator is not a 6-character locator
-    unknown_band,     // PBand is none of the format's band names
-    bad_numbers,      // a claimed-result key (C...) does not hold its whole numbers joined by ";"
-    bad_odx,          // CODXC is not "callsign;locator;distance" of a callsign, a locator and a number
-    missing_remarks,  // no "[Remarks]" line before the QSO records
-    missing_records,  // no "[QSORecords;N]" line
-    bad_record_count, // N is not a number, or not the number of records that follow
-    field_count,      // a QSO record without exactly 15 fields
-    record_date,      // a record's date is not yymmdd, or lies outside TDate
-    record_time,      // a record's time is not hhmm
-    mode_code,        // a record's mode code is not one digit 0-9
-    points,           // a record's points are not a whole number
-    new_mark,         // a new-exchange, new-locator or new-DXCC mark neither "N" nor empty
-    duplicate_mark,   // a duplicate mark neither "D" nor empty
-    missing_end,      // no "[END;...]" line
-    text_after_end,   // a line after the "[END;...]" line
-    line_end,         // a line not ended by CR LF (a lone CR or LF, or none at the end)
-    non_ascii,        // a byte outside 7-bit ASCII (once per line)
+    first_line,
+    not_a_key_line,
+    unknown_key,
+    repeated_key,
+    missing_key,
+    bad_dates,
+    bad_callsign,
+    bad_locator,
+    unknown_band,
+    bad_numbers,
+    bad_odx,
+    missing_remarks,
+    missing_records,
+    bad_record_count,
+    field_count,
+    record_date,
+    record_time,
+    mode_code,
+    points,
+    new_mark,
+    duplicate_mark,
+    missing_end,
+    text_after_end,
+    line_end,
+    non_ascii,
 };
+
+// Each code with its reason for people and when it is found: the one description of a finding.
+struct EdiFindingKind {
+    EdiFindingCode code;
+    std::string_view reason; // short English, shown after the line and field
+    std::string_view when;   // what the check found
+};
+inline constexpr std::array<EdiFindingKind, 25> kEdiFindingKinds{{
+    {EdiFindingCode::first_line, "the first line is not [REG1TEST;1]",
+     "the first line is not \"[REG1TEST;1]\""},
+    {EdiFindingCode::not_a_key_line, "not a KEY=value line",
+     "a header line without \"=\" (or with an empty key)"},
+    {EdiFindingCode::unknown_key, "not a key of the format", "a header key the format does not have"},
+    {EdiFindingCode::repeated_key, "key given more than once", "a header key met a second time"},
+    {EdiFindingCode::missing_key, "key missing", "a header key the report lacks"},
+    {EdiFindingCode::bad_dates, "not two dates yyyymmdd;yyyymmdd, the first not after the second",
+     "TDate is not \"yyyymmdd;yyyymmdd\" of two real dates, the first not after the second"},
+    {EdiFindingCode::bad_callsign, "not a callsign", "PCall is not a callsign"},
+    {EdiFindingCode::bad_locator, "not a 6-character locator",
+     "PWWLo or a record's received locator is not a 6-character locator"},
+    {EdiFindingCode::unknown_band, "not a band name of the format",
+     "PBand is none of the format's band names"},
+    {EdiFindingCode::bad_numbers, "not whole numbers in the key's ; form",
+     "a claimed-result key (C...) does not hold its whole numbers joined by \";\""},
+    {EdiFindingCode::bad_odx, "not callsign;locator;distance",
+     "CODXC is not \"callsign;locator;distance\" of a callsign, a locator and a number"},
+    {EdiFindingCode::missing_remarks, "no [Remarks] line before the QSO records",
+     "no \"[Remarks]\" line before the QSO records"},
+    {EdiFindingCode::missing_records, "no [QSORecords;N] line", "no \"[QSORecords;N]\" line"},
+    {EdiFindingCode::bad_record_count, "not the number of QSO records that follow",
+     "N is not a number, or not the number of records that follow"},
+    {EdiFindingCode::field_count, "a QSO record needs exactly 15 fields",
+     "a QSO record without exactly 15 fields"},
+    {EdiFindingCode::record_date, "not a date yymmdd inside TDate",
+     "a record's date is not yymmdd, or lies outside TDate"},
+    {EdiFindingCode::record_time, "not a time hhmm", "a record's time is not hhmm"},
+    {EdiFindingCode::mode_code, "not a mode code 0-9", "a record's mode code is not one digit 0-9"},
+    {EdiFindingCode::points, "not a whole number", "a record's points are not a whole number"},
+    {EdiFindingCode::new_mark, "neither N nor empty",
+     "a new-exchange, new-locator or new-DXCC mark neither \"N\" nor empty"},
+    {EdiFindingCode::duplicate_mark, "neither D nor empty", "a duplicate mark neither \"D\" nor empty"},
+    {EdiFindingCode::missing_end, "no [END;...] line at the end", "no \"[END;...]\" line"},
+    {EdiFindingCode::text_after_end, "text after the [END;...] line", "a line after the \"[END;...]\" line"},
+    {EdiFindingCode::line_end, "the line does not end with CR LF",
+     "a line not ended by CR LF (a lone CR or LF, or none at the end)"},
+    {EdiFindingCode::non_ascii, "character outside 7-bit ASCII",
+     "a byte outside 7-bit ASCII (once per line)"},
+}};
+
+constexpr bool kinds_in_code_order() {
+    for (std::size_t i = 0; i < kEdiFindingKinds.size(); ++i) {
+        if (static_cast<std::size_t>(kEdiFindingKinds[i].code) != i) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(kinds_in_code_order(), "one row per code, in the enum's order");
 
 struct EdiFinding {
     std::size_t line = 0; // 1-based; a missing line is told at the line where it was due
@@ -55,12 +116,5 @@ std::string_view finding_reason(EdiFindingCode code);
 
 // One finding as a line for people: "line 5: PWWLo: not a 6-character locator: JN97" (Windows-1250).
 std::string describe_finding(const EdiFinding& finding);
-
-// The names of the record fields in the order the record holds them ("date" ... "duplicate").
-inline constexpr std::string_view kEdiRecordFields[15] = {
-    "date",        "time",        "callsign",        "mode",
-    "sent report", "sent number", "received report", "received number",
-    "exchange",    "locator",     "points",          "new exchange",
-    "new locator", "new DXCC",    "duplicate"};
 
 } // namespace vardex

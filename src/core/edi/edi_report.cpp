@@ -32,8 +32,11 @@ void append_date(std::string& out, std::string_view date) {
     out += columns(date, 9, 2);
 }
 
+// Control bytes never reach the report (blank_control_bytes on each line before its CR LF):
+// whatever a value holds, each line stays one line of text.
 void append_record(std::string& out, std::string_view entry) {
     namespace c = edi_record_columns;
+    const std::size_t start = out.size();
     auto trimmed = [&](Column column) { return trim_blanks(field(entry, column)); };
     out += field_and_separator(entry, c::date);
     out += field_and_separator(entry, c::time);
@@ -59,6 +62,7 @@ void append_record(std::string& out, std::string_view entry) {
         out += ';';
         out += trimmed(mark);
     }
+    blank_control_bytes(out, start);
     out += crlf;
 }
 
@@ -69,6 +73,7 @@ std::string edi_riport_osszeallitas(const DataSheet& sheet, const ResultSheet& r
     std::string text;
     text.reserve(2048 + qso_lista.size() * 80);
     auto line = [&](std::string_view key, std::initializer_list<std::string_view> values) {
+        const std::size_t start = text.size();
         text += key;
         text += '=';
         bool first = true;
@@ -79,16 +84,19 @@ std::string edi_riport_osszeallitas(const DataSheet& sheet, const ResultSheet& r
             text += value;
             first = false;
         }
+        blank_control_bytes(text, start);
         text += crlf;
     };
 
     text += kFirstLine;
     text += crlf;
     line("TName", {sheet.tx_TName});
+    const std::size_t date_start = text.size();
     text += "TDate=";
     append_date(text, sheet.tx_TDate_1);
     text += ';';
     append_date(text, sheet.tx_TDate_2);
+    blank_control_bytes(text, date_start);
     text += crlf;
     line("PCall", {sheet.tx_PCall});
     line("PWWLo", {sheet.tx_PWWLo});
@@ -128,11 +136,11 @@ std::string edi_riport_osszeallitas(const DataSheet& sheet, const ResultSheet& r
     text += "[Remarks]";
     text += crlf;
     if (!trim_blanks(results.tx_Remark).empty()) {
-        text += results.tx_Remark;
+        text += without_control_bytes(results.tx_Remark);
         text += crlf;
     }
     text += "[QSORecords;";
-    text += results.tx_QSORecords;
+    text += without_control_bytes(results.tx_QSORecords);
     text += ']';
     text += crlf;
     for (const auto& entry : qso_lista) {

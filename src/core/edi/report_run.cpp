@@ -6,6 +6,7 @@
 #include "core/log/log_file.hpp"
 #include "core/results/claimed_results.hpp"
 #include "core/results/result_sheet.hpp"
+#include "core/text/text.hpp"
 
 namespace vardex {
 
@@ -30,6 +31,9 @@ ReportRun report_from_files(const ReportInputs& inputs) {
     if (log_read.outcome == LogFileRead::Outcome::no_end) {
         return refused(Status::log_without_end, "File v\xE9g hiba!");
     }
+    if (log_read.outcome == LogFileRead::Outcome::junk_line) {
+        return refused(Status::junk_log_line, line_problem(log_read.bad_line, kJunkLogLineReason));
+    }
     const OwnStation& station = log_read.station;
     // The log list keeps its lines sorted.
     const ContestLog log(std::move(log_read.lines));
@@ -48,6 +52,9 @@ ReportRun report_from_files(const ReportInputs& inputs) {
 
     if (inputs.header_bytes) {
         HeaderFileRead header = parse_header_file(*inputs.header_bytes);
+        if (header.outcome == HeaderFileRead::Outcome::control_byte) {
+            return refused(Status::junk_header, line_problem(header.bad_line, kControlByteReason));
+        }
         if (header.outcome != HeaderFileRead::Outcome::ok) {
             return refused(Status::wrong_header, "Wrong format!");
         }
@@ -57,6 +64,9 @@ ReportRun report_from_files(const ReportInputs& inputs) {
     ResultSheet results = edi_erase_values();
     if (inputs.results_bytes) {
         ResultFileRead read = parse_result_file(*inputs.results_bytes);
+        if (read.outcome == ResultFileRead::Outcome::control_byte) {
+            return refused(Status::junk_results, line_problem(read.bad_line, kControlByteReason));
+        }
         if (read.outcome == ResultFileRead::Outcome::bad_format) {
             return refused(Status::bad_results, "Bad format!");
         }

@@ -26,6 +26,9 @@ struct ReportRun {
         ok,
         not_log_file,           // "Nem LOG file!"
         log_without_end,        // "File vég hiba!"
+        junk_log_line,          // "line N: not a line of a log file ..."
+        junk_header,            // "line N: a value holding a control byte"
+        junk_results,           // "line N: a value holding a control byte"
         own_station_incomplete, // the own-station check's lines
         wrong_header,           // "Wrong format!"
         bad_results,            // "Bad format!"

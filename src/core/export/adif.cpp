@@ -2,6 +2,7 @@
 
 #include "core/edi/ascii_form.hpp"
 #include "core/edi/bands.hpp"
+#include "core/geo/locator.hpp"
 #include "core/log/log_line.hpp"
 #include "core/results/claimed_results.hpp"
 #include "core/text/text.hpp"
@@ -15,11 +16,6 @@ namespace {
 
 constexpr std::string_view kAdifVersion = "3.1.4";
 constexpr std::string_view kProgramId = "Vardex";
-
-bool all_digits(std::string_view text) {
-    return !text.empty() &&
-           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
 
 // Appends "<NAME:n>value " with the value in its ASCII form; nothing for an empty value.
 void append_field(std::string& out, std::string_view name, std::string_view value) {
@@ -51,47 +47,25 @@ std::string plain_number_or_empty(std::string_view column) {
     return all_digits(text) && text.size() < 18 ? plain_number(std::stoll(std::string(text))) : std::string();
 }
 
-bool is_locator(std::string_view text) {
-    const std::string up = to_upper(text);
-    if (up.size() != 6) {
-        return false;
-    }
-    auto in = [&](std::size_t i, char low, char high) { return up[i] >= low && up[i] <= high; };
-    return in(0, 'A', 'R') && in(1, 'A', 'R') && in(2, '0', '9') && in(3, '0', '9') && in(4, 'A', 'X') &&
-           in(5, 'A', 'X');
-}
-
 struct DateTime {
     std::string date; // yyyymmdd
     std::string time; // hhmmss
 };
 
-// "yyyy-mm-dd/hh:mm:ss" of a real moment, or nothing.
+// The stamp of a real moment as ADIF's date and time, or nothing.
 std::optional<DateTime> date_time(std::string_view stamp) {
-    if (stamp.size() != 19 || stamp[4] != '-' || stamp[7] != '-' || stamp[10] != '/' || stamp[13] != ':' ||
-        stamp[16] != ':') {
+    if (!parse_log_stamp(stamp)) {
         return std::nullopt;
     }
-    const std::string date =
-        std::string(stamp.substr(0, 4)) + std::string(stamp.substr(5, 2)) + std::string(stamp.substr(8, 2));
-    const std::string time = std::string(stamp.substr(11, 2)) + std::string(stamp.substr(14, 2)) +
-                             std::string(stamp.substr(17, 2));
-    if (!all_digits(date) || !all_digits(time)) {
-        return std::nullopt;
-    }
-    const int year = std::stoi(date.substr(0, 4));
-    const int month = std::stoi(date.substr(4, 2));
-    const int day = std::stoi(date.substr(6, 2));
-    static constexpr int kDays[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    if (month < 1 || month > 12 || day < 1 || day > kDays[month - 1] || (month == 2 && day == 29 && !leap)) {
-        return std::nullopt;
-    }
-    if (std::stoi(time.substr(0, 2)) > 23 || std::stoi(time.substr(2, 2)) > 59 ||
-        std::stoi(time.substr(4, 2)) > 59) {
-        return std::nullopt;
-    }
-    return DateTime{date, time};
+    auto digits = [&](std::initializer_list<Column> parts) {
+        std::string text;
+        for (const Column part : parts) {
+            text += field(stamp, part);
+        }
+        return text;
+    };
+    namespace c = log_columns;
+    return DateTime{digits({c::year, c::month, c::day}), digits({c::hour, c::minute, c::second})};
 }
 
 // The ADIF mode of the EDI mode code; none for code 0.
@@ -172,14 +146,14 @@ AdifExport adif_export(const AdifSource& source) {
             append_field(record, "SRX_STRING", trim_blanks(exchange));
         }
         const std::string_view locator = trim_blanks(field(line, c::received_locator));
-        const bool locator_ok = is_locator(locator);
+        const bool locator_ok = is_locator(locator, LocatorLetters::either_case);
         if (locator_ok) {
             append_field(record, "GRIDSQUARE", to_upper(locator));
         } else if (!locator.empty()) {
             result.warnings.push_back(
                 {AdifWarning::Code::bad_locator, position, log_serial, std::string(locator)});
         }
-        if (is_locator(own_locator)) {
+        if (is_locator(own_locator, LocatorLetters::either_case)) {
             append_field(record, "MY_GRIDSQUARE", to_upper(own_locator));
         }
         append_field(record, "STATION_CALLSIGN", own_callsign);

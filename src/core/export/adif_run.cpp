@@ -3,6 +3,7 @@
 #include "core/datasheet/header_file.hpp"
 #include "core/log/contest_log.hpp"
 #include "core/log/log_file.hpp"
+#include "core/text/text.hpp"
 
 namespace vardex {
 
@@ -20,6 +21,11 @@ AdifRun adif_from_files(std::string_view log_bytes, const std::optional<std::str
         run.message = "File v\xE9g hiba!";
         return run;
     }
+    if (log.outcome == LogFileRead::Outcome::junk_line) {
+        run.status = AdifRun::Status::junk_log_line;
+        run.message = line_problem(log.bad_line, kJunkLogLineReason);
+        return run;
+    }
     AdifSource source;
     source.log_lines = ContestLog(std::move(log.lines)).lines(); // the log list keeps its lines sorted
     source.own_callsign = log.station.hivojel_text;
@@ -30,7 +36,9 @@ AdifRun adif_from_files(std::string_view log_bytes, const std::optional<std::str
         const HeaderFileRead header = parse_header_file(*header_bytes);
         if (header.outcome != HeaderFileRead::Outcome::ok) {
             run.status = AdifRun::Status::wrong_header;
-            run.message = "Wrong format!";
+            run.message = header.outcome == HeaderFileRead::Outcome::control_byte
+                              ? line_problem(header.bad_line, kControlByteReason)
+                              : "Wrong format!";
             return run;
         }
         source.own_callsign = header.sheet.tx_PCall;

@@ -17,7 +17,8 @@ struct AdifRun {
         ok,
         not_log_file,    // "Nem LOG file!"
         log_without_end, // "File vég hiba!"
-        wrong_header,    // "Wrong format!"
+        wrong_header,    // "Wrong format!", or "line N: a value holding a control byte"
+        junk_log_line,   // "line N: not a line of a log file ..."
     };
     Status status = Status::ok;
     std::string message; // the operator's message for every status but ok

@@ -14,7 +14,24 @@ namespace {
 constexpr char kLocatorLow[6] = {'A', 'A', '0', '0', 'A', 'A'};
 constexpr char kLocatorHigh[6] = {'R', 'R', '9', '9', 'X', 'X'};
 
+char capital(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
 } // namespace
+
+bool is_locator(std::string_view text, LocatorLetters letters) {
+    if (text.size() != 6) {
+        return false;
+    }
+    for (std::size_t i = 0; i < 6; ++i) {
+        const char c = letters == LocatorLetters::either_case ? capital(text[i]) : text[i];
+        if (c < kLocatorLow[i] || c > kLocatorHigh[i]) {
+            return false;
+        }
+    }
+    return true;
+}
 
 std::optional<LatLon> convertalas(std::string_view locator) {
     if (trim_blanks(to_upper(locator)).size() != 6) {
@@ -22,13 +39,8 @@ std::optional<LatLon> convertalas(std::string_view locator) {
     }
     // Trailing blanks may follow, so the text is at least six characters long here; but a
     // text with leading blanks also trims to six, and then its first characters are blanks.
-    if (locator.size() < 6) {
+    if (locator.size() < 6 || !is_locator(locator.substr(0, 6))) {
         return std::nullopt;
-    }
-    for (std::size_t i = 0; i < 6; ++i) {
-        if (locator[i] < kLocatorLow[i] || locator[i] > kLocatorHigh[i]) {
-            return std::nullopt;
-        }
     }
     const int c1 = locator[0] - 'A';
     const int c2 = locator[1] - 'A';

@@ -17,6 +17,13 @@ struct LatLon {
     double latitude = 0.0;
 };
 
+// Whether a locator may have small letters (a-r, a-x) where the capitals stand.
+enum class LocatorLetters { capitals, either_case };
+
+// The one range check of a locator: exactly six characters, field letters A-R, square digits 0-9,
+// subsquare letters A-X.
+bool is_locator(std::string_view text, LocatorLetters letters = LocatorLetters::capitals);
+
 // Checks a six-character locator and gives the centre of its subsquare, or nothing when the
 // locator is invalid. The length is judged on the text upper-cased and trimmed of blanks, the
 // characters on the text as passed in, so trailing blanks pass and leading blanks or small

@@ -42,8 +42,9 @@ std::string own_station_line(const OwnStation& station) {
     const char sex =
         (station.sex_index >= 0 && station.sex_index <= 2) ? static_cast<char>('0' + station.sex_index) : '0';
     // In the order of own_station_columns::line.
-    return compose_record(columns_of::line, {station.hivojel_text, station.QRA_text, station.kezelo_text,
-                                             std::string_view(&sex, 1), station.tx_PBand});
+    return without_control_bytes(
+        compose_record(columns_of::line, {station.hivojel_text, station.QRA_text, station.kezelo_text,
+                                          std::string_view(&sex, 1), station.tx_PBand}));
 }
 
 std::string compose_log_file(const OwnStation& station, const std::vector<std::string>& lines) {
@@ -57,8 +58,11 @@ std::string compose_log_file(const OwnStation& station, const std::vector<std::s
     text += crlf;
     text += own_station_line(station);
     text += crlf;
+    // No control byte gets into the file: it would read back as a refused line.
     for (const auto& line : lines) {
+        const std::size_t start = text.size();
         text += line;
+        blank_control_bytes(text, start);
         text += crlf;
     }
     text += kEndKeyword;
@@ -93,17 +97,33 @@ LogFileRead parse_log_file(std::string_view bytes) {
         read.outcome = LogFileRead::Outcome::not_log_file;
         return read;
     }
+    std::size_t line_number = 1;
+    // A line no save could have written: nothing of the file is taken.
+    auto junk = [&] {
+        read = LogFileRead{};
+        read.outcome = LogFileRead::Outcome::junk_line;
+        read.bad_line = line_number;
+        return read;
+    };
     if (!next_line(line)) {
         read.outcome = LogFileRead::Outcome::no_end;
         return read;
+    }
+    ++line_number;
+    if (line.size() > kLongestLogFileLine || has_control_byte(line)) {
+        return junk();
     }
     read.has_station = true;
     read.station = read_station_line(line);
     read.lines.reserve(bytes.size() / (kLogLineLength + 2) + 1);
     while (next_line(line)) {
+        ++line_number;
         if (line == kEndKeyword) {
             read.outcome = LogFileRead::Outcome::ok;
             return read;
+        }
+        if (line.size() > kLongestLogFileLine || has_control_byte(line)) {
+            return junk();
         }
         read.lines.emplace_back(line);
     }

@@ -38,7 +38,14 @@ static_assert(columns_fill(own_station_columns::line, kOwnStationLineLength));
 // The own-station line (61 characters). A sex index outside 0..2 is written as "0".
 std::string own_station_line(const OwnStation& station);
 
-// The whole file text.
+// No line of a log file is longer than a QSO line with the duplicate mark (93) and the received
+// exchange (94-99) that a file prepared outside the program may carry.
+inline constexpr std::size_t kLongestLogFileLine = 99;
+
+inline constexpr std::string_view kJunkLogLineReason =
+    "not a line of a log file (longer than 99 characters, or holding a control byte)";
+
+// The whole file text. A control byte in a value is written as a blank.
 std::string compose_log_file(const OwnStation& station, const std::vector<std::string>& lines);
 
 struct LogFileRead {
@@ -46,8 +53,10 @@ struct LogFileRead {
         ok,           // "End" found
         not_log_file, // first line not exactly "Log records:" ("Nem LOG file!"); nothing read
         no_end,       // the file ended before "End" ("File vég hiba!"); what was read is kept
+        junk_line,    // a line longer than kLongestLogFileLine or holding a control byte; nothing read
     };
     Outcome outcome = Outcome::ok;
+    std::size_t bad_line = 0; // 1-based, for junk_line
     bool has_station = false; // false when the file ended before its own-station line
     OwnStation station;
     std::vector<std::string> lines; // in file order

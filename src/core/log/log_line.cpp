@@ -4,6 +4,28 @@
 
 namespace vardex {
 
+std::optional<LogStamp> parse_log_stamp(std::string_view stamp) {
+    static constexpr std::string_view kShape = "0000-00-00/00:00:00";
+    if (stamp.size() != kShape.size()) {
+        return std::nullopt;
+    }
+    for (std::size_t i = 0; i < kShape.size(); ++i) {
+        const bool digit = stamp[i] >= '0' && stamp[i] <= '9';
+        if (kShape[i] == '0' ? !digit : stamp[i] != kShape[i]) {
+            return std::nullopt;
+        }
+    }
+    namespace c = log_columns;
+    auto value = [&](Column part) { return digits_value(field(stamp, part)); };
+    const LogStamp moment{value(c::year), value(c::month),  value(c::day),
+                          value(c::hour), value(c::minute), value(c::second)};
+    if (!is_real_date(moment.year, moment.month, moment.day) || moment.hour > 23 || moment.minute > 59 ||
+        moment.second > 59) {
+        return std::nullopt;
+    }
+    return moment;
+}
+
 bool has_dupe_mark(std::string_view line) {
     return field(line, log_columns::dupe_mark) == "D";
 }

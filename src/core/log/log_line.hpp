@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -33,16 +34,28 @@ inline constexpr std::array<Column, 13> line{
 // Beyond the line: a duplicate mark a log file may carry.
 inline constexpr Column dupe_mark{93, 1};
 // Parts of the time stamp.
+inline constexpr Column year{1, 4};
 inline constexpr Column year_short{3, 2};
 inline constexpr Column month{6, 2};
 inline constexpr Column day{9, 2};
 inline constexpr Column hour{12, 2};
 inline constexpr Column minute{15, 2};
+inline constexpr Column second{18, 2};
 } // namespace log_columns
 
 inline constexpr std::size_t kLogLineLength = 92;
 static_assert(columns_fill(log_columns::line, kLogLineLength));
 inline constexpr std::size_t kFiveDigitLimit = 99999;
+
+// A moment as the time column writes it: "yyyy-mm-dd/hh:mm:ss".
+struct LogStamp {
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+    bool operator==(const LogStamp&) const = default;
+};
+
+// The one reader of the time column's stamp: exactly "yyyy-mm-dd/hh:mm:ss" of a real day and a
+// time 00:00:00-23:59:59, or nothing.
+std::optional<LogStamp> parse_log_stamp(std::string_view stamp);
 
 // True when position 93 holds the duplicate mark "D".
 bool has_dupe_mark(std::string_view line);

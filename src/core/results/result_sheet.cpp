@@ -41,6 +41,9 @@ ResultFileRead parse_result_file(std::string_view bytes) {
         return read;
     }
     for (std::size_t i = 0; i < kResultValues; ++i) {
+        if (has_control_byte(lines[i + 1])) {
+            return ResultFileRead{ResultFileRead::Outcome::control_byte, i + 2, {}};
+        }
         kResultFileFields[i].of(read.sheet) = std::string(lines[i + 1]);
     }
     read.outcome = lines[kResultValues + 1] == kEndKeyword ? ResultFileRead::Outcome::ok

@@ -65,9 +65,11 @@ struct ResultFileRead {
         ok,
         bad_format,    // first line not "EDI data:", or fewer than 23 lines ("Bad format!"); nothing read
         end_not_found, // line 23 not "End" ("End not found!"); the 21 values are read all the same
+        control_byte,  // a value holding a control byte; nothing read
     };
     Outcome outcome = Outcome::ok;
-    ResultSheet sheet; // filled for ok and end_not_found
+    std::size_t bad_line = 0; // 1-based, for control_byte
+    ResultSheet sheet;        // filled for ok and end_not_found
 };
 
 ResultFileRead parse_result_file(std::string_view bytes);

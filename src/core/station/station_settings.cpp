@@ -124,7 +124,7 @@ StationSettings parse_station_settings(std::string_view bytes) {
 }
 
 StationSettings read_station_settings(const std::filesystem::path& file) {
-    const ReadResult read = read_file(file);
+    const ReadResult read = read_file(file, read_limits::settings_file);
     if (!read.status.ok) {
         return {};
     }

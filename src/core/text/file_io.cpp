@@ -60,22 +60,48 @@ void remove_leftover_temporaries(const std::filesystem::path& folder, const std:
 
 } // namespace
 
-ReadResult read_file(const std::filesystem::path& file) {
+ReadResult read_file(const std::filesystem::path& file, std::uint64_t limit, ReadFrom from) {
     ReadResult result;
-    FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    // O_NONBLOCK: opening a FIFO with no writer, or a device that waits for a carrier, returns at
+    // once instead of waiting for good.
+    FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (fd.get() < 0) {
         result.status = IoStatus::failure(file, errno_text(errno));
         return result;
     }
     struct stat info {};
-    if (::fstat(fd.get(), &info) == 0) {
-        if (S_ISDIR(info.st_mode)) {
-            result.status = IoStatus::failure(file, "is a folder, not a file");
-            return result;
+    if (::fstat(fd.get(), &info) != 0) {
+        result.status = IoStatus::failure(file, errno_text(errno));
+        return result;
+    }
+    if (S_ISDIR(info.st_mode)) {
+        result.status = IoStatus::failure(file, "is a folder, not a file");
+        return result;
+    }
+    const bool regular = S_ISREG(info.st_mode);
+    if (!regular && from == ReadFrom::regular_file) {
+        result.status = IoStatus::failure(file, "is not a regular file (a FIFO, a device or a socket)");
+        return result;
+    }
+    const auto too_large = [&] {
+        result.bytes.clear();
+        result.bytes.shrink_to_fit();
+        result.status = IoStatus::failure(file, "is too large for its kind (more than " +
+                                                    std::to_string(limit) + " bytes)");
+        return result;
+    };
+    if (regular && static_cast<std::uint64_t>(info.st_size) > limit) {
+        return too_large();
+    }
+    if (!regular) {
+        // A stream named on the command line is read as any program reads it: waiting for its
+        // writer, up to the limit.
+        const int flags = ::fcntl(fd.get(), F_GETFL);
+        if (flags >= 0) {
+            ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK);
         }
-        if (info.st_size > 0) {
-            result.bytes.reserve(static_cast<std::size_t>(info.st_size));
-        }
+    } else if (info.st_size > 0) {
+        result.bytes.reserve(static_cast<std::size_t>(info.st_size));
     }
     char buffer[1 << 16];
     for (;;) {
@@ -90,6 +116,10 @@ ReadResult read_file(const std::filesystem::path& file) {
         }
         if (n == 0) {
             break;
+        }
+        // A file that grows while it is read is held to the same limit.
+        if (result.bytes.size() + static_cast<std::size_t>(n) > limit) {
+            return too_large();
         }
         result.bytes.append(buffer, static_cast<std::size_t>(n));
     }
@@ -166,9 +196,19 @@ SaveTarget save_target(const std::filesystem::path& file) {
 
 IoStatus write_directly(const std::filesystem::path& file, const std::filesystem::path& path,
                         std::string_view bytes) {
-    FileDescriptor fd(::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC));
+    // O_NONBLOCK: a FIFO that nobody reads fails at once (ENXIO) instead of waiting for a reader.
+    FileDescriptor fd(::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (fd.get() < 0) {
-        return IoStatus::failure(file, errno_text(errno));
+        const int error = errno;
+        if (error == ENXIO) {
+            return IoStatus::failure(file, "nobody reads this FIFO");
+        }
+        return IoStatus::failure(file, errno_text(error));
+    }
+    // Once a reader is there, write as to any stream.
+    const int flags = ::fcntl(fd.get(), F_GETFL);
+    if (flags >= 0) {
+        ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK);
     }
     if (!write_all(fd.get(), bytes)) {
         return IoStatus::failure(file, errno_text(errno));
@@ -177,6 +217,26 @@ IoStatus write_directly(const std::filesystem::path& file, const std::filesystem
         return IoStatus::failure(file, errno_text(errno));
     }
     return IoStatus::success();
+}
+
+// The replaced file's permission bits, and its owner and group as far as the process may give
+// them away; a new file gets the mode an ordinary new file would get.
+void take_over_mode(int fd, const std::filesystem::path& path) {
+    struct stat old {};
+    if (::stat(path.c_str(), &old) != 0 || !S_ISREG(old.st_mode)) {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        ::fchmod(fd, 0666 & ~mask);
+        return;
+    }
+    // Owner and group first: a change of owner may clear the set-id bits the mode then restores.
+    const bool same_owner = ::fchown(fd, old.st_uid, old.st_gid) == 0;
+    if (!same_owner) {
+        // Not allowed to give the file away: keep at least the group where we belong to it.
+        static_cast<void>(::fchown(fd, static_cast<uid_t>(-1), old.st_gid));
+    }
+    // Set-id and sticky bits only on a file that kept its owner: never a set-id file of ours.
+    ::fchmod(fd, old.st_mode & (same_owner ? 07777 : 0777));
 }
 
 // The temporary file goes into the folder of `path`, the regular file that the save replaces.
@@ -196,10 +256,7 @@ IoStatus replace_atomically(const std::filesystem::path& file, const std::filesy
         ::unlink(temp.c_str());
         return IoStatus::failure(file, errno_text(error));
     };
-    // Keep the mode an ordinary new file would get.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(fd.get(), 0666 & ~mask);
+    take_over_mode(fd.get(), path);
 
     if (!write_all(fd.get(), bytes)) {
         return fail(errno);

@@ -49,6 +49,38 @@ int compare_ignoring_case(std::string_view a, std::string_view b);
 // Upper-cases ASCII and the Windows-1250 accented letters.
 std::string to_upper(std::string_view text);
 
+// True when the text holds a control byte (below 0x20, or 0x7F): no value of a record or a
+// list may hold one (a NUL, an escape, a tab, a line end inside a value).
+bool has_control_byte(std::string_view text);
+
+// Each control byte from `from` on replaced by a blank, for what the program writes.
+void blank_control_bytes(std::string& text, std::size_t from = 0);
+std::string without_control_bytes(std::string_view text);
+
+// How a refused line of a file is named in a message: "line 12: <reason>".
+std::string line_problem(std::size_t line, std::string_view reason);
+inline constexpr std::string_view kControlByteReason = "a value holding a control byte";
+
+// How a text from a file is shown on a terminal: control bytes (and, with `NonAscii::escape`,
+// every byte above 0x7F) as "\xNN", so no byte of the file reaches the terminal as a command;
+// a text longer than `max_bytes` is cut and ends in "...".
+enum class NonAscii { escape, keep };
+inline constexpr std::size_t kShownValueLimit = 120;
+std::string escaped(std::string_view text, NonAscii non_ascii = NonAscii::escape,
+                    std::size_t max_bytes = kShownValueLimit);
+
+// The parts between the separators: n separators give n + 1 parts, empty ones included.
+std::vector<std::string_view> split(std::string_view text, char separator);
+
+// True for a text of one or more digits 0-9 and nothing else.
+bool all_digits(std::string_view text);
+
+// The value of a text of digits (all_digits); a longer text than an int holds is not asked for.
+int digits_value(std::string_view digits);
+
+// True for a day of the Gregorian calendar (leap years included).
+bool is_real_date(int year, int month, int day);
+
 // Joins the lines, each followed by CR LF.
 std::string join_crlf(const std::vector<std::string>& lines);
 

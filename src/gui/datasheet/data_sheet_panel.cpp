@@ -293,11 +293,16 @@ void DataSheetPanel::data_load_cmd_Click() {
     if (file_path.isEmpty()) {
         return;
     }
-    const std::optional<std::string> bytes = read_or_tell(m_dialogs, file_path);
+    const std::optional<std::string> bytes =
+        read_or_tell(m_dialogs, file_path, vardex::read_limits::header_file);
     if (!bytes) {
         return;
     }
     const vardex::HeaderFileRead read = vardex::parse_header_file(*bytes);
+    if (read.outcome == vardex::HeaderFileRead::Outcome::control_byte) {
+        tell_junk_line(m_dialogs, file_path, read.bad_line);
+        return;
+    }
     if (read.outcome != vardex::HeaderFileRead::Outcome::ok) {
         m_dialogs.beep();
         m_dialogs.message(QStringLiteral("Wrong format!"));

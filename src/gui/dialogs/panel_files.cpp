@@ -39,13 +39,21 @@ bool save_and_tell(OperatorDialogs& dialogs, const QString& file_path, std::stri
     return true;
 }
 
-std::optional<std::string> read_or_tell(OperatorDialogs& dialogs, const QString& file_path) {
-    vardex::ReadResult read = vardex::read_file(to_path(file_path));
+std::optional<std::string> read_or_tell(OperatorDialogs& dialogs, const QString& file_path,
+                                        std::uint64_t limit) {
+    vardex::ReadResult read = vardex::read_file(to_path(file_path), limit);
     if (!read.status.ok) {
         warn(dialogs, failure_text(QStringLiteral("Beolvasás sikertelen!"), read.status));
         return std::nullopt;
     }
     return std::move(read.bytes);
+}
+
+void tell_junk_line(OperatorDialogs& dialogs, const QString& file_path, std::size_t line) {
+    warn(dialogs, QStringLiteral("Hibás sor, a fájlt nem töltöttem be!\r\n%1: %2. sor "
+                                 "(vezérlőkarakter vagy túl hosszú sor)")
+                      .arg(file_path)
+                      .arg(line));
 }
 
 } // namespace vardex::gui

@@ -3,6 +3,7 @@
 // The file steps the panels share: asking for a name, saving and reading with the operator told
 // what happened.
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include <QString>
 
+#include "core/text/file_io.hpp"
 #include "gui/dialogs/operator_dialogs.hpp"
 
 namespace vardex::gui {
@@ -30,7 +32,14 @@ enum class SavedTone { beep, silent };
 bool save_and_tell(OperatorDialogs& dialogs, const QString& file_path, std::string_view bytes,
                    SavedTone tone = SavedTone::beep);
 
-// Reads the whole file. On failure: a beep and a message naming the file and the reason.
-std::optional<std::string> read_or_tell(OperatorDialogs& dialogs, const QString& file_path);
+// Reads the whole file, a regular file of at most `limit` bytes (see vardex::read_limits). On
+// failure (none there, a FIFO or a device, too large): a beep and a message naming the file and
+// the reason.
+std::optional<std::string> read_or_tell(OperatorDialogs& dialogs, const QString& file_path,
+                                        std::uint64_t limit);
+
+// A file refused for a line no save of the program writes (a control byte, an overlong line):
+// a beep and a message naming the file and the line. Nothing of the file is taken.
+void tell_junk_line(OperatorDialogs& dialogs, const QString& file_path, std::size_t line);
 
 } // namespace vardex::gui

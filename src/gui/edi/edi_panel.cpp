@@ -303,12 +303,16 @@ void EdiPanel::edi_load_cmd_Click() {
     if (file_path.isEmpty()) {
         return;
     }
-    const std::optional<std::string> bytes = read_or_tell(m_dialogs, file_path);
+    const std::optional<std::string> bytes =
+        read_or_tell(m_dialogs, file_path, vardex::read_limits::result_file);
     if (!bytes) {
         return;
     }
     const vardex::ResultFileRead read = vardex::parse_result_file(*bytes);
     switch (read.outcome) {
+    case vardex::ResultFileRead::Outcome::control_byte:
+        tell_junk_line(m_dialogs, file_path, read.bad_line);
+        return;
     case vardex::ResultFileRead::Outcome::bad_format:
         m_dialogs.beep();
         m_dialogs.message(QStringLiteral("Bad format!"));

@@ -43,7 +43,7 @@ std::optional<ChosenLogFile> read_log_file(OperatorDialogs& dialogs, const AppPa
     if (file_path.isEmpty()) {
         return std::nullopt;
     }
-    const std::optional<std::string> bytes = read_or_tell(dialogs, file_path);
+    const std::optional<std::string> bytes = read_or_tell(dialogs, file_path, vardex::read_limits::log_file);
     if (!bytes) {
         return std::nullopt;
     }
@@ -51,6 +51,10 @@ std::optional<ChosenLogFile> read_log_file(OperatorDialogs& dialogs, const AppPa
     // A file that is not a log, or that ends before its own-station line, leaves the log as it was.
     if (file.outcome == LogFileRead::Outcome::not_log_file) {
         warn(dialogs, QStringLiteral("Nem LOG file!"));
+        return std::nullopt;
+    }
+    if (file.outcome == LogFileRead::Outcome::junk_line) {
+        tell_junk_line(dialogs, file_path, file.bad_line);
         return std::nullopt;
     }
     if (!file.has_station) {
