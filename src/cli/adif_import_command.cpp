@@ -12,18 +12,26 @@ namespace vardex::cli {
 
 int run_adif_import(const AdifImportOptions& options, std::ostream& out, std::ostream& err) {
     constexpr std::string_view kCommand = "vardex-cli adif-import: ";
-    const auto log_bytes = read_input(options.log, "adif-import", err);
+    const auto log_bytes = read_input(options.log, read_limits::log_file, "adif-import", err);
     if (!log_bytes) {
         return 1;
     }
     const LogFileRead file = parse_log_file(*log_bytes);
     if (file.outcome != LogFileRead::Outcome::ok) {
         // A log cut short is not written back: what its end held would be lost for good.
-        err << kCommand << options.log << ": "
-            << (file.outcome == LogFileRead::Outcome::not_log_file
-                    ? "not a log file (\"Log records:\" missing)"
-                    : "the log file has no \"End\" line")
-            << "\n";
+        err << kCommand << shown(options.log) << ": ";
+        switch (file.outcome) {
+        case LogFileRead::Outcome::not_log_file:
+            err << "not a log file (\"Log records:\" missing)";
+            break;
+        case LogFileRead::Outcome::junk_line:
+            err << "line " << file.bad_line << " is too long or holds a control byte";
+            break;
+        default:
+            err << "the log file has no \"End\" line";
+            break;
+        }
+        err << "\n";
         return 1;
     }
     const std::string multiplier = options.multiplier.value_or("1");
@@ -33,7 +41,7 @@ int run_adif_import(const AdifImportOptions& options, std::ostream& out, std::os
     }
     std::vector<std::string> adif_files;
     for (const std::string& path : options.adif_files) {
-        const auto bytes = read_input(path, "adif-import", err);
+        const auto bytes = read_input(path, read_limits::any_file, "adif-import", err);
         if (!bytes) {
             return 1;
         }

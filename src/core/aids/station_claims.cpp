@@ -1,5 +1,6 @@
 #include "core/aids/station_claims.hpp"
 
+#include "core/edi/edi_record.hpp"
 #include "core/geo/locator.hpp"
 #include "core/log/log_file.hpp"
 #include "core/log/log_line.hpp"
@@ -166,20 +167,6 @@ bool starts_with_ignoring_case(std::string_view text, std::string_view start) {
     return text.size() >= start.size() && compare_ignoring_case(text.substr(0, start.size()), start) == 0;
 }
 
-std::vector<std::string_view> split_semicolons(std::string_view text) {
-    std::vector<std::string_view> parts;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t end = text.find(';', start);
-        parts.push_back(
-            text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-        if (end == std::string_view::npos) {
-            return parts;
-        }
-        start = end + 1;
-    }
-}
-
 constexpr std::size_t kLongestCallsign = 32;
 
 // Keeps one claim per callsign, locator and kind: the newest, the later one of equal stamps.
@@ -263,16 +250,21 @@ std::vector<StationClaim> edi_claims(const std::vector<std::string_view>& lines)
             }
             continue;
         }
-        const auto fields = split_semicolons(line);
-        if (fields.size() < 10 || fields[0].size() != 6 || fields[1].size() != 4) {
+        // Other loggers' records may lack the trailing fields; up to the locator is enough here.
+        const auto fields = split(line, ';');
+        if (fields.size() <= index_of(EdiField::locator)) {
             continue;
         }
-        const std::string_view d = fields[0];
-        const std::string_view t = fields[1];
+        const std::string_view d = fields[index_of(EdiField::date)];
+        const std::string_view t = fields[index_of(EdiField::time)];
+        if (d.size() != 6 || t.size() != 4) {
+            continue;
+        }
         std::string stamp = century;
         stamp.append(d.substr(0, 2)).append("-").append(d.substr(2, 2)).append("-").append(d.substr(4, 2));
         stamp.append("/").append(t.substr(0, 2)).append(":").append(t.substr(2, 2)).append(":00");
-        claims.add(fields[2], fields[9], std::move(stamp), band, false);
+        claims.add(fields[index_of(EdiField::callsign)], fields[index_of(EdiField::locator)],
+                   std::move(stamp), band, false);
     }
     claims.add(own_call, own_locator, first_day.empty() ? std::string(kNoDate) : first_day, band, true);
     return claims.take();
