@@ -58,6 +58,12 @@ constexpr SchemaStep kSchemaSteps[] = {
 };
 constexpr int kSchemaVersion = kSchemaSteps[std::size(kSchemaSteps) - 1].version;
 
+std::int64_t system_utc() {
+    return std::chrono::duration_cast<std::chrono::seconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
 std::string with_path(const fs::path& path, std::string_view reason) {
     return path.string() + ": " + std::string(reason);
 }
@@ -348,8 +354,16 @@ StoreOpen SessionStore::open(const fs::path& path, UtcClock clock) {
         return refused(path, StoreStatus::not_a_database, describe(StoreStatus::not_a_database));
     }
     if (look == FileLook::missing_or_empty) {
-        // An empty file or companions without a store hold nothing; a whole store takes their place.
-        remove_store_files(path);
+        // Companions of a store that is gone (or empty) are kept aside, never met by a new store.
+        const auto files = store_files(path);
+        if (std::any_of(files.begin(), files.end(), [](const fs::path& file) {
+                std::error_code ignored;
+                return fs::exists(fs::symlink_status(file, ignored));
+            })) {
+            if (const KeptAside aside = keep_aside_dated(path, clock ? clock() : system_utc()); !aside.ok) {
+                return refused(path, StoreStatus::cannot_open, aside.message);
+            }
+        }
         if (!create_store(path, reason)) {
             return refused(path, StoreStatus::cannot_open, reason);
         }
@@ -363,14 +377,9 @@ StoreOpen SessionStore::open(const fs::path& path, UtcClock clock) {
         (fs::exists(with_suffix(path, "-wal")) && ::access(with_suffix(path, "-wal").c_str(), W_OK) != 0)) {
         return read_only(path, inspection.version);
     }
-    const UtcClock& now = clock;
     fs::path upgraded_from;
     if (inspection.version < kSchemaVersion) {
-        const std::int64_t utc = now ? now()
-                                     : std::chrono::duration_cast<std::chrono::seconds>(
-                                           std::chrono::system_clock::now().time_since_epoch())
-                                           .count();
-        const KeptAside aside = keep_copy_aside(path, utc);
+        const KeptAside aside = keep_copy_aside(path, clock ? clock() : system_utc());
         if (!aside.ok) {
             return refused(path, StoreStatus::cannot_open,
                            "cannot keep the older store aside: " + aside.message);

@@ -187,7 +187,7 @@ void Vardex_form::start_session() {
         m_dialogs.notice(
             QStringLiteral("Nincs munkamappa (") + from_path(m_paths.temp_dir) +
                 QStringLiteral("): a program csak a memóriában dolgozik; mentse a LOG-ot gyakran."),
-            NoticeKind::warning);
+            NoticeKind::info); // the folder failure beeped already
         return;
     }
     SessionKeeper::Sources sources;
