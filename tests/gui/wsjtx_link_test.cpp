@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QNetworkDatagram>
+#include <QNetworkInterface>
 #include <QSpinBox>
 #include <QTest>
 #include <QUdpSocket>
@@ -164,6 +165,7 @@ private Q_SLOTS:
     void the_link_is_lost_when_the_heartbeats_stop();
     void adif_file_qsos_go_in_through_the_button();
     void the_station_window_keeps_the_link_settings();
+    void a_multicast_group_is_heard_on_the_loopback_interface();
 };
 
 void WsjtxLinkTest::a_logged_qso_goes_in_while_another_is_typed() {
@@ -380,6 +382,42 @@ void WsjtxLinkTest::the_station_window_keeps_the_link_settings() {
     QCOMPARE(f.form->wsjtx()->link()->local_port(), port);
     const vardex::StationSettings saved = vardex::read_station_settings(f.form->station_file());
     QCOMPARE(saved.wsjtx, (vardex::WsjtxSettings{true, "127.0.0.1", port}));
+}
+
+// Several programs share WSJT-X through a multicast group; here the group lives on the loopback
+// interface only, and the replies go to the sender's own address.
+void WsjtxLinkTest::a_multicast_group_is_heard_on_the_loopback_interface() {
+    QNetworkInterface loopback;
+    for (const QNetworkInterface& candidate : QNetworkInterface::allInterfaces()) {
+        if (candidate.flags().testFlag(QNetworkInterface::IsLoopBack)) {
+            loopback = candidate;
+        }
+    }
+    if (!loopback.isValid()) {
+        QSKIP("no loopback interface");
+    }
+    FormFixture f;
+    contest_station(f);
+    vardex::gui::WsjtxLink* link = f.form->wsjtx()->link();
+    link->set_multicast_interface(loopback);
+    const QHostAddress group(QStringLiteral("239.255.0.1"));
+    QVERIFY(f.form->wsjtx()->apply(vardex::WsjtxSettings{true, "239.255.0.1", 0}));
+
+    QUdpSocket sender;
+    QVERIFY(sender.bind(QHostAddress::LocalHost, 0));
+    sender.setMulticastInterface(loopback);
+    sender.setSocketOption(QAbstractSocket::MulticastTtlOption, 0);
+    const QByteArray bytes = status();
+    QCOMPARE(sender.writeDatagram(bytes, group, link->local_port()), bytes.size());
+    QTRY_COMPARE(f.form->top_strip()->wsjtx_text()->text(), QStringLiteral("WSJT-X: FT8 144,174 MHz"));
+
+    const QByteArray cq = decode("CQ TEST DL1ABC JO62");
+    QCOMPARE(sender.writeDatagram(cq, group, link->local_port()), cq.size());
+    QTRY_VERIFY(sender.hasPendingDatagrams());
+    const QNetworkDatagram reply = sender.receiveDatagram();
+    const auto highlight = read_highlight(reply.data());
+    QVERIFY(highlight.has_value());
+    QCOMPARE(highlight->callsign, QStringLiteral("DL1ABC"));
 }
 
 QTEST_MAIN(WsjtxLinkTest)

@@ -110,7 +110,8 @@ std::vector<HighlightCallsign> HighlightBook::refresh(const WorkedIndex& index, 
     return refresh([&](const DecodedStation& station) { return index.standing(log, station); });
 }
 
-std::vector<HighlightCallsign> HighlightBook::refresh(const std::function<Standing(const DecodedStation&)>& judge) {
+std::vector<HighlightCallsign>
+HighlightBook::refresh(const std::function<Standing(const DecodedStation&)>& judge) {
     std::vector<HighlightCallsign> out;
     for (auto it = m_entries.begin(); it != m_entries.end();) {
         const Standing now = judge(DecodedStation{it->first, it->second.locator});

@@ -2,6 +2,7 @@
 
 #include <QTimer>
 
+#include "core/text/text.hpp"
 #include "gui/app/top_strip.hpp"
 #include "gui/common/text_bridge.hpp"
 #include "gui/dialogs/operator_dialogs.hpp"
@@ -51,7 +52,7 @@ bool WsjtxBridge::apply(const WsjtxSettings& settings) {
 
 wsjtx::Standing WsjtxBridge::standing(const wsjtx::DecodedStation& station) const {
     // The own station, heard in its own messages, is left alone.
-    if (station.callsign == m_strip.own_station().hivojel_text) {
+    if (station.callsign == to_upper(trim_blanks(m_strip.own_station().hivojel_text))) {
         return wsjtx::Standing::plain;
     }
     return m_worked.standing(m_panel.contest_log(), station);

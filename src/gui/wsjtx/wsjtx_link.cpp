@@ -170,8 +170,7 @@ void WsjtxLink::take_datagram(const QByteArray& data, const QHostAddress& sender
 }
 
 void WsjtxLink::handle(const wsjtx::Message& message, const QHostAddress& sender, quint16 sender_port) {
-    if (const auto* close = std::get_if<wsjtx::Close>(&message.body)) {
-        (void)close;
+    if (std::holds_alternative<wsjtx::Close>(message.body)) {
         m_clients.erase(message.id);
         if (m_clients.empty()) {
             m_heartbeat->stop();
