@@ -166,10 +166,8 @@ void LogEntryForm::build_fields() {
     for (QLineEdit* field : entry_fields()) {
         connect(field, &QLineEdit::textEdited, this, &LogEntryForm::check_time_behind);
     }
-    connect(m_log_ido, &QLineEdit::textEdited, this, [this] {
-        m_time_behind_told = false;
-        check_time_behind();
-    });
+    // Told once while the time lags; told again only after it caught up or the box was touched.
+    connect(m_log_ido, &QLineEdit::textEdited, this, &LogEntryForm::check_time_behind);
     connect(m_real_time_check, &QCheckBox::toggled, this, [this] { m_time_behind_told = false; });
     connect(m_kapott_QRA_text, &QLineEdit::textEdited, m_ismert_label, &QLabel::clear);
     m_callsign_watcher =
@@ -466,7 +464,10 @@ void LogEntryForm::check_time_behind() {
     const QDateTime time =
         QDateTime::fromString(m_log_ido->displayText(), QStringLiteral("yyyy-MM-dd/HH:mm:ss"));
     const QDateTime now = QDateTime::fromString(m_now, QStringLiteral("yyyy-MM-dd/HH:mm:ss"));
-    const qint64 behind = time.isValid() && now.isValid() ? time.secsTo(now) : 0;
+    if (!time.isValid() || !now.isValid()) {
+        return; // a time half typed says nothing yet
+    }
+    const qint64 behind = time.secsTo(now);
     if (m_real_time_check->isChecked() || behind <= 10 * 60) {
         m_time_behind_told = false;
         return;

@@ -76,7 +76,8 @@ void SquaresMap::set_picture(MapPicture picture) {
         if (const int cell = cell_of_name(square.name); cell >= 0) {
             m_cell_worked[static_cast<std::size_t>(cell)] = static_cast<int>(i) + 1;
         }
-        m_count_texts.push_back(QString::number(square.qsos));
+        m_count_texts.emplace_back(QString::number(square.qsos));
+        m_count_texts.back().setTextFormat(Qt::PlainText);
         m_total_qsos += square.qsos;
     }
     if (!m_centred && m_picture.own) {
@@ -226,25 +227,43 @@ void SquaresMap::paintEvent(QPaintEvent* /*event*/) {
     label_font.setBold(true);
     label_font.setPointSizeF(std::clamp(m_scale / 5.0, 6.0, 11.0));
     painter.setFont(label_font);
+    if (label_font.pointSizeF() != m_label_size) {
+        m_label_size = label_font.pointSizeF();
+        m_name_texts.clear();
+    }
     const QFontMetrics metrics(label_font);
     const QRectF sample = cell_rect(lon_first, lat_first);
     if (sample.width() > metrics.horizontalAdvance(QStringLiteral("WW99")) + 4 &&
         sample.height() > metrics.height()) {
-        const std::vector<QString>& names = square_names();
         const bool counts = sample.height() > 2.2 * metrics.height();
         const QPen worked_pen(QColor(10, 40, 10));
         const QPen plain_pen(QColor(120, 130, 145));
         for (int lon = lon_first; lon <= lon_last; ++lon) {
             for (int lat = lat_first; lat <= lat_last; ++lat) {
+                const int cell_number = cell_of(lon, lat);
+                auto name = m_name_texts.find(cell_number);
+                if (name == m_name_texts.end()) {
+                    QStaticText text(square_names()[static_cast<std::size_t>(cell_number)]);
+                    text.setTextFormat(Qt::PlainText);
+                    text.setPerformanceHint(QStaticText::AggressiveCaching);
+                    text.prepare(QTransform(), label_font);
+                    name = m_name_texts.emplace(cell_number, std::move(text)).first;
+                }
                 const QRectF cell = cell_rect(lon, lat);
                 const int worked = worked_at(lon, lat);
                 painter.setPen(worked > 0 ? worked_pen : plain_pen);
-                painter.drawText(cell, Qt::AlignCenter, names[static_cast<std::size_t>(cell_of(lon, lat))]);
+                const QSizeF size = name->second.size();
                 if (worked > 0 && counts) {
-                    QRectF below = cell;
-                    below.setTop(cell.center().y() + metrics.height() * 0.4);
-                    painter.drawText(below, Qt::AlignHCenter | Qt::AlignTop,
-                                     m_count_texts[static_cast<std::size_t>(worked - 1)]);
+                    // The name above the centre, the number of QSOs below it.
+                    painter.drawStaticText(
+                        QPointF(cell.center().x() - size.width() / 2, cell.center().y() - size.height()),
+                        name->second);
+                    const QStaticText& count = m_count_texts[static_cast<std::size_t>(worked - 1)];
+                    painter.drawStaticText(
+                        QPointF(cell.center().x() - count.size().width() / 2, cell.center().y()), count);
+                } else {
+                    painter.drawStaticText(cell.center() - QPointF(size.width() / 2, size.height() / 2),
+                                           name->second);
                 }
             }
         }

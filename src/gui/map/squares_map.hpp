@@ -5,11 +5,13 @@
 // line to the station in the entry fields. Zoom with the wheel and + / -, pan with the arrows.
 
 #include <QPointF>
+#include <QStaticText>
 #include <QString>
 #include <QWidget>
 
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace vardex::gui {
@@ -56,8 +58,12 @@ private:
     // m_picture.worked plus one (0: not worked), 180 columns of 2 degrees by 180 rows of 1 degree,
     // and the QSO count of each worked square as text.
     std::vector<int> m_cell_worked;
-    std::vector<QString> m_count_texts;
+    std::vector<QStaticText> m_count_texts;
     int m_total_qsos = 0;
+    // The square names laid out once for the label size in use, made the first time a square is
+    // seen: a repaint lays out no text.
+    std::unordered_map<int, QStaticText> m_name_texts;
+    double m_label_size = 0.0;
     QPointF m_centre{19.0, 47.5};
     bool m_centred = false;
     double m_scale = 30.0;
