@@ -25,6 +25,7 @@ public:
     void message(const QString&) override {}
     void confirm(vardex::gui::ConfirmRequest&) override {}
     void choose_file(vardex::gui::FileDialogRequest&) override {}
+    void notice(const QString&, vardex::gui::NoticeKind) override {}
 };
 
 constexpr const char* kPrefixes[] = {"DL", "F",  "HA", "OK", "OM", "S5", "9A",

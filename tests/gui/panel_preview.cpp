@@ -24,6 +24,9 @@ public:
     void message(const QString& text) override { std::fprintf(stderr, "message: %s\n", qPrintable(text)); }
     void confirm(vardex::gui::ConfirmRequest& request) override { request.answer = QStringLiteral("OK"); }
     void choose_file(vardex::gui::FileDialogRequest& request) override { request.file_path.clear(); }
+    void notice(const QString& text, vardex::gui::NoticeKind) override {
+        std::fprintf(stderr, "notice: %s\n", qPrintable(text));
+    }
 };
 
 vardex::ContestLog sample_log() {
