@@ -21,7 +21,8 @@ CallCompletion::CallCompletion(QLineEdit* field, QWidget* parent) : QListWidget(
     setGridSize(QSize(QFontMetrics(log_font()).horizontalAdvance(QStringLiteral("WWWWWWWWWW*")),
                       QFontMetrics(log_font()).height() + 4));
     // Two callsigns wide; as tall as the fields beside it, never making their rows taller.
-    setFixedWidth(gridSize().width() * 2 + 2 * frameWidth() + verticalScrollBar()->sizeHint().width() + 2 * spacing() + 8);
+    setFixedWidth(gridSize().width() * 2 + 2 * frameWidth() + verticalScrollBar()->sizeHint().width() +
+                  2 * spacing() + 8);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
     setToolTip(QStringLiteral("Ismert hívójelek: Ctrl+Szóköz beírja a kiemeltet, Ctrl+Le/Fel választ; "
                               "* = már a logban"));
