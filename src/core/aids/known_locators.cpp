@@ -298,7 +298,7 @@ KnownLocatorBuild build_known_locators(const std::vector<std::filesystem::path>&
             build.stopped = true;
             break;
         }
-        const ReadResult read = read_file(file);
+        const ReadResult read = read_file(file, read_limits::edi_report);
         std::optional<std::vector<StationClaim>> claims;
         if (read.status.ok) {
             claims = read_station_claims(read.bytes);

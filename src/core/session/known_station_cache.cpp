@@ -292,7 +292,7 @@ KnownStationBuild build_known_stations(const std::vector<fs::path>& files, const
             }
         }
         // Told before the read: a file changed while it is read is read again next time.
-        const ReadResult read = read_file(file);
+        const ReadResult read = read_file(file, read_limits::edi_report);
         ++result.read;
         std::optional<std::vector<StationClaim>> claims;
         if (read.status.ok) {

@@ -99,7 +99,7 @@ void KnownStations::log_file_is(const QString& file_path) {
     const std::string before = std::exchange(m_live_source, path);
     m_index.remove_source(before);
     if (before != kUnsavedLog) {
-        const ReadResult read = read_file(before);
+        const ReadResult read = read_file(before, read_limits::edi_report);
         if (read.status.ok) {
             if (auto claims = read_station_claims(read.bytes)) {
                 m_index.replace_source(before, std::move(*claims));

@@ -86,7 +86,8 @@ void LogPanel::adif_load_cmd_Click() {
     if (file_path.isEmpty()) {
         return;
     }
-    const std::optional<std::string> bytes = read_or_tell(m_dialogs, file_path);
+    const std::optional<std::string> bytes =
+        read_or_tell(m_dialogs, file_path, vardex::read_limits::any_file);
     if (!bytes) {
         return;
     }
