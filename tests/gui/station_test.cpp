@@ -285,7 +285,7 @@ void StationTest::nothing_starts_until_a_device_is_used() {
 void StationTest::loss_is_told_once_in_the_strip_and_retried_by_the_clock() {
     FormFixture f;
     FakeStation fake;
-    fake.attach(f, StationSettings{device(1), {}});
+    fake.attach(f, StationSettings{device(1), {}, {}});
     QLabel* label = f.form->top_strip()->radio_text();
     QTRY_COMPARE_WITH_TIMEOUT(radio_text(f), QStringLiteral("nincs kapcsolat: nem válaszol"), kWait);
     QVERIFY(label->isVisible());
@@ -329,7 +329,7 @@ void StationTest::turning_with_the_rotator_unreachable_beeps_and_says_so() {
     f.own_station(QStringLiteral("HA5XYZ"), QStringLiteral("JN97MM"), QStringLiteral("P"), 1);
     f.open_log();
     FakeStation fake;
-    fake.attach(f, StationSettings{{}, device(1)});
+    fake.attach(f, StationSettings{{}, device(1), {}});
     QTRY_COMPARE_WITH_TIMEOUT(f.dialogs.notices.size(), 1, kWait);
     QVERIFY(rotor_text(f).startsWith(TopStrip::no_connection_text()));
     QCOMPARE(colour_of(f.form->top_strip()->rotor_text()), TopStrip::loss_colour());
@@ -397,7 +397,7 @@ void StationTest::closing_while_a_device_hangs_is_bounded() {
     FormFixture f;
     FakeStation fake;
     fake.radio().set([](FakeDevice& d) { d.hang_in_open = true; });
-    fake.attach(f, StationSettings{device(1), {}});
+    fake.attach(f, StationSettings{device(1), {}, {}});
     QTRY_COMPARE_WITH_TIMEOUT(fake.radio().get(&FakeDevice::opens), 1, kWait);
 
     int ticks = 0;

@@ -105,7 +105,7 @@ TEST(StationWorker, LossIsToldOnceRetriedByTheClockAndReconnects) {
     Rig rig;
     FakeDevice& radio = *rig.drivers->radio_device;
     rig.start();
-    rig.worker->apply(StationSettings{used(), {}});
+    rig.worker->apply(StationSettings{used(), {}, {}});
 
     ASSERT_TRUE(wait_until([&] { return rig.told.read(&Told::failures).size() == 1; }));
     EXPECT_EQ(rig.told.read(&Told::failures)[0],
@@ -151,9 +151,9 @@ TEST(StationWorker, NewSettingsStartAfreshAndSwitchingOffCloses) {
     Rig rig;
     FakeDevice& rotator = *rig.drivers->rotator_device;
     rig.start();
-    rig.worker->apply(StationSettings{{}, used(1)});
+    rig.worker->apply(StationSettings{{}, used(1), {}});
     ASSERT_TRUE(wait_until([&] { return rig.told.read(&Told::failures).size() == 1; }));
-    rig.worker->apply(StationSettings{{}, used(2)});
+    rig.worker->apply(StationSettings{{}, used(2), {}});
     ASSERT_TRUE(wait_until([&] { return rig.told.read(&Told::failures).size() == 2; }));
     EXPECT_EQ(rig.told.read(&Told::failures)[1].first, Device::rotator);
     EXPECT_EQ(rotator.get(&FakeDevice::opens), 2);
@@ -178,7 +178,7 @@ TEST(StationWorker, TurnsReachTheRotatorOrAreRefused) {
     FakeDevice& rotator = *rig.drivers->rotator_device;
     rotator.set([](FakeDevice& d) { d.reason = "a port nem érhető el"; });
     rig.start();
-    rig.worker->apply(StationSettings{{}, used()});
+    rig.worker->apply(StationSettings{{}, used(), {}});
     ASSERT_TRUE(wait_until([&] { return rig.told.read(&Told::failures).size() == 1; }));
     rig.worker->turn_to(45);
     ASSERT_TRUE(wait_until([&] { return rig.told.read(&Told::refused_turns).size() == 1; }));
@@ -212,7 +212,7 @@ TEST(StationWorker, StopLeavesAHangingDeviceBehindWithinItsBound) {
     FakeDevice& radio = *radio_device;
     radio.set([](FakeDevice& d) { d.hang_in_open = true; });
     rig.start();
-    rig.worker->apply(StationSettings{used(), {}});
+    rig.worker->apply(StationSettings{used(), {}, {}});
     ASSERT_TRUE(wait_until([&] { return radio.get(&FakeDevice::opens) == 1; }));
 
     const int before = vardex::station::workers_left_behind();
@@ -241,7 +241,7 @@ TEST(StationWorker, StopJoinsAndCloses) {
     Rig rig;
     rig.drivers->radio_device->set([](FakeDevice& d) { d.reachable = true; });
     rig.start();
-    rig.worker->apply(StationSettings{used(), {}});
+    rig.worker->apply(StationSettings{used(), {}, {}});
     rig.worker->request_models();
     ASSERT_TRUE(
         wait_until([&] { return rig.told.last_radio().connected && rig.told.read(&Told::models) == 1; }));
@@ -272,7 +272,7 @@ TEST(StationWorker, FinishMainEndsTheProcessWhenAWorkerHangs) {
             auto drivers = std::make_shared<FakeDrivers>();
             drivers->radio_device->set([](FakeDevice& d) { d.hang_in_open = true; });
             StationWorker worker(drivers, {}, {2ms, kRetry});
-            worker.apply(StationSettings{used(), {}});
+            worker.apply(StationSettings{used(), {}, {}});
             if (!wait_until([&] { return drivers->radio_device->get(&FakeDevice::opens) == 1; })) {
                 return 3;
             }
