@@ -57,7 +57,7 @@ std::optional<KnownLocator> KnownLocators::find(std::string_view callsign) const
     std::vector<Support> supports;
     const Claim* own = nullptr;
     const Claim* worked = nullptr;
-    for (const Claim& claim : at->second.claims) {
+    at->second.each([&](const Claim& claim) {
         const std::string_view locator(claim.locator, 6);
         auto support = std::find_if(supports.begin(), supports.end(),
                                     [&](const Support& s) { return s.locator == locator; });
@@ -73,7 +73,7 @@ std::optional<KnownLocator> KnownLocators::find(std::string_view callsign) const
             (worked == nullptr || claim.stamp > worked->stamp)) {
             worked = &claim;
         }
-    }
+    });
     for (Support& support : supports) {
         std::sort(support.sources.begin(), support.sources.end());
         support.sources.erase(std::unique(support.sources.begin(), support.sources.end()),
@@ -124,11 +124,31 @@ std::uint16_t KnownLocators::band_id(std::string_view band) {
     return static_cast<std::uint16_t>(m_bands.size() - 1);
 }
 
+void KnownLocators::Entry::add(const Claim& claim) {
+    if (!has_first) {
+        first = claim;
+        has_first = true;
+    } else {
+        more.push_back(claim);
+    }
+}
+
+void KnownLocators::Entry::drop(std::uint32_t source) {
+    std::erase_if(more, [source](const Claim& claim) { return claim.source == source; });
+    if (has_first && first.source == source) {
+        has_first = !more.empty();
+        if (has_first) {
+            first = more.front();
+            more.erase(more.begin());
+        }
+    }
+}
+
 void KnownLocators::drop_source(std::uint32_t id) {
     Source& source = m_sources[id];
     for (Entry* entry : source.entries) {
-        std::erase_if(entry->claims, [id](const Claim& claim) { return claim.source == id; });
-        if (entry->claims.empty()) {
+        entry->drop(id);
+        if (entry->empty()) {
             m_entries.erase(m_entries.find(*entry->callsign));
         }
     }
@@ -140,6 +160,16 @@ void KnownLocators::reserve(std::size_t callsigns) {
 }
 
 void KnownLocators::replace_source(std::string_view name, std::vector<StationClaim> claims, bool live) {
+    replace_claims(name, claims, live);
+}
+
+void KnownLocators::replace_source(std::string_view name, const std::vector<StationClaimView>& claims,
+                                   bool live) {
+    replace_claims(name, claims, live);
+}
+
+template <class Claims>
+void KnownLocators::replace_claims(std::string_view name, const Claims& claims, bool live) {
     auto known = m_source_ids.find(name);
     if (known == m_source_ids.end()) {
         if (claims.empty()) {
@@ -153,22 +183,26 @@ void KnownLocators::replace_source(std::string_view name, std::vector<StationCla
     drop_source(id);
     Source& source = m_sources[id];
     source.live = live;
-    for (StationClaim& claim : claims) {
-        auto [at, fresh] = m_entries.try_emplace(claim.callsign);
-        Entry& entry = at->second;
-        if (fresh) {
-            entry.callsign = &at->first;
+    source.entries.reserve(claims.size());
+    for (const auto& claim : claims) {
+        const std::string_view callsign(claim.callsign);
+        auto at = m_entries.find(callsign);
+        if (at == m_entries.end()) {
+            at = m_entries.emplace(std::string(callsign), Entry{}).first;
+            at->second.callsign = &at->first;
             if (m_prepared) {
-                m_recent.push_back(claim.callsign);
+                m_recent.emplace_back(callsign);
             }
         }
+        Entry& entry = at->second;
         Claim kept;
         kept.source = id;
-        std::memcpy(kept.locator, claim.locator.data(), std::min<std::size_t>(claim.locator.size(), 6));
+        const std::string_view locator(claim.locator);
+        std::memcpy(kept.locator, locator.data(), std::min<std::size_t>(locator.size(), 6));
         kept.own = claim.own;
         kept.band = band_id(claim.band);
         kept.stamp = stamp_number(claim.stamp);
-        entry.claims.push_back(kept);
+        entry.add(kept);
         if (source.entries.empty() || source.entries.back() != &entry) {
             source.entries.push_back(&entry);
         }

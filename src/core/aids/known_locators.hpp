@@ -48,7 +48,9 @@ public:
     // What `source` says now replaces what it said before; no claims remove it. The live source is
     // the log being kept: it counts as evidence but is no earlier QSO.
     void replace_source(std::string_view source, std::vector<StationClaim> claims, bool live = false);
-    void remove_source(std::string_view source) { replace_source(source, {}); }
+    void replace_source(std::string_view source, const std::vector<StationClaimView>& claims,
+                        bool live = false);
+    void remove_source(std::string_view source) { replace_source(source, std::vector<StationClaim>{}); }
     // Room for about this many callsigns, before a large build.
     void reserve(std::size_t callsigns);
     std::vector<std::string> sources() const;
@@ -69,9 +71,23 @@ private:
         std::uint16_t band = 0;
         std::uint64_t stamp = 0; // yyyymmddhhmmss
     };
+    // Most callsigns have one claim: it is kept in the entry, the others beside it.
     struct Entry {
         const std::string* callsign = nullptr; // the key it is kept under
-        std::vector<Claim> claims;
+        Claim first;
+        bool has_first = false;
+        std::vector<Claim> more;
+        bool empty() const { return !has_first; }
+        void add(const Claim& claim);
+        void drop(std::uint32_t source);
+        template <class F> void each(F&& visit) const {
+            if (has_first) {
+                visit(first);
+                for (const Claim& claim : more) {
+                    visit(claim);
+                }
+            }
+        }
     };
     struct Source {
         std::string name;
@@ -84,6 +100,7 @@ private:
     };
     using Entries = std::unordered_map<std::string, Entry, Hash, std::equal_to<>>;
 
+    template <class Claims> void replace_claims(std::string_view name, const Claims& claims, bool live);
     std::uint16_t band_id(std::string_view band);
     void drop_source(std::uint32_t id);
 

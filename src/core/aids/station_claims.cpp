@@ -341,34 +341,50 @@ std::string encode_claims(const std::vector<StationClaim>& claims) {
     return out;
 }
 
-std::optional<std::vector<StationClaim>> decode_claims(std::string_view bytes) {
+bool decode_claim_views(std::string_view bytes, std::vector<StationClaimView>& claims) {
+    claims.clear();
     if (bytes.size() < kClaimsMagic.size() + 8 || !bytes.starts_with(kClaimsMagic)) {
-        return std::nullopt;
+        return false;
     }
     Reader sum(bytes.substr(bytes.size() - 4));
     std::uint32_t expected = 0;
     if (!sum.u32(expected) || checksum(bytes.substr(0, bytes.size() - 4)) != expected) {
-        return std::nullopt;
+        return false;
     }
     Reader in(bytes.substr(kClaimsMagic.size(), bytes.size() - kClaimsMagic.size() - 4));
     std::uint32_t count = 0;
     if (!in.u32(count) || count > bytes.size()) {
-        return std::nullopt;
+        return false;
     }
-    std::vector<StationClaim> claims(count);
+    claims.resize(count);
     for (auto& claim : claims) {
         std::size_t length = 0;
         std::size_t own = 0;
-        std::string_view callsign, locator, stamp, band;
-        if (!in.u8(length) || !in.take(length, callsign) || !in.take(6, locator) || !in.take(19, stamp) ||
-            !in.u8(length) || !in.take(length, band) || !in.u8(own) || own > 1) {
-            return std::nullopt;
+        if (!in.u8(length) || !in.take(length, claim.callsign) || !in.take(6, claim.locator) ||
+            !in.take(19, claim.stamp) || !in.u8(length) || !in.take(length, claim.band) || !in.u8(own) ||
+            own > 1) {
+            claims.clear();
+            return false;
         }
-        claim = StationClaim{std::string(callsign), std::string(locator), std::string(stamp),
-                             std::string(band), own == 1};
+        claim.own = own == 1;
     }
     if (!in.done()) {
+        claims.clear();
+        return false;
+    }
+    return true;
+}
+
+std::optional<std::vector<StationClaim>> decode_claims(std::string_view bytes) {
+    std::vector<StationClaimView> views;
+    if (!decode_claim_views(bytes, views)) {
         return std::nullopt;
+    }
+    std::vector<StationClaim> claims;
+    claims.reserve(views.size());
+    for (const auto& view : views) {
+        claims.push_back(StationClaim{std::string(view.callsign), std::string(view.locator),
+                                      std::string(view.stamp), std::string(view.band), view.own});
     }
     return claims;
 }
