@@ -270,6 +270,7 @@ void KnownLocators::replace_claims(std::string_view name, const Claims& claims, 
     Source& source = m_sources[id];
     source.live = live;
     source.entries.reserve(claims.size());
+    const std::uint64_t replace = ++m_replaces;
     for (const auto& claim : claims) {
         const std::uint32_t index = entry_for(claim.callsign);
         Entry& entry = m_entries[index];
@@ -281,12 +282,11 @@ void KnownLocators::replace_claims(std::string_view name, const Claims& claims, 
         kept.band = band_id(claim.band);
         kept.stamp = stamp_number(claim.stamp);
         entry.add(kept);
-        if (source.entries.empty() || source.entries.back() != index) {
+        if (entry.listed != replace) {
+            entry.listed = replace;
             source.entries.push_back(index);
         }
     }
-    std::sort(source.entries.begin(), source.entries.end());
-    source.entries.erase(std::unique(source.entries.begin(), source.entries.end()), source.entries.end());
 }
 
 std::vector<std::string> KnownLocators::sources() const {

@@ -74,6 +74,7 @@ private:
     // Most callsigns have one claim: it is kept in the entry, the others beside it.
     struct Entry {
         std::string callsign;
+        std::uint64_t listed = 0; // the last `replace_claims` that listed it in its source
         Claim first;
         bool has_first = false;
         std::vector<Claim> more;
@@ -114,7 +115,8 @@ private:
     std::vector<Entry> m_entries; // a removed one is kept empty, on `m_free`, until reused
     std::vector<std::uint32_t> m_free;
     std::vector<Slot> m_slots;
-    std::size_t m_used_slots = 0;  // taken or gone
+    std::size_t m_used_slots = 0; // taken or gone
+    std::uint64_t m_replaces = 0;
     std::vector<Source> m_sources; // a removed source keeps its slot, empty, until reused
     struct Hash {
         using is_transparent = void;

@@ -9,6 +9,7 @@
 #include "core/text/text.hpp"
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <tuple>
 
@@ -272,12 +273,21 @@ std::vector<StationClaim> edi_claims(const std::vector<std::string_view>& lines)
 
 constexpr std::string_view kClaimsMagic = "VxK1";
 
+// FNV-1a over eight bytes a step (the cache never leaves the machine that wrote it), folded to 32
+// bits: a large archive's claims are checked in a few milliseconds.
 std::uint32_t checksum(std::string_view bytes) {
-    std::uint32_t hash = 2166136261u;
-    for (const char c : bytes) {
-        hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+    constexpr std::uint64_t kPrime = 1099511628211ull;
+    std::uint64_t hash = 14695981039346656037ull;
+    std::size_t at = 0;
+    for (; at + 8 <= bytes.size(); at += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes.data() + at, 8);
+        hash = (hash ^ word) * kPrime;
     }
-    return hash;
+    for (; at < bytes.size(); ++at) {
+        hash = (hash ^ static_cast<unsigned char>(bytes[at])) * kPrime;
+    }
+    return static_cast<std::uint32_t>(hash ^ (hash >> 32));
 }
 
 void put_u32(std::string& out, std::uint32_t value) {

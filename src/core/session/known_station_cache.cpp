@@ -20,7 +20,7 @@ namespace {
 // SQLite file (the session store among them).
 constexpr int kApplicationId = 0x56784B53;
 // The layout of the table and of the claims in it; any other number is built again.
-constexpr int kLayout = 1;
+constexpr int kLayout = 2;
 
 struct StatementDeleter {
     void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
@@ -89,7 +89,7 @@ Database create_cache(const fs::path& file) {
     }
     Database db = open_database(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     if (!db || !execute(db.get(), "PRAGMA application_id = 1450724179") ||
-        !execute(db.get(), "PRAGMA user_version = 1") || !execute(db.get(), kTable)) {
+        !execute(db.get(), "PRAGMA user_version = 2") || !execute(db.get(), kTable)) {
         fs::remove(file, ignored);
         return nullptr;
     }
@@ -98,7 +98,7 @@ Database create_cache(const fs::path& file) {
 
 } // namespace
 
-static_assert(kApplicationId == 1450724179 && kLayout == 1, "the PRAGMA texts in create_cache");
+static_assert(kApplicationId == 1450724179 && kLayout == 2, "the PRAGMA texts in create_cache");
 
 struct KnownStationCache::Handle {
     Database db;
