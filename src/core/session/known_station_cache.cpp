@@ -276,9 +276,9 @@ KnownStationBuild build_known_stations(const std::vector<fs::path>& files, const
     }
     std::vector<std::string> seen;
     seen.reserve(files.size());
-    // About as many callsigns as the archive has QSOs per file, times the files, at most: the index
-    // grows without rehashing while it is read.
-    build.index.reserve(files.size() * 256);
+    // Room for a thousand callsigns a file, up to a million: an archive of contest logs is read
+    // without the table growing; a larger one grows past that.
+    build.index.reserve(std::min<std::size_t>(files.size() * 1024, std::size_t{1} << 20));
     std::string encoded;
     std::vector<StationClaimView> views;
     for (const auto& file : files) {
