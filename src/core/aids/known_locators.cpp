@@ -45,19 +45,98 @@ struct Support {
 
 } // namespace
 
+std::size_t KnownLocators::slot_of(std::string_view callsign, std::size_t hash) const {
+    const std::size_t mask = m_slots.size() - 1;
+    const auto tag = static_cast<std::uint32_t>(static_cast<std::uint64_t>(hash) >> 32);
+    std::size_t gone = m_slots.size();
+    for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+        const Slot& slot = m_slots[at];
+        if (slot.entry == kEmpty) {
+            return gone != m_slots.size() ? gone : at;
+        }
+        if (slot.entry == kGone) {
+            gone = std::min(gone, at);
+        } else if (slot.hash == tag && m_entries[slot.entry].callsign == callsign) {
+            return at;
+        }
+    }
+}
+
+const KnownLocators::Entry* KnownLocators::entry_of(std::string_view callsign) const {
+    if (m_slots.empty()) {
+        return nullptr;
+    }
+    const Slot& slot = m_slots[slot_of(callsign, std::hash<std::string_view>{}(callsign))];
+    return slot.entry < kGone && m_entries[slot.entry].callsign == callsign ? &m_entries[slot.entry]
+                                                                            : nullptr;
+}
+
+void KnownLocators::grow(std::size_t callsigns) {
+    std::size_t capacity = 16;
+    while (capacity < callsigns * 2) {
+        capacity *= 2;
+    }
+    m_slots.assign(capacity, Slot{kEmpty, 0});
+    m_used_slots = 0;
+    const std::size_t mask = capacity - 1;
+    for (std::size_t i = 0; i < m_entries.size(); ++i) {
+        if (m_entries[i].empty()) {
+            continue;
+        }
+        const std::size_t hash = std::hash<std::string_view>{}(m_entries[i].callsign);
+        std::size_t at = hash & mask;
+        while (m_slots[at].entry != kEmpty) {
+            at = (at + 1) & mask;
+        }
+        m_slots[at] = Slot{static_cast<std::uint32_t>(i),
+                           static_cast<std::uint32_t>(static_cast<std::uint64_t>(hash) >> 32)};
+        ++m_used_slots;
+    }
+}
+
+// The entry of `callsign`, made (empty) when there is none.
+std::uint32_t KnownLocators::entry_for(std::string_view callsign) {
+    if ((m_used_slots + 1) * 2 > m_slots.size()) {
+        grow(std::max<std::size_t>(size() * 2 + 1, 8));
+    }
+    const std::size_t hash = std::hash<std::string_view>{}(callsign);
+    const std::size_t at = slot_of(callsign, hash);
+    Slot& slot = m_slots[at];
+    if (slot.entry < kGone) {
+        return slot.entry;
+    }
+    if (slot.entry == kEmpty) {
+        ++m_used_slots;
+    }
+    std::uint32_t index = 0;
+    if (!m_free.empty()) {
+        index = m_free.back();
+        m_free.pop_back();
+    } else {
+        index = static_cast<std::uint32_t>(m_entries.size());
+        m_entries.emplace_back();
+    }
+    m_entries[index].callsign = callsign;
+    slot = Slot{index, static_cast<std::uint32_t>(static_cast<std::uint64_t>(hash) >> 32)};
+    if (m_prepared) {
+        m_recent.emplace_back(callsign);
+    }
+    return index;
+}
+
 bool KnownLocators::contains(std::string_view callsign) const {
-    return m_entries.find(callsign) != m_entries.end();
+    return entry_of(callsign) != nullptr;
 }
 
 std::optional<KnownLocator> KnownLocators::find(std::string_view callsign) const {
-    const auto at = m_entries.find(callsign_key(callsign));
-    if (at == m_entries.end()) {
+    const Entry* at = entry_of(callsign_key(callsign));
+    if (at == nullptr) {
         return std::nullopt;
     }
     std::vector<Support> supports;
     const Claim* own = nullptr;
     const Claim* worked = nullptr;
-    for (const Claim& claim : at->second.claims) {
+    at->each([&](const Claim& claim) {
         const std::string_view locator(claim.locator, 6);
         auto support = std::find_if(supports.begin(), supports.end(),
                                     [&](const Support& s) { return s.locator == locator; });
@@ -73,7 +152,7 @@ std::optional<KnownLocator> KnownLocators::find(std::string_view callsign) const
             (worked == nullptr || claim.stamp > worked->stamp)) {
             worked = &claim;
         }
-    }
+    });
     for (Support& support : supports) {
         std::sort(support.sources.begin(), support.sources.end());
         support.sources.erase(std::unique(support.sources.begin(), support.sources.end()),
@@ -124,12 +203,36 @@ std::uint16_t KnownLocators::band_id(std::string_view band) {
     return static_cast<std::uint16_t>(m_bands.size() - 1);
 }
 
+void KnownLocators::Entry::add(const Claim& claim) {
+    if (!has_first) {
+        first = claim;
+        has_first = true;
+    } else {
+        more.push_back(claim);
+    }
+}
+
+void KnownLocators::Entry::drop(std::uint32_t source) {
+    std::erase_if(more, [source](const Claim& claim) { return claim.source == source; });
+    if (has_first && first.source == source) {
+        has_first = !more.empty();
+        if (has_first) {
+            first = more.front();
+            more.erase(more.begin());
+        }
+    }
+}
+
 void KnownLocators::drop_source(std::uint32_t id) {
     Source& source = m_sources[id];
-    for (Entry* entry : source.entries) {
-        std::erase_if(entry->claims, [id](const Claim& claim) { return claim.source == id; });
-        if (entry->claims.empty()) {
-            m_entries.erase(m_entries.find(*entry->callsign));
+    for (const std::uint32_t index : source.entries) {
+        Entry& entry = m_entries[index];
+        entry.drop(id);
+        if (entry.empty()) {
+            m_slots[slot_of(entry.callsign, std::hash<std::string_view>{}(entry.callsign))].entry = kGone;
+            entry.callsign.clear();
+            entry.more.clear();
+            m_free.push_back(index);
         }
     }
     source.entries.clear();
@@ -137,9 +240,22 @@ void KnownLocators::drop_source(std::uint32_t id) {
 
 void KnownLocators::reserve(std::size_t callsigns) {
     m_entries.reserve(callsigns);
+    if (callsigns * 2 > m_slots.size()) {
+        grow(callsigns);
+    }
 }
 
 void KnownLocators::replace_source(std::string_view name, std::vector<StationClaim> claims, bool live) {
+    replace_claims(name, claims, live);
+}
+
+void KnownLocators::replace_source(std::string_view name, const std::vector<StationClaimView>& claims,
+                                   bool live) {
+    replace_claims(name, claims, live);
+}
+
+template <class Claims>
+void KnownLocators::replace_claims(std::string_view name, const Claims& claims, bool live) {
     auto known = m_source_ids.find(name);
     if (known == m_source_ids.end()) {
         if (claims.empty()) {
@@ -153,28 +269,24 @@ void KnownLocators::replace_source(std::string_view name, std::vector<StationCla
     drop_source(id);
     Source& source = m_sources[id];
     source.live = live;
-    for (StationClaim& claim : claims) {
-        auto [at, fresh] = m_entries.try_emplace(claim.callsign);
-        Entry& entry = at->second;
-        if (fresh) {
-            entry.callsign = &at->first;
-            if (m_prepared) {
-                m_recent.push_back(claim.callsign);
-            }
-        }
+    source.entries.reserve(claims.size());
+    const std::uint64_t replace = ++m_replaces;
+    for (const auto& claim : claims) {
+        const std::uint32_t index = entry_for(claim.callsign);
+        Entry& entry = m_entries[index];
         Claim kept;
         kept.source = id;
-        std::memcpy(kept.locator, claim.locator.data(), std::min<std::size_t>(claim.locator.size(), 6));
+        const std::string_view locator(claim.locator);
+        std::memcpy(kept.locator, locator.data(), std::min<std::size_t>(locator.size(), 6));
         kept.own = claim.own;
         kept.band = band_id(claim.band);
         kept.stamp = stamp_number(claim.stamp);
-        entry.claims.push_back(kept);
-        if (source.entries.empty() || source.entries.back() != &entry) {
-            source.entries.push_back(&entry);
+        entry.add(kept);
+        if (entry.listed != replace) {
+            entry.listed = replace;
+            source.entries.push_back(index);
         }
     }
-    std::sort(source.entries.begin(), source.entries.end());
-    source.entries.erase(std::unique(source.entries.begin(), source.entries.end()), source.entries.end());
 }
 
 std::vector<std::string> KnownLocators::sources() const {
@@ -195,9 +307,13 @@ void KnownLocators::prepare_completion() {
         std::string_view call;
     };
     std::vector<Key> calls;
-    calls.reserve(m_entries.size());
+    calls.reserve(size());
     std::size_t bytes = 0;
-    for (const auto& [callsign, entry] : m_entries) {
+    for (const Entry& entry : m_entries) {
+        if (entry.empty()) {
+            continue;
+        }
+        const std::string_view callsign(entry.callsign);
         Key key{0, callsign};
         for (std::size_t i = 0; i < 8; ++i) {
             key.head = key.head << 8 | (i < callsign.size() ? static_cast<unsigned char>(callsign[i]) : 0u);
@@ -231,9 +347,9 @@ std::vector<std::string> KnownLocators::complete(std::string_view typed, std::si
         (call.starts_with(key) ? starting : inside).push_back(call);
     };
     if (!m_prepared) {
-        for (const auto& [callsign, entry] : m_entries) {
-            if (callsign.find(key) != std::string::npos) {
-                offer(callsign);
+        for (const Entry& entry : m_entries) {
+            if (!entry.empty() && entry.callsign.find(key) != std::string::npos) {
+                offer(entry.callsign);
             }
         }
     } else {

@@ -42,13 +42,15 @@ public:
     // equal counts the newest. The earlier QSO is the newest one outside the live source.
     std::optional<KnownLocator> find(std::string_view callsign) const;
     // Callsigns with at least one claim.
-    std::size_t size() const { return m_entries.size(); }
+    std::size_t size() const { return m_entries.size() - m_free.size(); }
     bool contains(std::string_view callsign) const;
 
     // What `source` says now replaces what it said before; no claims remove it. The live source is
     // the log being kept: it counts as evidence but is no earlier QSO.
     void replace_source(std::string_view source, std::vector<StationClaim> claims, bool live = false);
-    void remove_source(std::string_view source) { replace_source(source, {}); }
+    void replace_source(std::string_view source, const std::vector<StationClaimView>& claims,
+                        bool live = false);
+    void remove_source(std::string_view source) { replace_source(source, std::vector<StationClaim>{}); }
     // Room for about this many callsigns, before a large build.
     void reserve(std::size_t callsigns);
     std::vector<std::string> sources() const;
@@ -69,26 +71,57 @@ private:
         std::uint16_t band = 0;
         std::uint64_t stamp = 0; // yyyymmddhhmmss
     };
+    // Most callsigns have one claim: it is kept in the entry, the others beside it.
     struct Entry {
-        const std::string* callsign = nullptr; // the key it is kept under
-        std::vector<Claim> claims;
+        std::string callsign;
+        std::uint64_t listed = 0; // the last `replace_claims` that listed it in its source
+        Claim first;
+        bool has_first = false;
+        std::vector<Claim> more;
+        bool empty() const { return !has_first; }
+        void add(const Claim& claim);
+        void drop(std::uint32_t source);
+        template <class F> void each(F&& visit) const {
+            if (has_first) {
+                visit(first);
+                for (const Claim& claim : more) {
+                    visit(claim);
+                }
+            }
+        }
     };
     struct Source {
         std::string name;
         bool live = false;
-        std::vector<Entry*> entries; // one per callsign the source has claims for
+        std::vector<std::uint32_t> entries; // one per callsign the source has claims for
     };
+    template <class Claims> void replace_claims(std::string_view name, const Claims& claims, bool live);
+    std::uint16_t band_id(std::string_view band);
+    // The slot of `callsign` in `m_slots`, or the free one where it would go.
+    std::size_t slot_of(std::string_view callsign, std::size_t hash) const;
+    const Entry* entry_of(std::string_view callsign) const;
+    std::uint32_t entry_for(std::string_view callsign);
+    void grow(std::size_t callsigns);
+    void drop_source(std::uint32_t id);
+
+    // The callsigns in one open-addressed table: each slot the entry's number and the hash's upper
+    // bits, so most probes end without looking at an entry.
+    struct Slot {
+        std::uint32_t entry = 0;
+        std::uint32_t hash = 0;
+    };
+    static constexpr std::uint32_t kEmpty = 0xFFFFFFFF;
+    static constexpr std::uint32_t kGone = 0xFFFFFFFE;
+    std::vector<Entry> m_entries; // a removed one is kept empty, on `m_free`, until reused
+    std::vector<std::uint32_t> m_free;
+    std::vector<Slot> m_slots;
+    std::size_t m_used_slots = 0; // taken or gone
+    std::uint64_t m_replaces = 0;
+    std::vector<Source> m_sources; // a removed source keeps its slot, empty, until reused
     struct Hash {
         using is_transparent = void;
         std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
     };
-    using Entries = std::unordered_map<std::string, Entry, Hash, std::equal_to<>>;
-
-    std::uint16_t band_id(std::string_view band);
-    void drop_source(std::uint32_t id);
-
-    Entries m_entries;
-    std::vector<Source> m_sources; // a removed source keeps its slot, empty, until reused
     std::unordered_map<std::string, std::uint32_t, Hash, std::equal_to<>> m_source_ids;
     std::vector<std::string> m_bands{std::string()};
     // `complete`: the callsigns sorted, each ended by '\n', in one text; and those added since.

@@ -9,6 +9,7 @@
 #include "core/text/text.hpp"
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <tuple>
 
@@ -272,12 +273,21 @@ std::vector<StationClaim> edi_claims(const std::vector<std::string_view>& lines)
 
 constexpr std::string_view kClaimsMagic = "VxK1";
 
+// FNV-1a over eight bytes a step (the cache never leaves the machine that wrote it), folded to 32
+// bits: a large archive's claims are checked in a few milliseconds.
 std::uint32_t checksum(std::string_view bytes) {
-    std::uint32_t hash = 2166136261u;
-    for (const char c : bytes) {
-        hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+    constexpr std::uint64_t kPrime = 1099511628211ull;
+    std::uint64_t hash = 14695981039346656037ull;
+    std::size_t at = 0;
+    for (; at + 8 <= bytes.size(); at += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes.data() + at, 8);
+        hash = (hash ^ word) * kPrime;
     }
-    return hash;
+    for (; at < bytes.size(); ++at) {
+        hash = (hash ^ static_cast<unsigned char>(bytes[at])) * kPrime;
+    }
+    return static_cast<std::uint32_t>(hash ^ (hash >> 32));
 }
 
 void put_u32(std::string& out, std::uint32_t value) {
@@ -341,34 +351,50 @@ std::string encode_claims(const std::vector<StationClaim>& claims) {
     return out;
 }
 
-std::optional<std::vector<StationClaim>> decode_claims(std::string_view bytes) {
+bool decode_claim_views(std::string_view bytes, std::vector<StationClaimView>& claims) {
+    claims.clear();
     if (bytes.size() < kClaimsMagic.size() + 8 || !bytes.starts_with(kClaimsMagic)) {
-        return std::nullopt;
+        return false;
     }
     Reader sum(bytes.substr(bytes.size() - 4));
     std::uint32_t expected = 0;
     if (!sum.u32(expected) || checksum(bytes.substr(0, bytes.size() - 4)) != expected) {
-        return std::nullopt;
+        return false;
     }
     Reader in(bytes.substr(kClaimsMagic.size(), bytes.size() - kClaimsMagic.size() - 4));
     std::uint32_t count = 0;
     if (!in.u32(count) || count > bytes.size()) {
-        return std::nullopt;
+        return false;
     }
-    std::vector<StationClaim> claims(count);
+    claims.resize(count);
     for (auto& claim : claims) {
         std::size_t length = 0;
         std::size_t own = 0;
-        std::string_view callsign, locator, stamp, band;
-        if (!in.u8(length) || !in.take(length, callsign) || !in.take(6, locator) || !in.take(19, stamp) ||
-            !in.u8(length) || !in.take(length, band) || !in.u8(own) || own > 1) {
-            return std::nullopt;
+        if (!in.u8(length) || !in.take(length, claim.callsign) || !in.take(6, claim.locator) ||
+            !in.take(19, claim.stamp) || !in.u8(length) || !in.take(length, claim.band) || !in.u8(own) ||
+            own > 1) {
+            claims.clear();
+            return false;
         }
-        claim = StationClaim{std::string(callsign), std::string(locator), std::string(stamp),
-                             std::string(band), own == 1};
+        claim.own = own == 1;
     }
     if (!in.done()) {
+        claims.clear();
+        return false;
+    }
+    return true;
+}
+
+std::optional<std::vector<StationClaim>> decode_claims(std::string_view bytes) {
+    std::vector<StationClaimView> views;
+    if (!decode_claim_views(bytes, views)) {
         return std::nullopt;
+    }
+    std::vector<StationClaim> claims;
+    claims.reserve(views.size());
+    for (const auto& view : views) {
+        claims.push_back(StationClaim{std::string(view.callsign), std::string(view.locator),
+                                      std::string(view.stamp), std::string(view.band), view.own});
     }
     return claims;
 }

@@ -46,4 +46,16 @@ std::vector<StationClaim> log_line_claims(const std::vector<std::string>& lines,
 std::string encode_claims(const std::vector<StationClaim>& claims);
 std::optional<std::vector<StationClaim>> decode_claims(std::string_view bytes);
 
+// A claim as views into the bytes it was decoded from.
+struct StationClaimView {
+    std::string_view callsign;
+    std::string_view locator;
+    std::string_view stamp;
+    std::string_view band;
+    bool own = false;
+};
+// As `decode_claims`, without a copy: `claims` (cleared first, its room reused) views `bytes`.
+// False, with `claims` empty, for anything `encode_claims` did not write.
+bool decode_claim_views(std::string_view bytes, std::vector<StationClaimView>& claims);
+
 } // namespace vardex

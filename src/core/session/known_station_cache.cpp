@@ -20,7 +20,7 @@ namespace {
 // SQLite file (the session store among them).
 constexpr int kApplicationId = 0x56784B53;
 // The layout of the table and of the claims in it; any other number is built again.
-constexpr int kLayout = 1;
+constexpr int kLayout = 2;
 
 struct StatementDeleter {
     void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
@@ -89,7 +89,7 @@ Database create_cache(const fs::path& file) {
     }
     Database db = open_database(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     if (!db || !execute(db.get(), "PRAGMA application_id = 1450724179") ||
-        !execute(db.get(), "PRAGMA user_version = 1") || !execute(db.get(), kTable)) {
+        !execute(db.get(), "PRAGMA user_version = 2") || !execute(db.get(), kTable)) {
         fs::remove(file, ignored);
         return nullptr;
     }
@@ -98,7 +98,7 @@ Database create_cache(const fs::path& file) {
 
 } // namespace
 
-static_assert(kApplicationId == 1450724179 && kLayout == 1, "the PRAGMA texts in create_cache");
+static_assert(kApplicationId == 1450724179 && kLayout == 2, "the PRAGMA texts in create_cache");
 
 struct KnownStationCache::Handle {
     Database db;
@@ -136,24 +136,32 @@ std::unique_ptr<KnownStationCache> KnownStationCache::open(const fs::path& file)
     return std::unique_ptr<KnownStationCache>(new KnownStationCache(std::move(handle)));
 }
 
-std::optional<std::vector<StationClaim>> KnownStationCache::find(const std::string& path,
-                                                                 const Stamp& stamp) {
+bool KnownStationCache::find_encoded(const std::string& path, const Stamp& stamp, std::string& bytes) {
     sqlite3_stmt* statement = m_handle->find.get();
     bind_text(statement, 1, path);
-    std::optional<std::vector<StationClaim>> claims;
+    bool found = false;
     const int rc = sqlite3_step(statement);
     if (rc == SQLITE_ROW && static_cast<std::uint64_t>(sqlite3_column_int64(statement, 0)) == stamp.size &&
         sqlite3_column_int64(statement, 1) == stamp.modified && sqlite3_column_int(statement, 2) == 1) {
         const void* data = sqlite3_column_blob(statement, 3);
         const int size = sqlite3_column_bytes(statement, 3);
-        claims = decode_claims(
-            std::string_view(static_cast<const char*>(data), data ? static_cast<std::size_t>(size) : 0));
+        bytes.assign(static_cast<const char*>(data), data ? static_cast<std::size_t>(size) : 0);
+        found = true;
     } else if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
         m_healthy = false;
     }
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
-    return claims;
+    return found;
+}
+
+std::optional<std::vector<StationClaim>> KnownStationCache::find(const std::string& path,
+                                                                 const Stamp& stamp) {
+    std::string bytes;
+    if (!find_encoded(path, stamp, bytes)) {
+        return std::nullopt;
+    }
+    return decode_claims(bytes);
 }
 
 bool KnownStationCache::known_unreadable(const std::string& path, const Stamp& stamp) {
@@ -268,9 +276,11 @@ KnownStationBuild build_known_stations(const std::vector<fs::path>& files, const
     }
     std::vector<std::string> seen;
     seen.reserve(files.size());
-    // About as many callsigns as the archive has QSOs per file, times the files, at most: the index
-    // grows without rehashing while it is read.
-    build.index.reserve(files.size() * 256);
+    // Room for a thousand callsigns a file, up to a million: an archive of contest logs is read
+    // without the table growing; a larger one grows past that.
+    build.index.reserve(std::min<std::size_t>(files.size() * 1024, std::size_t{1} << 20));
+    std::string encoded;
+    std::vector<StationClaimView> views;
     for (const auto& file : files) {
         if (stop.stop_requested()) {
             build.stopped = true;
@@ -280,8 +290,9 @@ KnownStationBuild build_known_stations(const std::vector<fs::path>& files, const
         seen.push_back(path);
         const std::optional<KnownStationCache::Stamp> stamp = file_stamp(file);
         if (cache && cache->healthy() && stamp) {
-            if (std::optional<std::vector<StationClaim>> claims = cache->find(path, *stamp)) {
-                build.index.replace_source(path, std::move(*claims));
+            // Decoded in place: a large archive's claims are taken without a text of their own.
+            if (cache->find_encoded(path, *stamp, encoded) && decode_claim_views(encoded, views)) {
+                build.index.replace_source(path, views);
                 ++result.cached;
                 continue;
             }

@@ -37,6 +37,9 @@ public:
     // The claims kept for `path` when its size and time are still `stamp`; nothing when missing,
     // stale or damaged.
     std::optional<std::vector<StationClaim>> find(const std::string& path, const Stamp& stamp);
+    // As `find`, the kept bytes (for `decode_claim_views`) copied into `bytes`; false when missing
+    // or stale.
+    bool find_encoded(const std::string& path, const Stamp& stamp, std::string& bytes);
     // Keeps the claims of `path`; `claims` empty with `readable` false marks a file that is not a
     // log or report, so it is not read again until it changes.
     bool store(const std::string& path, const Stamp& stamp, const std::vector<StationClaim>& claims,
