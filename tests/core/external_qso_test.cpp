@@ -286,6 +286,34 @@ TEST(WsjtxHighlight, NewDxccEntityComesFromTheDxccList) {
     EXPECT_EQ(index.standing(log, {"OE5XYZ", "JN88"}), wsjtx::Standing::plain);
 }
 
+TEST(WsjtxHighlight, ARemovedLineIsCountedOutWithoutARebuild) {
+    namespace wsjtx = vardex::wsjtx;
+    using S = wsjtx::Standing;
+    const vardex::DxccLookup dxcc(
+        std::vector<std::string>{"2  239  HA     Hungary", "2  206  OE     Austria"});
+    ContestLog log = two_qso_log(); // OE3ABC in JN88, OK1XYZ in JN79
+    wsjtx::WorkedIndex index(&dxcc);
+    index.rebuild(log);
+    const std::string oe5 =
+        "2026-05-02/15:10:00=OE5XYZ              =055/0008/JN88AA/.=057/0004=FT8=.=00200/00200=00004=";
+    log.add(oe5);
+    index.add(oe5);
+
+    // JN88 and Austria stay worked while another line still has them.
+    const std::size_t oe3 = *log.find_serial("00001");
+    index.remove(log.at(oe3));
+    log.remove(oe3);
+    EXPECT_EQ(index.standing(log, {"DL1ABC", "JN88"}), S::plain);
+    EXPECT_EQ(index.standing(log, {"OE1ABC", "JN79"}), S::plain);
+
+    const std::size_t last = *log.find_serial("00004");
+    index.remove(log.at(last));
+    log.remove(last);
+    EXPECT_EQ(index.standing(log, {"DL1ABC", "JN88"}), S::new_square);
+    EXPECT_EQ(index.standing(log, {"OE1ABC", "JN79"}), S::new_dxcc);
+    EXPECT_EQ(index.standing(log, {"OK1XYZ", "JN79"}), S::duplicate);
+}
+
 TEST(WsjtxSettings, KeptInTheStationFileBesideTheDevices) {
     vardex::StationSettings settings;
     EXPECT_FALSE(settings.wsjtx.enabled);

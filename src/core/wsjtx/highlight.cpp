@@ -47,20 +47,35 @@ void WorkedIndex::rebuild(const ContestLog& log) {
     }
 }
 
-void WorkedIndex::add(std::string_view line) {
+void WorkedIndex::count(std::string_view line, int change) {
     if (has_dupe_mark(line)) {
         return;
     }
+    const auto apply = [change](std::unordered_map<std::string, int>& counts, std::string key) {
+        const auto at = counts.try_emplace(std::move(key), 0).first;
+        at->second += change;
+        if (at->second <= 0) {
+            counts.erase(at);
+        }
+    };
     const std::string_view locator = trim_blanks(field(line, log_columns::received_locator));
     if (convertalas(locator)) {
-        m_squares.insert(large_square(locator));
+        apply(m_squares, large_square(locator));
     }
     const std::string_view callsign = trim_blanks(field(line, log_columns::callsign));
     if (!callsign.empty()) {
         if (std::string entity = entity_of(callsign); !entity.empty()) {
-            m_entities.insert(std::move(entity));
+            apply(m_entities, std::move(entity));
         }
     }
+}
+
+void WorkedIndex::add(std::string_view line) {
+    count(line, 1);
+}
+
+void WorkedIndex::remove(std::string_view line) {
+    count(line, -1);
 }
 
 Standing WorkedIndex::standing(const ContestLog& log, const DecodedStation& station) const {

@@ -38,15 +38,19 @@ public:
     void rebuild(const ContestLog& log);
     // A line added to the log.
     void add(std::string_view line);
+    // A line taken out of the log: its square and entity stay worked while another line has them.
+    void remove(std::string_view line);
 
     Standing standing(const ContestLog& log, const DecodedStation& station) const;
 
 private:
     std::string entity_of(std::string_view callsign) const;
+    void count(std::string_view line, int change);
 
     const DxccLookup* m_dxcc = nullptr;
-    std::unordered_set<std::string> m_squares;
-    std::unordered_set<std::string> m_entities;
+    // How many lines of the log have each large square and each entity.
+    std::unordered_map<std::string, int> m_squares;
+    std::unordered_map<std::string, int> m_entities;
 };
 
 // The highlights sent to one WSJT-X, so that only changes go out: a station keeps its colours

@@ -8,6 +8,7 @@
 
 #include "core/session/known_station_cache.hpp"
 #include "core/text/file_io.hpp"
+#include "core/text/text.hpp"
 #include "gui/common/text_bridge.hpp"
 #include "gui/log/log_entry_form.hpp"
 #include "gui/log/log_list_model.hpp"
@@ -119,9 +120,15 @@ std::optional<KnownLocatorHint> KnownStations::lookup(const QString& callsign) {
 }
 
 std::vector<QString> KnownStations::complete(const QString& typed) {
+    // Fewer than three characters complete to nothing: a cleared or freshly started callsign
+    // leaves the live log to be counted again when it can matter, not on every QSO logged.
+    const std::string key = to_core(typed);
+    if (trim_blanks(key).size() < 3) {
+        return {};
+    }
     refresh_live();
     std::vector<QString> calls;
-    for (const auto& call : m_index.complete(to_core(typed))) {
+    for (const auto& call : m_index.complete(key)) {
         calls.push_back(from_core(call));
     }
     return calls;

@@ -56,6 +56,21 @@ QColor shade(int qsos) {
     return QColor::fromHsvF(0.33F, 0.25F + 0.65F * strength, 0.95F - 0.45F * strength);
 }
 
+// The text kept under key, laid out for font the first time it is asked for.
+template <typename MakeText>
+const QStaticText& prepared_text(std::unordered_map<int, QStaticText>& texts, int key, const QFont& font,
+                                 MakeText make_text) {
+    auto found = texts.find(key);
+    if (found == texts.end()) {
+        QStaticText text(make_text(key));
+        text.setTextFormat(Qt::PlainText);
+        text.setPerformanceHint(QStaticText::AggressiveCaching);
+        text.prepare(QTransform(), font);
+        found = texts.emplace(key, std::move(text)).first;
+    }
+    return found->second;
+}
+
 } // namespace
 
 SquaresMap::SquaresMap(QWidget* parent) : QWidget(parent) {
@@ -68,16 +83,12 @@ SquaresMap::SquaresMap(QWidget* parent) : QWidget(parent) {
 void SquaresMap::set_picture(MapPicture picture) {
     m_picture = std::move(picture);
     m_cell_worked.assign(static_cast<std::size_t>(kColumns * kRows), 0);
-    m_count_texts.clear();
-    m_count_texts.reserve(m_picture.worked.size());
     m_total_qsos = 0;
     for (std::size_t i = 0; i < m_picture.worked.size(); ++i) {
         const auto& square = m_picture.worked[i];
         if (const int cell = cell_of_name(square.name); cell >= 0) {
             m_cell_worked[static_cast<std::size_t>(cell)] = static_cast<int>(i) + 1;
         }
-        m_count_texts.emplace_back(QString::number(square.qsos));
-        m_count_texts.back().setTextFormat(Qt::PlainText);
         m_total_qsos += square.qsos;
     }
     if (!m_centred && m_picture.own) {
@@ -230,6 +241,7 @@ void SquaresMap::paintEvent(QPaintEvent* /*event*/) {
     if (label_font.pointSizeF() != m_label_size) {
         m_label_size = label_font.pointSizeF();
         m_name_texts.clear();
+        m_count_texts.clear();
     }
     const QFontMetrics metrics(label_font);
     const QRectF sample = cell_rect(lon_first, lat_first);
@@ -241,29 +253,26 @@ void SquaresMap::paintEvent(QPaintEvent* /*event*/) {
         for (int lon = lon_first; lon <= lon_last; ++lon) {
             for (int lat = lat_first; lat <= lat_last; ++lat) {
                 const int cell_number = cell_of(lon, lat);
-                auto name = m_name_texts.find(cell_number);
-                if (name == m_name_texts.end()) {
-                    QStaticText text(square_names()[static_cast<std::size_t>(cell_number)]);
-                    text.setTextFormat(Qt::PlainText);
-                    text.setPerformanceHint(QStaticText::AggressiveCaching);
-                    text.prepare(QTransform(), label_font);
-                    name = m_name_texts.emplace(cell_number, std::move(text)).first;
-                }
+                const QStaticText& name = prepared_text(m_name_texts, cell_number, label_font, [](int cell) {
+                    return square_names()[static_cast<std::size_t>(cell)];
+                });
                 const QRectF cell = cell_rect(lon, lat);
                 const int worked = worked_at(lon, lat);
                 painter.setPen(worked > 0 ? worked_pen : plain_pen);
-                const QSizeF size = name->second.size();
+                const QSizeF size = name.size();
                 if (worked > 0 && counts) {
                     // The name above the centre, the number of QSOs below it.
                     painter.drawStaticText(
                         QPointF(cell.center().x() - size.width() / 2, cell.center().y() - size.height()),
-                        name->second);
-                    const QStaticText& count = m_count_texts[static_cast<std::size_t>(worked - 1)];
+                        name);
+                    const QStaticText& count = prepared_text(
+                        m_count_texts, m_picture.worked[static_cast<std::size_t>(worked - 1)].qsos,
+                        label_font, [](int qsos) { return QString::number(qsos); });
                     painter.drawStaticText(
                         QPointF(cell.center().x() - count.size().width() / 2, cell.center().y()), count);
                 } else {
                     painter.drawStaticText(cell.center() - QPointF(size.width() / 2, size.height() / 2),
-                                           name->second);
+                                           name);
                 }
             }
         }

@@ -56,13 +56,13 @@ private:
     MapPicture m_picture;
     // For painting without a lookup or a text made per cell: each large square's index into
     // m_picture.worked plus one (0: not worked), 180 columns of 2 degrees by 180 rows of 1 degree,
-    // and the QSO count of each worked square as text.
     std::vector<int> m_cell_worked;
-    std::vector<QStaticText> m_count_texts;
     int m_total_qsos = 0;
-    // The square names laid out once for the label size in use, made the first time a square is
-    // seen: a repaint lays out no text.
+    // The square names and the QSO counts laid out once for the label size in use, made the first
+    // time each is needed and kept across new pictures: neither a repaint nor a change of the log
+    // lays out text again.
     std::unordered_map<int, QStaticText> m_name_texts;
+    std::unordered_map<int, QStaticText> m_count_texts;
     double m_label_size = 0.0;
     QPointF m_centre{19.0, 47.5};
     bool m_centred = false;

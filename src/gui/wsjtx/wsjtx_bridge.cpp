@@ -34,7 +34,10 @@ WsjtxBridge::WsjtxBridge(LogPanel& panel, TopStrip& strip, OperatorDialogs& dial
     LogListModel* model = m_panel.model();
     connect(model, &LogListModel::rowsInserted, this,
             [this](const QModelIndex&, int first, int last) { rows_added(first, last); });
-    connect(model, &LogListModel::rowsRemoved, this, &WsjtxBridge::log_rebuilt);
+    // The lines leaving the log are counted out while they are still there.
+    connect(model, &LogListModel::rowsAboutToBeRemoved, this,
+            [this](const QModelIndex&, int first, int last) { rows_leaving(first, last); });
+    connect(model, &LogListModel::rowsRemoved, this, &WsjtxBridge::log_changed);
     connect(model, &LogListModel::modelReset, this, &WsjtxBridge::log_rebuilt);
     m_worked.rebuild(m_panel.contest_log());
 }
@@ -64,6 +67,13 @@ void WsjtxBridge::rows_added(int first, int last) {
         m_worked.add(log.at(static_cast<std::size_t>(row)));
     }
     log_changed();
+}
+
+void WsjtxBridge::rows_leaving(int first, int last) {
+    const ContestLog& log = m_panel.contest_log();
+    for (int row = first; row <= last; ++row) {
+        m_worked.remove(log.at(static_cast<std::size_t>(row)));
+    }
 }
 
 void WsjtxBridge::log_rebuilt() {

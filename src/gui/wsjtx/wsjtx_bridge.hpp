@@ -37,6 +37,7 @@ public:
 
 private:
     void rows_added(int first, int last);
+    void rows_leaving(int first, int last);
     void log_rebuilt();
     void log_changed();
 
