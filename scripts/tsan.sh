@@ -8,10 +8,12 @@ cd "$(dirname "$0")/.."
 tests=()
 for file in tests/core/*_test.cpp tests/cli/*_test.cpp tests/station/*_test.cpp tests/gui/station_test.cpp; do
   name=$(basename "$file" .cpp)
+  # The distance grid scan is one thread of pure arithmetic and takes minutes under the sanitizer.
+  [ "$name" = locator_test ] && continue
   tests+=("$name")
 done
 cmake --preset tsan >/dev/null
-cmake --build --preset tsan --target vardex-cli "${tests[@]}"
+cmake --build --preset tsan --target vardex-cli vardex_dxcc_list "${tests[@]}"
 pattern="^($(IFS='|'; echo "${tests[*]}"))\$"
 QT_QPA_PLATFORM=offscreen \
   TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$PWD/tests/tsan.supp" \
