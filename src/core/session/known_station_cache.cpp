@@ -1,5 +1,6 @@
 #include "core/session/known_station_cache.hpp"
 
+#include "core/session/sqlite_db.hpp"
 #include "core/text/file_io.hpp"
 
 #include <sqlite3.h>
@@ -22,40 +23,20 @@ constexpr int kApplicationId = 0x56784B53;
 // The layout of the table and of the claims in it; any other number is built again.
 constexpr int kLayout = 2;
 
-struct StatementDeleter {
-    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
-};
-using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
-
-struct DatabaseDeleter {
-    void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
-};
-using Database = std::unique_ptr<sqlite3, DatabaseDeleter>;
-
-Statement prepare(sqlite3* db, std::string_view sql) {
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v3(db, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT,
-                           &statement, nullptr) != SQLITE_OK) {
-        sqlite3_finalize(statement);
-        return nullptr;
-    }
-    return Statement(statement);
-}
+using sqlite::Database;
+using sqlite::prepare;
+using sqlite::Statement;
 
 bool execute(sqlite3* db, const char* sql) {
     return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
 std::optional<long long> query_int(sqlite3* db, std::string_view sql) {
-    const Statement statement = prepare(db, sql);
-    if (!statement || sqlite3_step(statement.get()) != SQLITE_ROW) {
+    const sqlite::IntQuery answer = sqlite::query_int(db, sql);
+    if (!answer.ok) {
         return std::nullopt;
     }
-    return sqlite3_column_int64(statement.get(), 0);
-}
-
-void bind_text(sqlite3_stmt* statement, int index, std::string_view text) {
-    sqlite3_bind_blob64(statement, index, text.empty() ? "" : text.data(), text.size(), SQLITE_STATIC);
+    return answer.value;
 }
 
 Database open_database(const fs::path& file, int flags) {
@@ -138,7 +119,7 @@ std::unique_ptr<KnownStationCache> KnownStationCache::open(const fs::path& file)
 
 bool KnownStationCache::find_encoded(const std::string& path, const Stamp& stamp, std::string& bytes) {
     sqlite3_stmt* statement = m_handle->find.get();
-    bind_text(statement, 1, path);
+    sqlite::bind_bytes(statement, 1, path);
     bool found = false;
     const int rc = sqlite3_step(statement);
     if (rc == SQLITE_ROW && static_cast<std::uint64_t>(sqlite3_column_int64(statement, 0)) == stamp.size &&
@@ -166,7 +147,7 @@ std::optional<std::vector<StationClaim>> KnownStationCache::find(const std::stri
 
 bool KnownStationCache::known_unreadable(const std::string& path, const Stamp& stamp) {
     sqlite3_stmt* statement = m_handle->find.get();
-    bind_text(statement, 1, path);
+    sqlite::bind_bytes(statement, 1, path);
     const int rc = sqlite3_step(statement);
     const bool unreadable =
         rc == SQLITE_ROW && static_cast<std::uint64_t>(sqlite3_column_int64(statement, 0)) == stamp.size &&
@@ -183,11 +164,11 @@ bool KnownStationCache::store(const std::string& path, const Stamp& stamp,
                               const std::vector<StationClaim>& claims, bool readable) {
     const std::string bytes = readable ? encode_claims(claims) : std::string();
     sqlite3_stmt* statement = m_handle->store.get();
-    bind_text(statement, 1, path);
+    sqlite::bind_bytes(statement, 1, path);
     sqlite3_bind_int64(statement, 2, static_cast<sqlite3_int64>(stamp.size));
     sqlite3_bind_int64(statement, 3, stamp.modified);
     sqlite3_bind_int(statement, 4, readable ? 1 : 0);
-    bind_text(statement, 5, bytes);
+    sqlite::bind_bytes(statement, 5, bytes);
     const bool ok = sqlite3_step(statement) == SQLITE_DONE;
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
@@ -224,7 +205,7 @@ bool KnownStationCache::keep_only(const std::vector<std::string>& kept) {
         if (!ok) {
             break;
         }
-        bind_text(remove.get(), 1, path);
+        sqlite::bind_bytes(remove.get(), 1, path);
         ok = sqlite3_step(remove.get()) == SQLITE_DONE;
         sqlite3_reset(remove.get());
     }
