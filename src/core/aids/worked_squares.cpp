@@ -15,17 +15,7 @@ namespace {
 // The six characters of a LogLine's locator column in their ranges: the same answer as
 // `convertalas` gives for them (the column holds exactly six), without converting.
 bool valid_locator_column(std::string_view locator) {
-    static constexpr std::array<char, 6> low{'A', 'A', '0', '0', 'A', 'A'};
-    static constexpr std::array<char, 6> high{'R', 'R', '9', '9', 'X', 'X'};
-    if (locator.size() != 6) {
-        return false;
-    }
-    for (std::size_t i = 0; i < 6; ++i) {
-        if (locator[i] < low[i] || locator[i] > high[i]) {
-            return false;
-        }
-    }
-    return true;
+    return is_locator(locator);
 }
 
 // Large squares numbered field by field: 18 x 18 fields of 10 x 10 squares.
