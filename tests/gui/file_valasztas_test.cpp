@@ -329,14 +329,15 @@ void FileValasztasTest::every_showing_shows_the_open_folder() {
                 });
             },
             10000));
+        // The tree scrolls to the open folder right after the folders around it are laid out; a
+        // later load may move the rows again, so the check looks at that moment.
+        QTest::qWait(300);
 
-        // The tree scrolls to the open folder once the folders around it are laid out.
         const QModelIndex shown = model->index(open);
         const QByteArray where = "showing " + QByteArray::number(showing);
-        QTRY_VERIFY2_WITH_TIMEOUT(tree->currentIndex() == shown, where.constData(), 20000);
-        QTRY_VERIFY2_WITH_TIMEOUT(tree->selectionModel()->isSelected(shown), where.constData(), 20000);
-        QTRY_VERIFY2_WITH_TIMEOUT(tree->viewport()->rect().contains(tree->visualRect(shown)),
-                                  where.constData(), 20000);
+        QVERIFY2(tree->currentIndex() == shown, where.constData());
+        QVERIFY2(tree->selectionModel()->isSelected(shown), where.constData());
+        QVERIFY2(tree->viewport()->rect().contains(tree->visualRect(shown)), where.constData());
         auto* path = child<QLabel>(dialog, "open_folder_path");
         QVERIFY2(path->isVisible(), where.constData());
         QCOMPARE(path->text(), QDir::toNativeSeparators(open));
