@@ -14,16 +14,6 @@ using sqlite::run;
 
 namespace {
 
-std::int64_t system_utc() {
-    return std::chrono::duration_cast<std::chrono::seconds>(
-               std::chrono::system_clock::now().time_since_epoch())
-        .count();
-}
-
-std::string with_path(const fs::path& path, std::string_view reason) {
-    return path.string() + ": " + std::string(reason);
-}
-
 // Reads the chain of lines: from the line after 0, each next line is the one naming the
 // current one as its predecessor. Every row must be reached exactly once.
 struct Chain {

@@ -58,16 +58,6 @@ constexpr SchemaStep kSchemaSteps[] = {
 };
 constexpr int kSchemaVersion = kSchemaSteps[std::size(kSchemaSteps) - 1].version;
 
-std::int64_t system_utc() {
-    return std::chrono::duration_cast<std::chrono::seconds>(
-               std::chrono::system_clock::now().time_since_epoch())
-        .count();
-}
-
-std::string with_path(const fs::path& path, std::string_view reason) {
-    return path.string() + ": " + std::string(reason);
-}
-
 StoreOpen refused(const fs::path& path, StoreStatus status, std::string_view reason) {
     return StoreOpen{nullptr, status, with_path(path, reason), {}, {}};
 }

@@ -5,7 +5,25 @@
 #include "core/session/session_store.hpp"
 #include "core/session/sqlite_db.hpp"
 
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
 namespace vardex {
+
+// Seconds since 1970-01-01 UTC by the system clock: the stamp when no clock is given.
+inline std::int64_t system_utc() {
+    return std::chrono::duration_cast<std::chrono::seconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+// A reason for people, naming the store's file first.
+inline std::string with_path(const std::filesystem::path& path, std::string_view reason) {
+    return path.string() + ": " + std::string(reason);
+}
 
 struct SessionStore::Statements {
     sqlite::Statement begin, commit, rollback;
