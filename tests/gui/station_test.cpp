@@ -329,7 +329,11 @@ void StationTest::turning_with_the_rotator_unreachable_beeps_and_says_so() {
     f.own_station(QStringLiteral("HA5XYZ"), QStringLiteral("JN97MM"), QStringLiteral("P"), 1);
     f.open_log();
     FakeStation fake;
-    fake.attach(f, StationSettings{{}, device(1), {}});
+    fake.attach(f, [] {
+        StationSettings settings;
+        settings.rotator = device(1);
+        return settings;
+    }());
     QTRY_COMPARE_WITH_TIMEOUT(f.dialogs.notices.size(), 1, kWait);
     QVERIFY(rotor_text(f).startsWith(TopStrip::no_connection_text()));
     QCOMPARE(colour_of(f.form->top_strip()->rotor_text()), TopStrip::loss_colour());

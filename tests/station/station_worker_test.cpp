@@ -81,6 +81,14 @@ DeviceSettings used(int model = 1) {
     return DeviceSettings{true, model, "", 9600};
 }
 
+// Built member by member: an aggregate with an empty braced radio trips GCC's -O3
+// maybe-uninitialized warning on the radio's port.
+StationSettings rotator_only(const DeviceSettings& rotator) {
+    StationSettings settings;
+    settings.rotator = rotator;
+    return settings;
+}
+
 struct Rig {
     std::shared_ptr<FakeDrivers> drivers = std::make_shared<FakeDrivers>();
     FakeClock clock;
@@ -151,9 +159,9 @@ TEST(StationWorker, NewSettingsStartAfreshAndSwitchingOffCloses) {
     Rig rig;
     FakeDevice& rotator = *rig.drivers->rotator_device;
     rig.start();
-    rig.worker->apply(StationSettings{{}, used(1), {}});
+    rig.worker->apply(rotator_only(used(1)));
     ASSERT_TRUE(wait_until([&] { return rig.told.read(&Told::failures).size() == 1; }));
-    rig.worker->apply(StationSettings{{}, used(2), {}});
+    rig.worker->apply(rotator_only(used(2)));
     ASSERT_TRUE(wait_until([&] { return rig.told.read(&Told::failures).size() == 2; }));
     EXPECT_EQ(rig.told.read(&Told::failures)[1].first, Device::rotator);
     EXPECT_EQ(rotator.get(&FakeDevice::opens), 2);
@@ -178,7 +186,7 @@ TEST(StationWorker, TurnsReachTheRotatorOrAreRefused) {
     FakeDevice& rotator = *rig.drivers->rotator_device;
     rotator.set([](FakeDevice& d) { d.reason = "a port nem érhető el"; });
     rig.start();
-    rig.worker->apply(StationSettings{{}, used(), {}});
+    rig.worker->apply(rotator_only(used()));
     ASSERT_TRUE(wait_until([&] { return rig.told.read(&Told::failures).size() == 1; }));
     rig.worker->turn_to(45);
     ASSERT_TRUE(wait_until([&] { return rig.told.read(&Told::refused_turns).size() == 1; }));
