@@ -4,10 +4,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QListView>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -64,7 +64,7 @@ struct FullLogForm {
         return form->findChild<QLineEdit*>(QString::fromLatin1(name));
     }
     void select(int row) const {
-        auto* list = form->findChild<QListView*>(QStringLiteral("log_lista"));
+        auto* list = form->findChild<QAbstractItemView*>(QStringLiteral("log_lista"));
         list->setCurrentIndex(list->model()->index(row, 0));
     }
 };
@@ -82,6 +82,19 @@ void BM_AddQso(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_AddQso)->Unit(benchmark::kMillisecond);
+void BM_ClickOnly(benchmark::State& state) {
+    FullLogForm f;
+    f.field("log_ido")->setText(QStringLiteral("2011-03-10/12:00:00"));
+    f.field("kapott_hivojel_text")->setText(QStringLiteral("HA5NEW"));
+    for (auto _ : state) {
+        f.form->log_panel()->log_hozzaad_cmd_Click();
+        state.PauseTiming();
+        QCoreApplication::processEvents();
+        f.form->log_panel()->model()->remove(static_cast<int>(f.form->contest_log().size() / 2));
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ClickOnly)->Unit(benchmark::kMillisecond);
 
 void BM_OverwriteQso(benchmark::State& state) {
     FullLogForm f;

@@ -80,6 +80,21 @@ bool wait_for_open(int fd) {
            ::read(fd, &index, sizeof index) == static_cast<ssize_t>(sizeof index) && index == 0;
 }
 
+// Reads the child's reports until it says it completed change `target`; `last` is the newest
+// report read. False when it never does (it died or hung).
+bool wait_for_change(int fd, int target, int& last) {
+    pollfd wait{fd, POLLIN, 0};
+    while (last < target) {
+        int index = 0;
+        if (::poll(&wait, 1, 20000) != 1 ||
+            ::read(fd, &index, sizeof index) != static_cast<ssize_t>(sizeof index)) {
+            return false;
+        }
+        last = index;
+    }
+    return true;
+}
+
 // The last index the child reported before it died.
 int last_reported(int fd) {
     int last = 0;
@@ -96,8 +111,8 @@ TEST(SessionStoreKill, RestoreIsTheLastCompletedChangeOrTheOneInFlight) {
     const fs::path path = folder.path / "session.db";
     const int kills = kill_count();
 
-    // The kill lands anywhere from the child's start to a few dozen changes into its work:
-    // measured here, as the time a commit takes depends on the disk.
+    // Each kill lands after a chosen number of completed changes (0 to 20) and a pause of up to two
+    // changes: the time a change takes is measured here, as it depends on the disk.
     SessionModel model;
     long long longest_pause_us = 0;
     {
@@ -113,14 +128,15 @@ TEST(SessionStoreKill, RestoreIsTheLastCompletedChangeOrTheOneInFlight) {
                 .count() /
             20;
         ASSERT_EQ(opened.store->read().session, model.expected());
-        longest_pause_us = std::clamp<long long>(per_change_us * 30, 3000, 150000);
-        std::printf("one change takes %lld us; kills land from 0 to %lld us after the start\n",
+        longest_pause_us = std::clamp<long long>(per_change_us * 2, 100, 10000);
+        std::printf("one change takes %lld us; kills land 0 to %lld us after the chosen change\n",
                     static_cast<long long>(per_change_us), longest_pause_us);
     }
 
     std::mt19937 timing(20240611u);
     std::uniform_int_distribution<long long> pause_us(0, longest_pause_us);
-    int completed = 0, in_flight = 0, alike = 0, changes = 0, rounds_with_changes = 0;
+    std::uniform_int_distribution<int> changes_before_kill(0, 20);
+    int completed = 0, in_flight = 0, alike = 0, changes = 0, rounds_with_changes = 0, chosen_changes = 0;
     for (int round = 0; round < kills; ++round) {
         int fds[2];
         ASSERT_EQ(::pipe(fds), 0);
@@ -131,17 +147,26 @@ TEST(SessionStoreKill, RestoreIsTheLastCompletedChangeOrTheOneInFlight) {
             make_changes(path, model, round, fds[1]);
         }
         ::close(fds[1]);
-        // The pause starts when the store is open, so every kill lands among the changes.
+        // The kill point: the chosen change completed, then a random part of the next one or two.
+        // The pause is what spreads the kills over every step of a change.
+        const int target = changes_before_kill(timing);
+        const long long pause = pause_us(timing);
+        chosen_changes += target;
+        int last = 0;
         const bool opened_in_time = wait_for_open(fds[0]);
-        if (opened_in_time) {
-            std::this_thread::sleep_for(std::chrono::microseconds(pause_us(timing)));
+        const bool reached = opened_in_time && wait_for_change(fds[0], target, last);
+        if (reached) {
+            std::this_thread::sleep_for(std::chrono::microseconds(pause));
         }
         ASSERT_EQ(::kill(child, SIGKILL), 0);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
-        const int last = last_reported(fds[0]);
+        last = std::max(last, last_reported(fds[0]));
         ::close(fds[0]);
         ASSERT_TRUE(opened_in_time) << "the changing process did not open the store in round " << round;
+        ASSERT_TRUE(reached) << "the changing process did not complete change " << target << " in round "
+                             << round;
+        ASSERT_GE(last, target);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
             << "the changing process stopped by itself (status " << status << ") in round " << round;
         rounds_with_changes += last > 0 ? 1 : 0;
@@ -173,15 +198,14 @@ TEST(SessionStoreKill, RestoreIsTheLastCompletedChangeOrTheOneInFlight) {
         }
         changes += last;
     }
-    std::printf("%d kills, %d changes reported complete, %d kills after at least one change: restored the "
-                "last completed change %d times, the change in flight %d times, either (the change altered "
-                "nothing) %d times\n",
-                kills, changes, rounds_with_changes, completed, in_flight, alike);
-    // Every kill gave one of the two states, and the kills landed among the changes: most rounds
-    // made changes before the kill, and the pause is long enough for dozens of them.
+    std::printf(
+        "%d kills, %d changes reported complete (%d chosen before the kills), %d kills after at least "
+        "one change: restored the last completed change %d times, the change in flight %d times, "
+        "either (the change altered nothing) %d times\n",
+        kills, changes, chosen_changes, rounds_with_changes, completed, in_flight, alike);
+    // Every kill gave one of the two states, and every kill landed after its chosen change.
     EXPECT_EQ(completed + in_flight + alike, kills);
-    EXPECT_GE(rounds_with_changes, kills / 2);
-    EXPECT_GE(changes, kills);
+    EXPECT_GE(changes, chosen_changes);
     EXPECT_GT(in_flight + completed, 0);
 }
 

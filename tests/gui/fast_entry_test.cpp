@@ -2,10 +2,10 @@
 // Enter logs and clears, the check before it, Esc, the abandoned edit, the alerts while typing,
 // the map window beside the log, repeats in red and Ctrl+S.
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QLabel>
-#include <QListView>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -360,7 +360,7 @@ private Q_SLOTS:
         f.add_qso(QStringLiteral("20110315123000"), QStringLiteral("HA1AA"));
         const auto red = [&f] {
             QList<bool> rows;
-            QAbstractItemModel* model = f.find<QListView>("log_lista")->model();
+            QAbstractItemModel* model = f.find<QAbstractItemView>("log_lista")->model();
             for (int row = 0; row < model->rowCount(); ++row) {
                 rows << model->data(model->index(row, 0), Qt::ForegroundRole).isValid();
             }

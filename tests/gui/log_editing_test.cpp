@@ -1,5 +1,5 @@
+#include <QAbstractItemView>
 #include <QCheckBox>
-#include <QListView>
 #include <QTest>
 
 #include "gui/support/gui_fixture.hpp"
@@ -100,7 +100,7 @@ void LogEditingTest::add_keeps_time_order() {
     QCOMPARE(all[2].mid(20, 5), QStringLiteral("HA3CC"));
     QCOMPARE(all[3].mid(20, 5), QStringLiteral("HA1AA"));
     QCOMPARE(f.field("log_sorszam_text")->text(), QStringLiteral("00005"));
-    QCOMPARE(f.find<QListView>("log_lista")->model()->rowCount(), 4);
+    QCOMPARE(f.find<QAbstractItemView>("log_lista")->model()->rowCount(), 4);
 }
 
 void LogEditingTest::a_qso_whose_points_do_not_fit_is_not_added() {

@@ -1,6 +1,6 @@
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QLabel>
-#include <QListView>
 #include <QTest>
 
 #include "gui/support/gui_fixture.hpp"

@@ -1,8 +1,8 @@
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -243,7 +243,7 @@ void StationTest::in_process_dummies_turn_to_the_selected_qso() {
     f.type("kapott_QRA_text", QStringLiteral("JN97NP"));
     f.click("tavolsag_szamolo_cmd");
     QCOMPARE(f.field("irany_text")->text(), QStringLiteral("24"));
-    auto* list = f.find<QListView>("log_lista");
+    auto* list = f.find<QAbstractItemView>("log_lista");
     list->setFocus();
     f.select_row(0);
     QVERIFY(list->hasFocus());

@@ -7,7 +7,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
 #include <QPointer>
 #include <QPushButton>
 #include <QSettings>
@@ -33,6 +32,7 @@
 #include "gui/datasheet/data_sheet_panel.hpp"
 #include "gui/edi/edi_panel.hpp"
 #include "gui/log/log_panel.hpp"
+#include "gui/log/log_line_view.hpp"
 #include "gui/map/map_panel.hpp"
 #include "gui/station/station_control.hpp"
 #include "gui/station/station_dialog.hpp"
@@ -352,7 +352,7 @@ void Vardex_form::allomas_cmd_Click() {
 }
 
 std::optional<int> Vardex_form::turn_target() const {
-    QListView* list = m_log_panel->log_lista();
+    const QWidget* list = m_log_panel->log_lista();
     const int row = m_log_panel->selected_row();
     if (list->hasFocus() && row >= 0 && static_cast<std::size_t>(row) < contest_log().size()) {
         const std::string& line = contest_log().at(static_cast<std::size_t>(row));

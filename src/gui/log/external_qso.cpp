@@ -4,9 +4,9 @@
 
 #include "gui/log/log_panel.hpp"
 
+#include "gui/log/log_line_view.hpp"
 #include <QComboBox>
 #include <QLineEdit>
-#include <QListView>
 #include <QStringList>
 
 #include "core/export/adif_import.hpp"

@@ -6,7 +6,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QShortcut>
@@ -21,6 +20,7 @@
 #include "gui/common/text_bridge.hpp"
 #include "gui/dialogs/operator_dialogs.hpp"
 #include "gui/log/log_files.hpp"
+#include "gui/log/log_line_view.hpp"
 
 namespace vardex::gui {
 
@@ -108,20 +108,14 @@ void LogPanel::build() {
     m_log_label = new QLabel(this);
     m_log_label->setObjectName(QStringLiteral("log_label"));
     m_log_label->setFont(log_font());
-    m_log_lista = new QListView(this);
+    m_log_lista = new LogLineView(this);
     m_log_lista->setObjectName(QStringLiteral("log_lista"));
     m_log_lista->setFont(log_font());
     m_log_lista->setModel(m_model);
-    m_log_lista->setUniformItemSizes(true);
-    m_log_lista->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_log_lista->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_log_lista->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // The heading's text starts where the rows' text starts.
-    const int text_margin =
-        m_log_lista->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_log_lista) + 1;
-    m_log_label->setIndent(m_log_lista->frameWidth() + text_margin);
+    m_log_label->setIndent(m_log_lista->text_indent());
     const int line_width = QFontMetrics(log_font()).horizontalAdvance(QString(94, QLatin1Char('0')));
-    m_log_lista->setMinimumWidth(line_width + 2 * (m_log_lista->frameWidth() + text_margin) +
+    m_log_lista->setMinimumWidth(line_width + 2 * m_log_lista->text_indent() +
                                  m_log_lista->verticalScrollBar()->sizeHint().width());
 
     m_log_hozzaad_cmd = button(this, QStringLiteral("log_hozzaad_cmd"), QStringLiteral("Hozzáad"));

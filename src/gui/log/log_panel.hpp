@@ -22,11 +22,11 @@
 
 class QLabel;
 class QLineEdit;
-class QListView;
 class QPushButton;
 
 namespace vardex::gui {
 
+class LogLineView;
 class OperatorDialogs;
 
 // Told of every change of the log before the handler that made it returns, positions as the log
@@ -55,7 +55,7 @@ public:
     const ContestLog& contest_log() const { return m_model->log(); }
     LogListModel* model() const { return m_model; }
     LogEntryForm* entry_form() const { return m_form; }
-    QListView* log_lista() const { return m_log_lista; }
+    LogLineView* log_lista() const { return m_log_lista; }
     QLineEdit* ossz_pontszam_text() const { return m_form->ossz_pontszam_text(); }
 
     // The panel's opening steps: heading, lists to their first entries, fields for the next QSO,
@@ -167,7 +167,7 @@ private:
     LogJournal* m_journal = nullptr;
 
     QLabel* m_log_label = nullptr;
-    QListView* m_log_lista = nullptr;
+    LogLineView* m_log_lista = nullptr;
 
     QPushButton* m_log_hozzaad_cmd = nullptr;
     QPushButton* m_edit_cmd = nullptr;

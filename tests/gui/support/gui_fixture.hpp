@@ -4,12 +4,12 @@
 // with scripted dialogs, and helpers that drive their real widgets.
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QListView>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -109,7 +109,7 @@ public:
     }
 
     void select_row(int row) const {
-        auto* list = find<QListView>("log_lista");
+        auto* list = find<QAbstractItemView>("log_lista");
         list->setCurrentIndex(list->model()->index(row, 0));
     }
 
