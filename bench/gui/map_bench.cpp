@@ -1,11 +1,14 @@
 // The worked-squares map: making its picture from a full log (32,767 QSOs spread over many large
 // squares), from the squares kept with the log (what a change of the log costs the open map
 // window) against counting them from the lines, and one repaint of the map at the window's
-// default size.
+// default size: with the view unchanged (a change of the log, the window uncovered) and after a
+// change of the view (pan, zoom), which draws every square again.
 
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QPainter>
 
 #include <string>
@@ -69,5 +72,22 @@ void BM_MapRepaint(benchmark::State& state) {
 }
 // CPU time: what the repaint costs the program, whatever else the machine runs.
 BENCHMARK(BM_MapRepaint)->Unit(benchmark::kMillisecond);
+
+void BM_MapRepaintNewView(benchmark::State& state) {
+    vardex::gui::SquaresMap map;
+    map.resize(1176, 660);
+    map.set_picture(vardex::gui::map_picture(vardex::WorkedIndex(full_log().lines()).worked("JN97MM"),
+                                             "JN97MM", "HA5XYZ", "IO91WM"));
+    QImage image(map.size(), QImage::Format_ARGB32_Premultiplied);
+    bool left = true;
+    for (auto _ : state) {
+        // Back and forth by a quarter of the view.
+        QKeyEvent key(QEvent::KeyPress, left ? Qt::Key_Left : Qt::Key_Right, Qt::NoModifier);
+        QCoreApplication::sendEvent(&map, &key);
+        left = !left;
+        map.render(&image);
+    }
+}
+BENCHMARK(BM_MapRepaintNewView)->Unit(benchmark::kMillisecond);
 
 } // namespace

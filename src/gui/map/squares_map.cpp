@@ -1,8 +1,12 @@
 #include "gui/map/squares_map.hpp"
 
+#include <QEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPolygonF>
+#include <QRegion>
+#include <QResizeEvent>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -50,6 +54,11 @@ int cell_of_name(const std::string& name) {
     return cell_of((name[0] - 'A') * 10 + (name[2] - '0'), (name[1] - 'A') * 10 + (name[3] - '0'));
 }
 
+// More changed squares than this are drawn with the whole view (a log loaded, say).
+constexpr std::size_t kMostChangedCells = 200;
+
+const QColor kBackground(236, 241, 246);
+
 // Light green for one QSO to deep green for many.
 QColor shade(int qsos) {
     const float strength = std::min(1.0F, static_cast<float>(std::log2(1.0 + qsos)) / 6.0F);
@@ -77,12 +86,14 @@ SquaresMap::SquaresMap(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("terkep_map"));
     setFocusPolicy(Qt::StrongFocus);
     setAutoFillBackground(false);
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setToolTip(QStringLiteral("Nagyítás: egérgörgő, + / -; mozgatás: nyilak"));
 }
 
 void SquaresMap::set_picture(MapPicture picture) {
-    m_picture = std::move(picture);
-    m_cell_worked.assign(static_cast<std::size_t>(kColumns * kRows), 0);
+    const QRectF old_overlay = overlay_rect();
+    const MapPicture old = std::exchange(m_picture, std::move(picture));
+    const std::vector<int> old_cells = std::exchange(m_cell_worked, std::vector<int>(kColumns * kRows, 0));
     m_total_qsos = 0;
     for (std::size_t i = 0; i < m_picture.worked.size(); ++i) {
         const auto& square = m_picture.worked[i];
@@ -94,8 +105,41 @@ void SquaresMap::set_picture(MapPicture picture) {
     if (!m_centred && m_picture.own) {
         m_centre = *m_picture.own;
         m_centred = true;
+        redraw_layers();
+        return;
     }
-    update();
+    if (m_layers_stale) {
+        update();
+        return;
+    }
+
+    // Only the squares whose count changed are drawn again: those worked before or now.
+    const auto qsos_in = [](const MapPicture& in, const std::vector<int>& cells, int cell) {
+        const int worked = cells.empty() ? 0 : cells[static_cast<std::size_t>(cell)];
+        return worked > 0 ? in.worked[static_cast<std::size_t>(worked - 1)].qsos : 0;
+    };
+    const auto note = [&](const std::string& name) {
+        const int cell = cell_of_name(name);
+        if (cell >= 0 && qsos_in(old, old_cells, cell) != qsos_in(m_picture, m_cell_worked, cell)) {
+            m_changed_cells.push_back(cell);
+        }
+    };
+    for (const auto& square : old.worked) {
+        note(square.name);
+    }
+    for (const auto& square : m_picture.worked) {
+        note(square.name);
+    }
+    if (m_changed_cells.size() > kMostChangedCells) {
+        redraw_layers();
+        return;
+    }
+    QRegion dirty = old_overlay.toAlignedRect();
+    dirty += overlay_rect().toAlignedRect();
+    for (const int cell : m_changed_cells) {
+        dirty += cell_rect(cell / kRows, cell % kRows).toAlignedRect().adjusted(-2, -2, 2, 2);
+    }
+    update(dirty);
 }
 
 QPointF SquaresMap::to_screen(QPointF lon_lat) const {
@@ -105,9 +149,57 @@ QPointF SquaresMap::to_screen(QPointF lon_lat) const {
             height() / 2.0 - (lon_lat.y() - m_centre.y()) * m_scale};
 }
 
+QRectF SquaresMap::cell_rect(int lon, int lat) const {
+    const double west = lon * 2.0 - 180.0;
+    const double south = lat * 1.0 - 90.0;
+    return {to_screen({west, south + 1.0}), to_screen({west + 2.0, south})};
+}
+
+SquaresMap::Cells SquaresMap::visible_cells() const {
+    // The visible squares: 2 degrees wide, 1 degree high.
+    const double squeeze = std::cos(m_centre.y() * kDegree);
+    const double half_lon = width() / 2.0 / (m_scale * squeeze) + 2.0;
+    const double half_lat = height() / 2.0 / m_scale + 1.0;
+    return {std::max(0, static_cast<int>(std::floor((m_centre.x() - half_lon + 180.0) / 2.0))),
+            std::min(kColumns - 1, static_cast<int>(std::floor((m_centre.x() + half_lon + 180.0) / 2.0))),
+            std::max(0, static_cast<int>(std::floor(m_centre.y() - half_lat + 90.0))),
+            std::min(kRows - 1, static_cast<int>(std::floor(m_centre.y() + half_lat + 90.0)))};
+}
+
+int SquaresMap::worked_at(int lon, int lat) const {
+    return m_cell_worked.empty() ? 0 : m_cell_worked[static_cast<std::size_t>(cell_of(lon, lat))];
+}
+
+QFont SquaresMap::label_font() const {
+    QFont label_font = font();
+    label_font.setBold(true);
+    label_font.setPointSizeF(std::clamp(m_scale / 5.0, 6.0, 11.0));
+    return label_font;
+}
+
 void SquaresMap::zoom(double factor) {
     m_scale = std::clamp(m_scale * factor, kMinScale, kMaxScale);
+    redraw_layers();
+}
+
+void SquaresMap::redraw_layers() {
+    m_layers_stale = true;
+    m_changed_cells.clear();
     update();
+}
+
+void SquaresMap::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    redraw_layers();
+}
+
+void SquaresMap::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        m_name_texts.clear();
+        m_count_texts.clear();
+        redraw_layers();
+    }
 }
 
 void SquaresMap::wheelEvent(QWheelEvent* event) {
@@ -149,36 +241,14 @@ void SquaresMap::keyPressEvent(QKeyEvent* event) {
         QWidget::keyPressEvent(event);
         return;
     }
-    update();
+    redraw_layers();
 }
 
-void SquaresMap::paintEvent(QPaintEvent* /*event*/) {
-    QPainter painter(this);
-    painter.fillRect(rect(), QColor(236, 241, 246));
-
-    // The visible squares: 2 degrees wide, 1 degree high.
-    const double squeeze = std::cos(m_centre.y() * kDegree);
-    const double half_lon = width() / 2.0 / (m_scale * squeeze) + 2.0;
-    const double half_lat = height() / 2.0 / m_scale + 1.0;
-    const int lon_first = std::max(0, static_cast<int>(std::floor((m_centre.x() - half_lon + 180.0) / 2.0)));
-    const int lon_last =
-        std::min(kColumns - 1, static_cast<int>(std::floor((m_centre.x() + half_lon + 180.0) / 2.0)));
-    const int lat_first = std::max(0, static_cast<int>(std::floor(m_centre.y() - half_lat + 90.0)));
-    const int lat_last = std::min(kRows - 1, static_cast<int>(std::floor(m_centre.y() + half_lat + 90.0)));
-    const bool have_cells = m_cell_worked.size() == static_cast<std::size_t>(kColumns * kRows);
-    const auto worked_at = [&](int lon, int lat) {
-        return have_cells ? m_cell_worked[static_cast<std::size_t>(cell_of(lon, lat))] : 0;
-    };
-    const auto cell_rect = [&](int lon, int lat) {
-        const double west = lon * 2.0 - 180.0;
-        const double south = lat * 1.0 - 90.0;
-        return QRectF(to_screen({west, south + 1.0}), to_screen({west + 2.0, south}));
-    };
-
+void SquaresMap::paint_squares(QPainter& painter, const Cells& cells) const {
     // Worked squares filled, then the grid as whole lines (one line per column and row, not four
     // per cell).
-    for (int lon = lon_first; lon <= lon_last; ++lon) {
-        for (int lat = lat_first; lat <= lat_last; ++lat) {
+    for (int lon = cells.lon_first; lon <= cells.lon_last; ++lon) {
+        for (int lat = cells.lat_first; lat <= cells.lat_last; ++lat) {
             if (const int worked = worked_at(lon, lat); worked > 0) {
                 painter.fillRect(cell_rect(lon, lat),
                                  shade(m_picture.worked[static_cast<std::size_t>(worked - 1)].qsos));
@@ -186,24 +256,144 @@ void SquaresMap::paintEvent(QPaintEvent* /*event*/) {
         }
     }
     painter.setPen(QPen(QColor(150, 160, 175), 0.5));
-    for (int lon = lon_first; lon <= lon_last + 1; ++lon) {
+    for (int lon = cells.lon_first; lon <= cells.lon_last + 1; ++lon) {
         const double x = to_screen({lon * 2.0 - 180.0, 0.0}).x();
         painter.drawLine(QPointF(x, 0), QPointF(x, height()));
     }
-    for (int lat = lat_first; lat <= lat_last + 1; ++lat) {
+    for (int lat = cells.lat_first; lat <= cells.lat_last + 1; ++lat) {
         const double y = to_screen({0.0, lat * 1.0 - 90.0}).y();
         painter.drawLine(QPointF(0, y), QPointF(width(), y));
     }
     // Field borders (20 x 10 degrees) stand out.
     painter.setPen(QPen(QColor(70, 80, 100), 1.5));
-    for (int lon = lon_first - lon_first % 10; lon <= lon_last + 1; lon += 10) {
+    for (int lon = cells.lon_first + (10 - cells.lon_first % 10) % 10; lon <= cells.lon_last + 1; lon += 10) {
         const double x = to_screen({lon * 2.0 - 180.0, 0.0}).x();
         painter.drawLine(QPointF(x, 0), QPointF(x, height()));
     }
-    for (int lat = lat_first - lat_first % 10; lat <= lat_last + 1; lat += 10) {
+    for (int lat = cells.lat_first + (10 - cells.lat_first % 10) % 10; lat <= cells.lat_last + 1; lat += 10) {
         const double y = to_screen({0.0, lat * 1.0 - 90.0}).y();
         painter.drawLine(QPointF(0, y), QPointF(width(), y));
     }
+}
+
+void SquaresMap::paint_labels(QPainter& painter, const Cells& cells) {
+    const QFont font = label_font();
+    painter.setFont(font);
+    if (font.pointSizeF() != m_label_size) {
+        m_label_size = font.pointSizeF();
+        m_name_texts.clear();
+        m_count_texts.clear();
+    }
+    // Every square has the same size on the screen: labels only where they fit.
+    const QFontMetrics metrics(font);
+    const QRectF sample = cell_rect(0, 0);
+    if (sample.width() <= metrics.horizontalAdvance(QStringLiteral("WW99")) + 4 ||
+        sample.height() <= metrics.height()) {
+        return;
+    }
+    const bool counts = sample.height() > 2.2 * metrics.height();
+    const QPen worked_pen(QColor(10, 40, 10));
+    const QPen plain_pen(QColor(120, 130, 145));
+    for (int lon = cells.lon_first; lon <= cells.lon_last; ++lon) {
+        for (int lat = cells.lat_first; lat <= cells.lat_last; ++lat) {
+            const int cell_number = cell_of(lon, lat);
+            const QStaticText& name = prepared_text(m_name_texts, cell_number, font, [](int cell) {
+                return square_names()[static_cast<std::size_t>(cell)];
+            });
+            const QRectF cell = cell_rect(lon, lat);
+            const int worked = worked_at(lon, lat);
+            painter.setPen(worked > 0 ? worked_pen : plain_pen);
+            const QSizeF size = name.size();
+            if (worked > 0 && counts) {
+                // The name above the centre, the number of QSOs below it.
+                painter.drawStaticText(
+                    QPointF(cell.center().x() - size.width() / 2, cell.center().y() - size.height()), name);
+                const QStaticText& count =
+                    prepared_text(m_count_texts, m_picture.worked[static_cast<std::size_t>(worked - 1)].qsos,
+                                  font, [](int qsos) { return QString::number(qsos); });
+                painter.drawStaticText(
+                    QPointF(cell.center().x() - count.size().width() / 2, cell.center().y()), count);
+            } else {
+                painter.drawStaticText(cell.center() - QPointF(size.width() / 2, size.height() / 2), name);
+            }
+        }
+    }
+}
+
+void SquaresMap::refresh_layers() {
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    if (m_squares_layer.size() != pixels || m_squares_layer.devicePixelRatio() != ratio) {
+        m_layers_stale = true;
+    }
+    if (m_layers_stale) {
+        m_squares_layer = QImage(pixels, QImage::Format_RGB32);
+        m_squares_layer.setDevicePixelRatio(ratio);
+        m_squares_layer.fill(kBackground);
+        m_labels_layer = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        m_labels_layer.setDevicePixelRatio(ratio);
+        m_labels_layer.fill(Qt::transparent);
+        const Cells all = visible_cells();
+        {
+            QPainter painter(&m_squares_layer);
+            paint_squares(painter, all);
+        }
+        {
+            QPainter painter(&m_labels_layer);
+            paint_labels(painter, all);
+        }
+        m_layers_stale = false;
+        m_changed_cells.clear();
+        return;
+    }
+    if (m_changed_cells.empty()) {
+        return;
+    }
+    // Each changed square with a rim of its neighbours, whose fills, lines and labels reach into it.
+    QPainter squares(&m_squares_layer);
+    QPainter labels(&m_labels_layer);
+    for (const int cell : m_changed_cells) {
+        const int lon = cell / kRows;
+        const int lat = cell % kRows;
+        const QRectF area = cell_rect(lon, lat).toAlignedRect().adjusted(-2, -2, 2, 2);
+        const Cells around{std::max(0, lon - 1), std::min(kColumns - 1, lon + 1), std::max(0, lat - 1),
+                           std::min(kRows - 1, lat + 1)};
+        squares.setClipRect(area);
+        squares.fillRect(area, kBackground);
+        paint_squares(squares, around);
+        labels.setClipRect(area);
+        labels.setCompositionMode(QPainter::CompositionMode_Source);
+        labels.fillRect(area, Qt::transparent);
+        labels.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        paint_labels(labels, around);
+    }
+    m_changed_cells.clear();
+}
+
+QRectF SquaresMap::overlay_rect() const {
+    // The legend stands in a strip along the top.
+    QFont marker_font = font();
+    marker_font.setBold(true);
+    QRectF area(0, 0, width(), QFontMetrics(marker_font).height() + 20);
+    if (m_picture.path.size() >= 2) {
+        QPolygonF line;
+        for (const QPointF& step : m_picture.path) {
+            line << to_screen(step);
+        }
+        area |= line.boundingRect().adjusted(-4, -4, 4, 4);
+    }
+    for (const auto& mark : {m_picture.own, m_picture.best_dx}) {
+        if (mark) {
+            area |= QRectF(to_screen(*mark) - QPointF(12, 12), QSizeF(24, 24));
+        }
+    }
+    return area;
+}
+
+void SquaresMap::paintEvent(QPaintEvent* /*event*/) {
+    refresh_layers();
+    QPainter painter(this);
+    painter.drawImage(QPointF(0, 0), m_squares_layer);
 
     painter.setRenderHint(QPainter::Antialiasing);
     // The great-circle line to the station being entered.
@@ -218,8 +408,8 @@ void SquaresMap::paintEvent(QPaintEvent* /*event*/) {
         painter.drawPath(line);
     }
 
-    // The marks carry no text of their own (their names stand in the legend), and they are drawn
-    // before the square labels, so no label is ever hidden under a mark or another label.
+    // The marks carry no text of their own (their names stand in the legend), and the square
+    // labels lie over them, so no label is ever hidden under a mark or another label.
     if (m_picture.best_dx) {
         const QPointF at = to_screen(*m_picture.best_dx);
         painter.setPen(QPen(QColor(10, 40, 140), 2.0));
@@ -233,50 +423,7 @@ void SquaresMap::paintEvent(QPaintEvent* /*event*/) {
         painter.setBrush(Qt::NoBrush);
         painter.drawEllipse(at, 7.0, 7.0);
     }
-
-    QFont label_font = font();
-    label_font.setBold(true);
-    label_font.setPointSizeF(std::clamp(m_scale / 5.0, 6.0, 11.0));
-    painter.setFont(label_font);
-    if (label_font.pointSizeF() != m_label_size) {
-        m_label_size = label_font.pointSizeF();
-        m_name_texts.clear();
-        m_count_texts.clear();
-    }
-    const QFontMetrics metrics(label_font);
-    const QRectF sample = cell_rect(lon_first, lat_first);
-    if (sample.width() > metrics.horizontalAdvance(QStringLiteral("WW99")) + 4 &&
-        sample.height() > metrics.height()) {
-        const bool counts = sample.height() > 2.2 * metrics.height();
-        const QPen worked_pen(QColor(10, 40, 10));
-        const QPen plain_pen(QColor(120, 130, 145));
-        for (int lon = lon_first; lon <= lon_last; ++lon) {
-            for (int lat = lat_first; lat <= lat_last; ++lat) {
-                const int cell_number = cell_of(lon, lat);
-                const QStaticText& name = prepared_text(m_name_texts, cell_number, label_font, [](int cell) {
-                    return square_names()[static_cast<std::size_t>(cell)];
-                });
-                const QRectF cell = cell_rect(lon, lat);
-                const int worked = worked_at(lon, lat);
-                painter.setPen(worked > 0 ? worked_pen : plain_pen);
-                const QSizeF size = name.size();
-                if (worked > 0 && counts) {
-                    // The name above the centre, the number of QSOs below it.
-                    painter.drawStaticText(
-                        QPointF(cell.center().x() - size.width() / 2, cell.center().y() - size.height()),
-                        name);
-                    const QStaticText& count = prepared_text(
-                        m_count_texts, m_picture.worked[static_cast<std::size_t>(worked - 1)].qsos,
-                        label_font, [](int qsos) { return QString::number(qsos); });
-                    painter.drawStaticText(
-                        QPointF(cell.center().x() - count.size().width() / 2, cell.center().y()), count);
-                } else {
-                    painter.drawStaticText(cell.center() - QPointF(size.width() / 2, size.height() / 2),
-                                           name);
-                }
-            }
-        }
-    }
+    painter.drawImage(QPointF(0, 0), m_labels_layer);
 
     // The legend.
     QFont marker_font = font();
