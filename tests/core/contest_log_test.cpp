@@ -93,6 +93,16 @@ TEST(ContestLog, FindSerialTakesTheFirstExactMatch) {
     EXPECT_EQ(log.find_serial("00002"), 1u);
     EXPECT_FALSE(log.find_serial("2").has_value());
     EXPECT_FALSE(log.find_serial("00009").has_value());
+    // Two lines with one serial: removing one leaves the other found; removing both, none.
+    log.add(line("12:00:00", "C", "00002"));
+    log.remove(1);
+    EXPECT_EQ(log.find_serial("00002"), 1u);
+    log.remove(1);
+    EXPECT_FALSE(log.has_serial("00002"));
+    EXPECT_FALSE(log.find_serial("00002").has_value());
+    EXPECT_EQ(ContestLog(log.lines()).find_serial("00001"), 0u);
+    log.clear();
+    EXPECT_FALSE(log.has_serial("00001"));
 }
 
 TEST(DupeCheck, Cases) {

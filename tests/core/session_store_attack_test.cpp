@@ -79,6 +79,7 @@ enum Report : char {
     done = 'D',      // all QSOs stored; waiting to be killed
     failed = 'F',    // the store could not be written
     lock_back = 'L', // the lock file was taken back
+    loading = 'B',   // a load begins
 };
 
 struct ProgramPlan {
@@ -190,6 +191,7 @@ OwnStation station_named(const char* callsign) {
         }
         load.station = station_named(round % 2 == 0 ? "HG0LOAD" : "HG9BACK");
         load.log_file = round % 2 == 0 ? "/log/a.log" : "/log/b.log";
+        tell_parent(report, loading);
         if (!apply(model, load, &store, kUtc).ok()) {
             ::_exit(6);
         }
@@ -441,16 +443,24 @@ TEST(SessionStoreAttack, WhatTheOperatorGetsBackAfterAKill) {
          {},
          [](const fs::path&, const Program& program, const Restart& after) {
              EXPECT_EQ(after.status, StoreStatus::ok) << after.message;
-             EXPECT_GE(program.count(logged), 3) << program.heard;
-             // One load or the other, never a list with the other one's station.
+             // The kill came right after a load began, at least three loads after the start.
+             const std::string since_go = program.heard.substr(program.heard.find(waiting) + 1);
+             const auto begun = std::count(since_go.begin(), since_go.end(), static_cast<char>(loading));
+             const auto ended = std::count(since_go.begin(), since_go.end(), static_cast<char>(logged));
+             ASSERT_GE(ended, 3) << program.heard;
+             ASSERT_TRUE(begun == ended || begun == ended + 1) << program.heard;
+             // Round r loads the first list when r is even. The store holds the last load that
+             // ended, or the one the kill cut when its commit was already through; never a mix.
              const auto& s = after.session;
-             const bool first = s.station.hivojel_text == "HG0LOAD" && s.log_file == "/log/a.log" &&
-                                s.lines.size() == 40 && s.lines.front() == qso(20);
-             const bool second = s.station.hivojel_text == "HG9BACK" && s.log_file == "/log/b.log" &&
-                                 s.lines.size() == 40 && s.lines.front() == qso(40);
-             const bool none_yet = s.lines == qsos(3) && s.station == OwnStation{};
-             EXPECT_TRUE(first || second || none_yet)
-                 << s.station.hivojel_text << " " << s.log_file << " " << s.lines.size();
+             const auto is_round = [&](long r) {
+                 return r % 2 == 0 ? s.station.hivojel_text == "HG0LOAD" && s.log_file == "/log/a.log" &&
+                                         s.lines.size() == 40 && s.lines.front() == qso(20)
+                                   : s.station.hivojel_text == "HG9BACK" && s.log_file == "/log/b.log" &&
+                                         s.lines.size() == 40 && s.lines.front() == qso(40);
+             };
+             EXPECT_TRUE(is_round(ended - 1) || (begun > ended && is_round(ended)))
+                 << program.heard << " " << s.station.hivojel_text << " " << s.log_file << " "
+                 << s.lines.size();
          }},
         {"a store of the previous schema",
          {0, 0, false},
@@ -484,11 +494,11 @@ TEST(SessionStoreAttack, WhatTheOperatorGetsBackAfterAKill) {
             }
             program.go();
             if (row.plan.loads) {
-                // Some loads, then the kill lands in one of them.
+                // Some loads, then the kill lands in the one just begun.
                 for (int i = 0; i < 3; ++i) {
                     ASSERT_TRUE(program.wait_for(logged)) << program.heard;
                 }
-                ::usleep(static_cast<useconds_t>(1000 + std::rand() % 20000));
+                ASSERT_TRUE(program.wait_for(loading)) << program.heard;
             } else {
                 ASSERT_TRUE(program.wait_for(done)) << "the program stopped: " << program.heard;
             }

@@ -329,15 +329,16 @@ void FileValasztasTest::every_showing_shows_the_open_folder() {
                 });
             },
             10000));
-        // The tree scrolls to the open folder right after the folders around it are laid out; a
-        // later load may move the rows again, so the check looks at that moment.
-        QTest::qWait(300);
-
-        const QModelIndex shown = model->index(open);
+        // The tree follows the open folder through every later load until the operator acts, so
+        // it must come to show it, current and selected, whenever the loading ends. (Rows come and
+        // go while it loads: the folder's index is asked for anew each time.)
+        const auto shows_open = [&] {
+            const QModelIndex shown = model->index(open);
+            return tree->currentIndex() == shown && tree->selectionModel()->isSelected(shown) &&
+                   tree->viewport()->rect().contains(tree->visualRect(shown));
+        };
         const QByteArray where = "showing " + QByteArray::number(showing);
-        QVERIFY2(tree->currentIndex() == shown, where.constData());
-        QVERIFY2(tree->selectionModel()->isSelected(shown), where.constData());
-        QVERIFY2(tree->viewport()->rect().contains(tree->visualRect(shown)), where.constData());
+        QTRY_VERIFY2_WITH_TIMEOUT(shows_open(), where.constData(), 10000);
         auto* path = child<QLabel>(dialog, "open_folder_path");
         QVERIFY2(path->isVisible(), where.constData());
         QCOMPARE(path->text(), QDir::toNativeSeparators(open));

@@ -9,6 +9,7 @@
 // list of paths to a value: the program runs it on a worker thread at start.
 
 #include "core/aids/station_claims.hpp"
+#include "core/text/text_map.hpp"
 
 #include <cstddef>
 #include <cstdint>
@@ -118,11 +119,7 @@ private:
     std::size_t m_used_slots = 0; // taken or gone
     std::uint64_t m_replaces = 0;
     std::vector<Source> m_sources; // a removed source keeps its slot, empty, until reused
-    struct Hash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
-    };
-    std::unordered_map<std::string, std::uint32_t, Hash, std::equal_to<>> m_source_ids;
+    TextMap<std::uint32_t> m_source_ids;
     std::vector<std::string> m_bands{std::string()};
     // `complete`: the callsigns sorted, each ended by '\n', in one text; and those added since.
     std::string m_sorted;

@@ -30,6 +30,7 @@ void ContestLog::count_in(const std::string& line) {
     if (const auto serial = line_serial(line)) {
         ++m_serials[*serial];
     }
+    ++m_serial_texts[std::string(field(line, log_columns::log_serial))];
 }
 
 void ContestLog::count_out(const std::string& line) {
@@ -38,6 +39,10 @@ void ContestLog::count_out(const std::string& line) {
         if (const auto found = m_serials.find(*serial); found != m_serials.end() && --found->second == 0) {
             m_serials.erase(found);
         }
+    }
+    if (const auto found = m_serial_texts.find(field(line, log_columns::log_serial));
+        found != m_serial_texts.end() && --found->second == 0) {
+        m_serial_texts.erase(found);
     }
 }
 
@@ -64,9 +69,13 @@ void ContestLog::clear() {
     m_dupes.clear();
     m_total = 0;
     m_serials.clear();
+    m_serial_texts.clear();
 }
 
 std::optional<std::size_t> ContestLog::find_serial(std::string_view serial) const {
+    if (!has_serial(serial)) {
+        return std::nullopt;
+    }
     for (std::size_t i = 0; i < m_lines.size(); ++i) {
         if (field(m_lines[i], log_columns::log_serial) == serial) {
             return i;

@@ -4,6 +4,7 @@
 // time order); lines with equal keys stay in the order they were added. No size limit.
 
 #include "core/log/dupe_index.hpp"
+#include "core/text/text_map.hpp"
 
 #include <cstdint>
 #include <map>
@@ -29,8 +30,10 @@ public:
     void remove(std::size_t position);
     void clear();
 
-    // The first line whose log serial (positions 87-91) equals `serial` exactly.
+    // The first line whose log serial (positions 87-91) equals `serial` exactly. A serial no line
+    // holds is answered without a scan.
     std::optional<std::size_t> find_serial(std::string_view serial) const;
+    bool has_serial(std::string_view serial) const { return m_serial_texts.contains(serial); }
 
     // The first logged QSO with the typed callsign, as the duplicate check would compare it, from
     // an index kept with every change (no scan); see `DupeIndex::find`.
@@ -57,6 +60,7 @@ private:
     // Kept with every change, so that no change passes over the whole log.
     long long m_total = 0;
     std::map<long long, std::size_t> m_serials; // serial that reads as a number -> lines holding it
+    TextMap<std::size_t> m_serial_texts;        // the serial field as it stands -> lines holding it
 };
 
 // Log serial and sent serial for the next QSO: highest + 1, as five digits and as a plain number.

@@ -5,6 +5,8 @@
 // over, empty callsigns never), its lines in list order. `ContestLog` keeps one up to date with
 // every change, so a lookup never scans the log.
 
+#include "core/text/text_map.hpp"
+
 #include <cstddef>
 #include <functional>
 #include <optional>
@@ -44,12 +46,8 @@ public:
     bool is_repeat(const std::string& line) const;
 
 private:
-    struct Hash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
-    };
     // Callsign -> its lines, in the order of the log list.
-    std::unordered_map<std::string, std::vector<std::string>, Hash, std::equal_to<>> m_calls;
+    TextMap<std::vector<std::string>> m_calls;
 };
 
 // The callsign of a line as the duplicate check compares it; empty when the line takes no part.

@@ -444,7 +444,7 @@ std::optional<QString> LogEntryForm::fast_path_refusal() const {
         return QStringLiteral("Hibás vagy hiányzó kapott QRA.");
     }
     // After "QSO szerkesztés" the serial is the edited QSO's: Enter would log it a second time.
-    if (m_log.find_serial(to_core(m_log_sorszam_text->text()))) {
+    if (m_log.has_serial(to_core(m_log_sorszam_text->text()))) {
         return QStringLiteral("A(z) %1 sorszámú QSO már a LOG-ban van (QSO felülírás vagy Esc).")
             .arg(m_log_sorszam_text->text());
     }
