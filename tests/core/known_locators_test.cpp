@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -307,6 +308,31 @@ TEST(KnownLocators, CompletionListsCallsignsContainingTheTypedText) {
     EXPECT_EQ(index.complete("5KD"), std::vector<std::string>{"HA5KDA"});
     index.replace_source("a", claims);
     EXPECT_EQ(index.complete("HA5KD", 3), (std::vector<std::string>{"HA5KD", "HA5KDA", "HA5KDQ"}));
+}
+
+// The sorted search ends early, so it must see the callsigns in exactly the order a plain scan
+// sorts them: many callsigns alike in their first eight characters and differing after them.
+TEST(KnownLocators, SortedCompletionAnswersAsThePlainScan) {
+    std::mt19937 rng(2026);
+    const std::string letters = "HA";
+    std::vector<StationClaim> claims;
+    for (int i = 0; i < 3000; ++i) {
+        std::string call;
+        const std::size_t length = 3 + rng() % 10;
+        for (std::size_t c = 0; c < length; ++c) {
+            call += letters[rng() % letters.size()];
+        }
+        claims.push_back(StationClaim{call, "JN97MM", "2026-09-12/14:05:00", "", false});
+    }
+    KnownLocators plain;
+    plain.replace_source("a", claims);
+    KnownLocators sorted = plain;
+    sorted.prepare_completion();
+    for (const char* typed :
+         {"HAA", "AHAH", "HAHAHAH", "HAHAHAHA", "HAHAHAHAH", "AAAAAAAA", "HHHHHHHHA"}) {
+        EXPECT_EQ(sorted.complete(typed), plain.complete(typed)) << typed;
+        EXPECT_EQ(sorted.complete(typed, 3), plain.complete(typed, 3)) << typed;
+    }
 }
 
 } // namespace

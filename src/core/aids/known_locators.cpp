@@ -95,11 +95,10 @@ void KnownLocators::grow(std::size_t callsigns) {
 }
 
 // The entry of `callsign`, made (empty) when there is none.
-std::uint32_t KnownLocators::entry_for(std::string_view callsign) {
+std::uint32_t KnownLocators::entry_for(std::string_view callsign, std::size_t hash) {
     if ((m_used_slots + 1) * 2 > m_slots.size()) {
         grow(std::max<std::size_t>(size() * 2 + 1, 8));
     }
-    const std::size_t hash = std::hash<std::string_view>{}(callsign);
     const std::size_t at = slot_of(callsign, hash);
     Slot& slot = m_slots[at];
     if (slot.entry < kGone) {
@@ -271,8 +270,32 @@ void KnownLocators::replace_claims(std::string_view name, const Claims& claims, 
     source.live = live;
     source.entries.reserve(claims.size());
     const std::uint64_t replace = ++m_replaces;
-    for (const auto& claim : claims) {
-        const std::uint32_t index = entry_for(claim.callsign);
+    // A large source is mostly callsigns met in random places of a large table: the slots of the
+    // claims a few ahead, and then their entries, are asked for early, so their memory is on its way
+    // when their turn comes.
+    constexpr std::size_t kAhead = 16;
+    std::array<std::size_t, kAhead> hashes{};
+    const auto hash_of = [&](std::size_t i) { return std::hash<std::string_view>{}(claims[i].callsign); };
+    for (std::size_t i = 0; i < std::min(kAhead, claims.size()); ++i) {
+        hashes[i] = hash_of(i);
+    }
+    for (std::size_t i = 0; i < claims.size(); ++i) {
+        const auto& claim = claims[i];
+        const std::size_t hash = hashes[i % kAhead];
+        if (!m_slots.empty()) {
+            const std::size_t mask = m_slots.size() - 1;
+            if (i + kAhead < claims.size()) {
+                hashes[i % kAhead] = hash_of(i + kAhead);
+                __builtin_prefetch(&m_slots[hashes[i % kAhead] & mask]);
+            }
+            if (i + kAhead / 2 < claims.size()) {
+                const Slot& near = m_slots[hashes[(i + kAhead / 2) % kAhead] & mask];
+                if (near.entry < kGone) {
+                    __builtin_prefetch(&m_entries[near.entry]);
+                }
+            }
+        }
+        const std::uint32_t index = entry_for(claim.callsign, hash);
         Entry& entry = m_entries[index];
         Claim kept;
         kept.source = id;
@@ -300,8 +323,9 @@ std::vector<std::string> KnownLocators::sources() const {
 }
 
 void KnownLocators::prepare_completion() {
-    // Ordered by the first eight characters as one number, the rest compared only on a tie: a
-    // large archive sorts several times faster than by comparing texts.
+    // Ordered by the first eight characters as one number, a byte at a time from the last (a radix
+    // sort: no comparisons), the rest compared only where those eight are equal: a large archive
+    // sorts several times faster than by comparing texts.
     struct Key {
         std::uint64_t head = 0;
         std::string_view call;
@@ -309,6 +333,7 @@ void KnownLocators::prepare_completion() {
     std::vector<Key> calls;
     calls.reserve(size());
     std::size_t bytes = 0;
+    std::array<std::array<std::size_t, 256>, 8> counts{}; // for each byte of the heads, its values
     for (const Entry& entry : m_entries) {
         if (entry.empty()) {
             continue;
@@ -318,12 +343,34 @@ void KnownLocators::prepare_completion() {
         for (std::size_t i = 0; i < 8; ++i) {
             key.head = key.head << 8 | (i < callsign.size() ? static_cast<unsigned char>(callsign[i]) : 0u);
         }
+        for (std::size_t b = 0; b < 8; ++b) {
+            ++counts[b][key.head >> (8 * b) & 0xFF];
+        }
         calls.push_back(key);
         bytes += callsign.size() + 1;
     }
-    std::sort(calls.begin(), calls.end(), [](const Key& a, const Key& b) {
-        return a.head != b.head ? a.head < b.head : a.call < b.call;
-    });
+    std::vector<Key> spare(calls.size());
+    for (std::size_t b = 0; b < 8; ++b) {
+        if (std::find(counts[b].begin(), counts[b].end(), calls.size()) != counts[b].end()) {
+            continue; // every key has the same byte here
+        }
+        std::array<std::size_t, 256> starts{};
+        for (std::size_t v = 1; v < starts.size(); ++v) {
+            starts[v] = starts[v - 1] + counts[b][v - 1];
+        }
+        for (const Key& key : calls) {
+            spare[starts[key.head >> (8 * b) & 0xFF]++] = key;
+        }
+        calls.swap(spare);
+    }
+    for (auto run = calls.begin(); run != calls.end();) {
+        const auto end =
+            std::find_if(run, calls.end(), [&](const Key& key) { return key.head != run->head; });
+        if (end - run > 1) {
+            std::sort(run, end, [](const Key& x, const Key& y) { return x.call < y.call; });
+        }
+        run = end;
+    }
     m_sorted.clear();
     m_sorted.reserve(bytes);
     for (const auto& key : calls) {

@@ -101,7 +101,7 @@ private:
     // The slot of `callsign` in `m_slots`, or the free one where it would go.
     std::size_t slot_of(std::string_view callsign, std::size_t hash) const;
     const Entry* entry_of(std::string_view callsign) const;
-    std::uint32_t entry_for(std::string_view callsign);
+    std::uint32_t entry_for(std::string_view callsign, std::size_t hash);
     void grow(std::size_t callsigns);
     void drop_source(std::uint32_t id);
 
