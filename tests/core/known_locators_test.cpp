@@ -328,8 +328,7 @@ TEST(KnownLocators, SortedCompletionAnswersAsThePlainScan) {
     plain.replace_source("a", claims);
     KnownLocators sorted = plain;
     sorted.prepare_completion();
-    for (const char* typed :
-         {"HAA", "AHAH", "HAHAHAH", "HAHAHAHA", "HAHAHAHAH", "AAAAAAAA", "HHHHHHHHA"}) {
+    for (const char* typed : {"HAA", "AHAH", "HAHAHAH", "HAHAHAHA", "HAHAHAHAH", "AAAAAAAA", "HHHHHHHHA"}) {
         EXPECT_EQ(sorted.complete(typed), plain.complete(typed)) << typed;
         EXPECT_EQ(sorted.complete(typed, 3), plain.complete(typed, 3)) << typed;
     }
