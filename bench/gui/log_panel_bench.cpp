@@ -152,6 +152,27 @@ void BM_EnterQso(benchmark::State& state) {
 }
 BENCHMARK(BM_EnterQso)->Unit(benchmark::kMillisecond);
 
+// The first key stroke of the next callsign after a QSO went into the log: the duplicate warning,
+// the known locator and the completion list, with the log being kept counted again for them.
+void BM_FirstKeyAfterQso(benchmark::State& state) {
+    FullLogForm f;
+    QLineEdit* callsign = f.field("kapott_hivojel_text");
+    callsign->setFocus();
+    int changes = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        f.form->log_panel()->model()->remove(kFullLog / 2);
+        f.form->log_panel()->model()->add(f.form->contest_log().at(kFullLog / 2 + 1));
+        callsign->setText(QStringLiteral("HA5"));
+        state.ResumeTiming();
+        QTest::keyClick(callsign, Qt::Key_N);
+        QCoreApplication::processEvents();
+        ++changes;
+    }
+    state.SetLabel(std::to_string(changes) + " changes of the log");
+}
+BENCHMARK(BM_FirstKeyAfterQso)->Unit(benchmark::kMillisecond);
+
 // One key stroke's look-up of a new square and a new DXCC entity, from the index kept with the log.
 void BM_NewSquareOrEntity(benchmark::State& state) {
     FullLogForm f;

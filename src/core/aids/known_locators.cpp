@@ -118,7 +118,9 @@ std::uint32_t KnownLocators::entry_for(std::string_view callsign, std::size_t ha
     m_entries[index].callsign = callsign;
     slot = Slot{index, static_cast<std::uint32_t>(static_cast<std::uint64_t>(hash) >> 32)};
     if (m_prepared) {
-        m_recent.emplace_back(callsign);
+        if (!m_recent.contains(callsign)) {
+            m_recent.emplace(callsign); // once: the log being kept is added again after each change
+        }
     }
     return index;
 }

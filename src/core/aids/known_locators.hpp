@@ -20,6 +20,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace vardex {
@@ -123,7 +124,7 @@ private:
     std::vector<std::string> m_bands{std::string()};
     // `complete`: the callsigns sorted, each ended by '\n', in one text; and those added since.
     std::string m_sorted;
-    std::vector<std::string> m_recent;
+    std::unordered_set<std::string, TextHash, std::equal_to<>> m_recent;
     bool m_prepared = false;
 };
 
