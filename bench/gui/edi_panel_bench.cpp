@@ -26,6 +26,7 @@ public:
     void confirm(vardex::gui::ConfirmRequest&) override {}
     void choose_file(vardex::gui::FileDialogRequest&) override {}
     void notice(const QString&, vardex::gui::NoticeKind) override {}
+    void withdraw_notice(const QString&) override {}
 };
 
 constexpr const char* kPrefixes[] = {"DL", "F",  "HA", "OK", "OM", "S5", "9A",

@@ -142,6 +142,8 @@ private Q_SLOTS:
         press(f, "kapott_QRA_text", Qt::Key_Return, Qt::ControlModifier);
         QCOMPARE(f.contest_log().size(), std::size_t{1});
         QCOMPARE(f.field("kapott_hivojel_text")->text(), QString());
+        // The QSO went in: the line no longer says it is wrong.
+        QCOMPARE(f.dialogs.status_line, QString());
     }
 
     // After "QSO szerkesztés" the fields hold a logged QSO's serial: Enter would log it twice.
@@ -162,7 +164,11 @@ private Q_SLOTS:
         LogPanelFixture f;
         ready(f);
         type_qso(f, QStringLiteral("20110315120000"), QStringLiteral("OK1KKK"), QStringLiteral("JO70AA"));
+        f.pick("mod_combo", 0);
+        press(f, "kapott_QRA_text", Qt::Key_Return); // refused: no mode
+        QVERIFY(!f.dialogs.status_line.isEmpty());
         press(f, "kapott_sorszam_text", Qt::Key_Escape);
+        QCOMPARE(f.dialogs.status_line, QString());
         for (const char* name : {"kapott_hivojel_text", "kapott_sorszam_text", "kapott_QRA_text"}) {
             QCOMPARE(f.field(name)->text(), QString());
         }
@@ -298,6 +304,9 @@ private Q_SLOTS:
             texts << text;
         }
         QCOMPARE(texts, told);
+        // The clock running again takes the warning away.
+        f.find<QCheckBox>("real_time_check")->setChecked(true);
+        QCOMPARE(f.dialogs.status_line, QString());
     }
 
     void the_map_window_follows_the_log_beside_the_entry() {

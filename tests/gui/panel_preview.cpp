@@ -27,6 +27,7 @@ public:
     void notice(const QString& text, vardex::gui::NoticeKind /*kind*/) override {
         std::fprintf(stderr, "notice: %s\n", qPrintable(text));
     }
+    void withdraw_notice(const QString& /*text*/) override {}
 };
 
 vardex::ContestLog sample_log() {

@@ -1,6 +1,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -63,6 +65,7 @@ private Q_SLOTS:
     void confirm_shows_the_confirmation_dialog();
     void choose_file_shows_the_file_dialog();
     void message_shows_a_box_with_ok_only();
+    void a_withdrawn_notice_goes_only_while_it_is_shown();
 };
 
 void QtOperatorDialogsTest::confirm_shows_the_confirmation_dialog() {
@@ -132,6 +135,27 @@ void QtOperatorDialogsTest::message_shows_a_box_with_ok_only() {
     QVERIFY(!driver.left_open());
     QCOMPARE(shown, QStringLiteral("Elmentve!"));
     QCOMPARE(buttons.size(), 1);
+}
+
+// A refusal withdrawn when its QSO is logged must not take away what was told since.
+void QtOperatorDialogsTest::a_withdrawn_notice_goes_only_while_it_is_shown() {
+    QtOperatorDialogs dialogs(QDir::tempPath());
+    QLabel line;
+    dialogs.set_status_line(&line);
+    const QString refusal = QStringLiteral("Nincs hívójel.");
+    const QString store = QStringLiteral("A munkamenet-tár nem írható.");
+
+    dialogs.notice(refusal, vardex::gui::NoticeKind::alert);
+    dialogs.withdraw_notice(refusal);
+    QCOMPARE(line.text(), QString());
+    QCOMPARE(line.styleSheet(), QString());
+
+    dialogs.notice(refusal, vardex::gui::NoticeKind::alert);
+    dialogs.notice(store, vardex::gui::NoticeKind::alert);
+    dialogs.withdraw_notice(refusal);
+    QCOMPARE(line.text(), store);
+    dialogs.withdraw_notice(QString());
+    QCOMPARE(line.text(), store);
 }
 
 QTEST_MAIN(QtOperatorDialogsTest)

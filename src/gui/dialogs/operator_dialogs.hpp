@@ -52,6 +52,9 @@ public:
     // happens while the operator types (a refused fast-path QSO, a lost device, a store that cannot
     // be written) without taking the next keys. An empty text clears the line.
     virtual void notice(const QString& text, NoticeKind kind) = 0;
+    // Clears the status line when it still shows `text`: a refusal or warning that no longer
+    // holds goes, anything told since stays.
+    virtual void withdraw_notice(const QString& text) = 0;
 };
 
 // Shows igen_nem with the question of `question_index` (the caller's own text for kOwnQuestion)

@@ -92,4 +92,10 @@ void QtOperatorDialogs::notice(const QString& text, NoticeKind kind) {
     }
 }
 
+void QtOperatorDialogs::withdraw_notice(const QString& text) {
+    if (!m_status_line.isNull() && !text.isEmpty() && m_status_line->text() == text) {
+        notice({}, NoticeKind::info);
+    }
+}
+
 } // namespace vardex::gui

@@ -27,6 +27,7 @@ public:
     void choose_file(FileDialogRequest& request) override;
     bool confirm_list(const QString& lead, const QStringList& items, const QString& question) override;
     void notice(const QString& text, NoticeKind kind) override;
+    void withdraw_notice(const QString& text) override;
 
 private:
     QString m_root_dir;

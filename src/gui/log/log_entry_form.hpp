@@ -126,6 +126,7 @@ private:
     void show_new();
     // The orange status-line warning while "Valós idő" is off and the QSO time lags the clock.
     void check_time_behind();
+    void withdraw_time_behind();
 
     OperatorDialogs& m_dialogs;
     OwnStationAccess m_station;
@@ -138,7 +139,7 @@ private:
     QString m_quiet_callsign;
     bool m_quiet_duplicate = false;
     QString m_now;
-    bool m_time_behind_told = false;
+    QString m_time_behind_told; // the warning on the status line while it holds
     QObject* m_locator_watcher = nullptr;
     QObject* m_callsign_watcher = nullptr;
 

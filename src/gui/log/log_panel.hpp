@@ -155,6 +155,7 @@ private:
     bool add_from_fields();
     // Enter and Esc: the cursor back in the callsign, the fields cleared as "Törlés" clears them.
     void clear_for_next_qso();
+    void withdraw_refusal();
     // Adds a composed line of another program; the row.
     int add_external_line(const std::string& line);
 
@@ -182,6 +183,7 @@ private:
     QPushButton* m_adif_load_cmd = nullptr;
     std::function<QString()> m_contest_name;
     QString m_log_file_path;
+    QString m_refusal_told; // the fast path's refusal on the status line, until the QSO goes
 };
 
 } // namespace vardex::gui

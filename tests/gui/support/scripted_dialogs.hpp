@@ -95,6 +95,12 @@ public:
         events << QStringLiteral("notice:") + text;
     }
 
+    void withdraw_notice(const QString& text) override {
+        if (!text.isEmpty() && status_line == text) {
+            status_line.clear();
+        }
+    }
+
     // What the operator was told: the events without the file requests.
     QStringList told() const {
         QStringList result;
