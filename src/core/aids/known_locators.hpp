@@ -19,8 +19,6 @@
 #include <stop_token>
 #include <string>
 #include <string_view>
-#include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 namespace vardex {
@@ -124,7 +122,7 @@ private:
     std::vector<std::string> m_bands{std::string()};
     // `complete`: the callsigns sorted, each ended by '\n', in one text; and those added since.
     std::string m_sorted;
-    std::unordered_set<std::string, TextHash, std::equal_to<>> m_recent;
+    TextSet m_recent;
     bool m_prepared = false;
 };
 

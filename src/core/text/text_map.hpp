@@ -1,12 +1,14 @@
 #pragma once
 
-// A hash map keyed by text that a std::string_view looks up without making a string first.
+// A hash map and a set keyed by text that a std::string_view looks up without making a string
+// first.
 
 #include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace vardex {
 
@@ -16,5 +18,6 @@ struct TextHash {
 };
 
 template <class Value> using TextMap = std::unordered_map<std::string, Value, TextHash, std::equal_to<>>;
+using TextSet = std::unordered_set<std::string, TextHash, std::equal_to<>>;
 
 } // namespace vardex

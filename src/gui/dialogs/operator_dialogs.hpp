@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
+
 namespace vardex::gui {
 
 // The file dialog's modes.
@@ -55,6 +57,21 @@ public:
     // Clears the status line when it still shows `text`: a refusal or warning that no longer
     // holds goes, anything told since stays.
     virtual void withdraw_notice(const QString& text) = 0;
+};
+
+// A status-line notice that stands while what it tells holds: told once, and withdrawn when it no
+// longer holds, leaving anything told since.
+class StandingNotice {
+public:
+    bool told() const { return !m_text.isEmpty(); }
+    void tell(OperatorDialogs& dialogs, const QString& text, NoticeKind kind) {
+        m_text = text;
+        dialogs.notice(text, kind);
+    }
+    void withdraw(OperatorDialogs& dialogs) { dialogs.withdraw_notice(std::exchange(m_text, {})); }
+
+private:
+    QString m_text;
 };
 
 // Shows igen_nem with the question of `question_index` (the caller's own text for kOwnQuestion)

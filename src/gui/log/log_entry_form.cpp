@@ -168,7 +168,7 @@ void LogEntryForm::build_fields() {
     }
     // Told once while the time lags; told again only after it caught up or the box was touched.
     connect(m_log_ido, &QLineEdit::textEdited, this, &LogEntryForm::check_time_behind);
-    connect(m_real_time_check, &QCheckBox::toggled, this, [this] { withdraw_time_behind(); });
+    connect(m_real_time_check, &QCheckBox::toggled, this, [this] { m_time_behind.withdraw(m_dialogs); });
     connect(m_kapott_QRA_text, &QLineEdit::textEdited, m_ismert_label, &QLabel::clear);
     m_callsign_watcher =
         new FocusLossWatcher(m_kapott_hivojel_text, [this] { kapott_hivojel_text_LostFocus(); });
@@ -469,21 +469,17 @@ void LogEntryForm::check_time_behind() {
     }
     const qint64 behind = time.secsTo(now);
     if (m_real_time_check->isChecked() || behind <= 10 * 60) {
-        withdraw_time_behind();
+        m_time_behind.withdraw(m_dialogs);
         return;
     }
-    if (!m_time_behind_told.isEmpty()) {
+    if (m_time_behind.told()) {
         return;
     }
-    m_time_behind_told =
+    m_time_behind.tell(
+        m_dialogs,
         QStringLiteral("A QSO ideje %1 perccel a pontos idő mögött jár, a Valós idő ki van kapcsolva.")
-            .arg(behind / 60);
-    m_dialogs.notice(m_time_behind_told, NoticeKind::warning);
-}
-
-void LogEntryForm::withdraw_time_behind() {
-    // Told once while it holds; gone from the line once the time is right or the clock runs.
-    m_dialogs.withdraw_notice(std::exchange(m_time_behind_told, {}));
+            .arg(behind / 60),
+        NoticeKind::warning);
 }
 
 void LogEntryForm::kapott_hivojel_text_LostFocus() {

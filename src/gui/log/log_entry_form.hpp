@@ -14,6 +14,7 @@
 #include "core/log/contest_log.hpp"
 #include "core/log/log_file.hpp"
 #include "core/log/log_line.hpp"
+#include "gui/dialogs/operator_dialogs.hpp"
 #include "gui/log/call_completion.hpp"
 
 class QCheckBox;
@@ -22,8 +23,6 @@ class QLabel;
 class QLineEdit;
 
 namespace vardex::gui {
-
-class OperatorDialogs;
 
 // How the log panel reaches the own-station fields of the main window, wired in one place.
 struct OwnStationAccess {
@@ -126,7 +125,6 @@ private:
     void show_new();
     // The orange status-line warning while "Valós idő" is off and the QSO time lags the clock.
     void check_time_behind();
-    void withdraw_time_behind();
 
     OperatorDialogs& m_dialogs;
     OwnStationAccess m_station;
@@ -139,7 +137,7 @@ private:
     QString m_quiet_callsign;
     bool m_quiet_duplicate = false;
     QString m_now;
-    QString m_time_behind_told; // the warning on the status line while it holds
+    StandingNotice m_time_behind;
     QObject* m_locator_watcher = nullptr;
     QObject* m_callsign_watcher = nullptr;
 

@@ -229,8 +229,8 @@ void LogPanel::log_from_keyboard(bool anyway) {
     }
     if (!anyway) {
         if (const std::optional<QString> refusal = m_form->fast_path_refusal()) {
-            m_refusal_told = *refusal + QStringLiteral(" Ctrl+Enter: rögzítés mégis.");
-            m_dialogs.notice(m_refusal_told, NoticeKind::alert);
+            m_refusal.tell(m_dialogs, *refusal + QStringLiteral(" Ctrl+Enter: rögzítés mégis."),
+                           NoticeKind::alert);
             return;
         }
     }
@@ -238,11 +238,6 @@ void LogPanel::log_from_keyboard(bool anyway) {
         return;
     }
     clear_for_next_qso();
-}
-
-void LogPanel::withdraw_refusal() {
-    // The QSO it refused is logged or cleared: the line must not go on saying it is wrong.
-    m_dialogs.withdraw_notice(std::exchange(m_refusal_told, {}));
 }
 
 void LogPanel::clear_for_next_qso() {
@@ -278,7 +273,7 @@ bool LogPanel::add_from_fields() {
     }
     log_changed_by_operator();
     m_form->kovetkezo_sorszam_rutin(contest_log());
-    withdraw_refusal();
+    m_refusal.withdraw(m_dialogs); // the line must not go on saying the QSO is wrong
     return true;
 }
 
@@ -339,7 +334,7 @@ void LogPanel::QSO_torol_cmd_Click() {
 }
 
 void LogPanel::torles_cmd_Click() {
-    withdraw_refusal();
+    m_refusal.withdraw(m_dialogs);
     m_form->abandon_edit();
     m_form->log_inic_rutin(contest_log());
 }

@@ -17,6 +17,7 @@
 #include "core/log/log_line.hpp"
 #include "core/session/entry_state.hpp"
 #include "gui/common/contest_state.hpp"
+#include "gui/dialogs/operator_dialogs.hpp"
 #include "gui/log/log_entry_form.hpp"
 #include "gui/log/log_list_model.hpp"
 
@@ -27,7 +28,6 @@ class QPushButton;
 namespace vardex::gui {
 
 class LogLineView;
-class OperatorDialogs;
 
 // Told of every change of the log before the handler that made it returns, positions as the log
 // list has them: the session store keeps each one on disk at once.
@@ -155,7 +155,6 @@ private:
     bool add_from_fields();
     // Enter and Esc: the cursor back in the callsign, the fields cleared as "Törlés" clears them.
     void clear_for_next_qso();
-    void withdraw_refusal();
     // Adds a composed line of another program; the row.
     int add_external_line(const std::string& line);
 
@@ -183,7 +182,7 @@ private:
     QPushButton* m_adif_load_cmd = nullptr;
     std::function<QString()> m_contest_name;
     QString m_log_file_path;
-    QString m_refusal_told; // the fast path's refusal on the status line, until the QSO goes
+    StandingNotice m_refusal; // the fast path's refusal, until its QSO is logged or cleared
 };
 
 } // namespace vardex::gui
