@@ -119,19 +119,28 @@ TEST(AtomicSaveKill, EveryFileIsWholeOldOrWholeNewAfterSigkill) {
 
     std::mt19937 random(20240611u);
     std::uniform_int_distribution<int> pause_us(0, longest_pause_us);
+    std::uniform_int_distribution<int> saves_before_pause(0, static_cast<int>(files.size()));
     int changed = 0;
+    int chosen_saves = 0;
     for (int kill = 0; kill < kKills; ++kill) {
-        // The pause starts once the child is about to save, not at fork: on a loaded machine
-        // starting the process alone may take longer than the longest pause.
+        // The pause starts once the child has completed a chosen number of saves (none: it is about
+        // to save), not at fork: on a loaded machine, or under a sanitizer, starting the process and
+        // its first save alone may take longer than the longest pause.
+        const int saves = saves_before_pause(random);
+        chosen_saves += saves;
         const vardex::testing::ReadyChild saver = vardex::testing::fork_when_ready([&](const auto& ready) {
             std::vector<int> next = current;
-            ready();
+            int done = 0;
             for (;;) {
                 for (std::size_t f = 0; f < files.size(); ++f) {
+                    if (done == saves) {
+                        ready();
+                    }
                     next[f] = 1 - next[f];
                     if (!vardex::save_file_atomic(folder / files[f].name, files[f].versions[next[f]]).ok) {
                         ::_exit(3);
                     }
+                    ++done;
                 }
             }
         });
@@ -176,8 +185,9 @@ TEST(AtomicSaveKill, EveryFileIsWholeOldOrWholeNewAfterSigkill) {
         EXPECT_NE(path.extension(), ".hdr") << name;
         EXPECT_NE(path.extension(), ".txt") << name;
     }
-    std::printf("%d kills (pauses up to %d us), %d file changes seen, %zu temporary files left behind\n",
-                kKills, longest_pause_us, changed, left.size());
+    std::printf("%d kills (pauses up to %d us after %d saves chosen in all), %d file changes seen, %zu "
+                "temporary files left behind\n",
+                kKills, longest_pause_us, chosen_saves, changed, left.size());
 
     for (std::size_t f = 0; f < files.size(); ++f) {
         const auto path = folder / files[f].name;
