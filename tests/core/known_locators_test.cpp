@@ -318,7 +318,7 @@ TEST(KnownLocators, SortedCompletionAnswersAsThePlainScan) {
     std::vector<StationClaim> claims;
     for (int i = 0; i < 3000; ++i) {
         std::string call;
-        const std::size_t length = 3 + rng() % 10;
+        const std::size_t length = 3 + rng() % 18; // past what an entry holds in itself, too
         for (std::size_t c = 0; c < length; ++c) {
             call += letters[rng() % letters.size()];
         }
@@ -332,6 +332,44 @@ TEST(KnownLocators, SortedCompletionAnswersAsThePlainScan) {
         EXPECT_EQ(sorted.complete(typed), plain.complete(typed)) << typed;
         EXPECT_EQ(sorted.complete(typed, 3), plain.complete(typed, 3)) << typed;
     }
+}
+
+// Callsigns longer than an entry holds in itself, and callsigns several sources claim, keep their
+// claims apart through removals and the reuse of what a removal freed.
+TEST(KnownLocators, LongCallsignsAndSharedCallsignsSurviveRemovalsAndReuse) {
+    const auto claim = [](const char* call, const char* locator, const char* stamp) {
+        return StationClaim{call, locator, stamp, "432 MHz", false};
+    };
+    const std::string long_a = "OE/HA5KDR/P/MM123"; // 17 characters
+    const std::string long_b = "DL/HA5KDR/AM/9999";
+    KnownLocators index;
+    index.replace_source("a", {claim(long_a.c_str(), "JN97MM", "2026-05-02/10:00:00"),
+                               claim("HA5KDR", "JN97MM", "2026-05-02/10:00:00")});
+    index.replace_source("b", {claim(long_a.c_str(), "JN97MM", "2026-06-02/10:00:00"),
+                               claim("HA5KDR", "JN97ML", "2026-06-02/10:00:00")});
+    index.replace_source("c", {claim("HA5KDR", "JN97MM", "2026-04-02/10:00:00")});
+    index.prepare_completion();
+    ASSERT_TRUE(index.find(long_a).has_value());
+    EXPECT_EQ(index.find(long_a)->logs, 2);
+    EXPECT_EQ(index.find("HA5KDR")->locator, "JN97MM");
+    EXPECT_EQ(index.find("HA5KDR")->logs, 2);
+    EXPECT_EQ(index.find("HA5KDR")->other_logs, 1);
+
+    // The first claim of HA5KDR goes with "a": the others stay, in their sources.
+    index.remove_source("a");
+    EXPECT_EQ(index.find(long_a)->logs, 1);
+    EXPECT_EQ(index.find("HA5KDR")->logs, 1);
+    EXPECT_EQ(index.find("HA5KDR")->worked_date, "2026-06-02");
+    index.remove_source("b");
+    EXPECT_FALSE(index.find(long_a).has_value());
+    EXPECT_EQ(index.find("HA5KDR")->worked_date, "2026-04-02");
+
+    // What the long callsign held is reused by another; the first is gone for good.
+    index.replace_source("d", {claim(long_b.c_str(), "KN22EE", "2026-07-02/10:00:00")});
+    EXPECT_FALSE(index.find(long_a).has_value());
+    EXPECT_EQ(index.find(long_b)->locator, "KN22EE");
+    EXPECT_EQ(index.complete("HA5KDR"), (std::vector<std::string>{"HA5KDR", long_b}));
+    EXPECT_EQ(index.size(), 2u);
 }
 
 } // namespace

@@ -56,7 +56,7 @@ std::size_t KnownLocators::slot_of(std::string_view callsign, std::size_t hash) 
         }
         if (slot.entry == kGone) {
             gone = std::min(gone, at);
-        } else if (slot.hash == tag && m_entries[slot.entry].callsign == callsign) {
+        } else if (slot.hash == tag && callsign_of(m_entries[slot.entry]) == callsign) {
             return at;
         }
     }
@@ -67,8 +67,8 @@ const KnownLocators::Entry* KnownLocators::entry_of(std::string_view callsign) c
         return nullptr;
     }
     const Slot& slot = m_slots[slot_of(callsign, std::hash<std::string_view>{}(callsign))];
-    return slot.entry < kGone && m_entries[slot.entry].callsign == callsign ? &m_entries[slot.entry]
-                                                                            : nullptr;
+    return slot.entry < kGone && callsign_of(m_entries[slot.entry]) == callsign ? &m_entries[slot.entry]
+                                                                                : nullptr;
 }
 
 void KnownLocators::grow(std::size_t callsigns) {
@@ -83,7 +83,7 @@ void KnownLocators::grow(std::size_t callsigns) {
         if (m_entries[i].empty()) {
             continue;
         }
-        const std::size_t hash = std::hash<std::string_view>{}(m_entries[i].callsign);
+        const std::size_t hash = std::hash<std::string_view>{}(callsign_of(m_entries[i]));
         std::size_t at = hash & mask;
         while (m_slots[at].entry != kEmpty) {
             at = (at + 1) & mask;
@@ -115,7 +115,7 @@ std::uint32_t KnownLocators::entry_for(std::string_view callsign, std::size_t ha
         index = static_cast<std::uint32_t>(m_entries.size());
         m_entries.emplace_back();
     }
-    m_entries[index].callsign = callsign;
+    set_callsign(m_entries[index], callsign);
     slot = Slot{index, static_cast<std::uint32_t>(static_cast<std::uint64_t>(hash) >> 32)};
     if (m_prepared) {
         if (!m_recent.contains(callsign)) {
@@ -137,7 +137,7 @@ std::optional<KnownLocator> KnownLocators::find(std::string_view callsign) const
     std::vector<Support> supports;
     const Claim* own = nullptr;
     const Claim* worked = nullptr;
-    at->each([&](const Claim& claim) {
+    each_claim(*at, [&](const Claim& claim) {
         const std::string_view locator(claim.locator, 6);
         auto support = std::find_if(supports.begin(), supports.end(),
                                     [&](const Support& s) { return s.locator == locator; });
@@ -204,23 +204,72 @@ std::uint16_t KnownLocators::band_id(std::string_view band) {
     return static_cast<std::uint16_t>(m_bands.size() - 1);
 }
 
-void KnownLocators::Entry::add(const Claim& claim) {
-    if (!has_first) {
-        first = claim;
-        has_first = true;
-    } else {
-        more.push_back(claim);
+std::string_view KnownLocators::callsign_of(const Entry& entry) const {
+    if (entry.call_size <= Entry::kInline) {
+        return {entry.call, entry.call_size};
     }
+    std::uint32_t at = 0;
+    std::memcpy(&at, entry.call, sizeof at);
+    return m_long_calls[at];
 }
 
-void KnownLocators::Entry::drop(std::uint32_t source) {
-    std::erase_if(more, [source](const Claim& claim) { return claim.source == source; });
-    if (has_first && first.source == source) {
-        has_first = !more.empty();
-        if (has_first) {
-            first = more.front();
+void KnownLocators::set_callsign(Entry& entry, std::string_view callsign) {
+    if (entry.call_size > Entry::kInline) {
+        std::uint32_t at = 0;
+        std::memcpy(&at, entry.call, sizeof at);
+        m_long_calls[at].clear();
+        m_long_free.push_back(at);
+    }
+    if (callsign.size() <= Entry::kInline) {
+        entry.call_size = static_cast<std::uint8_t>(callsign.size());
+        std::memcpy(entry.call, callsign.data(), callsign.size());
+        return;
+    }
+    std::uint32_t at = 0;
+    if (!m_long_free.empty()) {
+        at = m_long_free.back();
+        m_long_free.pop_back();
+        m_long_calls[at] = callsign;
+    } else {
+        at = static_cast<std::uint32_t>(m_long_calls.size());
+        m_long_calls.emplace_back(callsign);
+    }
+    entry.call_size = Entry::kInline + 1;
+    std::memcpy(entry.call, &at, sizeof at);
+}
+
+void KnownLocators::add_claim(Entry& entry, const Claim& claim) {
+    if (entry.empty()) {
+        entry.first = claim;
+        return;
+    }
+    if (entry.more == kNone) {
+        if (!m_more_free.empty()) {
+            entry.more = m_more_free.back();
+            m_more_free.pop_back();
+        } else {
+            entry.more = static_cast<std::uint32_t>(m_more.size());
+            m_more.emplace_back();
+        }
+    }
+    m_more[entry.more].push_back(claim);
+}
+
+void KnownLocators::drop_claims(Entry& entry, std::uint32_t source) {
+    if (entry.more != kNone) {
+        std::vector<Claim>& more = m_more[entry.more];
+        std::erase_if(more, [source](const Claim& claim) { return claim.source == source; });
+        if (entry.first.source == source && !more.empty()) {
+            entry.first = more.front();
             more.erase(more.begin());
         }
+        if (more.empty()) {
+            m_more_free.push_back(entry.more);
+            entry.more = kNone;
+        }
+    }
+    if (entry.first.source == source) {
+        entry.first.source = kNone;
     }
 }
 
@@ -228,11 +277,11 @@ void KnownLocators::drop_source(std::uint32_t id) {
     Source& source = m_sources[id];
     for (const std::uint32_t index : source.entries) {
         Entry& entry = m_entries[index];
-        entry.drop(id);
+        drop_claims(entry, id);
         if (entry.empty()) {
-            m_slots[slot_of(entry.callsign, std::hash<std::string_view>{}(entry.callsign))].entry = kGone;
-            entry.callsign.clear();
-            entry.more.clear();
+            const std::string_view callsign = callsign_of(entry);
+            m_slots[slot_of(callsign, std::hash<std::string_view>{}(callsign))].entry = kGone;
+            set_callsign(entry, {});
             m_free.push_back(index);
         }
     }
@@ -271,7 +320,15 @@ void KnownLocators::replace_claims(std::string_view name, const Claims& claims, 
     Source& source = m_sources[id];
     source.live = live;
     source.entries.reserve(claims.size());
-    const std::uint64_t replace = ++m_replaces;
+    if (++m_replaces == 0) {
+        // Four thousand million replacements later the count starts again: no entry may then
+        // look listed by an earlier one.
+        for (Entry& entry : m_entries) {
+            entry.listed = 0;
+        }
+        m_replaces = 1;
+    }
+    const std::uint32_t replace = m_replaces;
     // A large source is mostly callsigns met in random places of a large table: the slots of the
     // claims a few ahead, and then their entries, are asked for early, so their memory is on its way
     // when their turn comes.
@@ -306,7 +363,7 @@ void KnownLocators::replace_claims(std::string_view name, const Claims& claims, 
         kept.own = claim.own;
         kept.band = band_id(claim.band);
         kept.stamp = stamp_number(claim.stamp);
-        entry.add(kept);
+        add_claim(entry, kept);
         if (entry.listed != replace) {
             entry.listed = replace;
             source.entries.push_back(index);
@@ -330,20 +387,21 @@ void KnownLocators::prepare_completion() {
     // sorts several times faster than by comparing texts.
     struct Key {
         std::uint64_t head = 0;
-        std::string_view call;
+        std::uint32_t entry = 0;
+        std::uint32_t size = 0;
     };
-    std::vector<Key> calls;
+    std::vector<Key, LargeAllocator<Key>> calls;
     calls.reserve(size());
     std::size_t bytes = 0;
     std::array<std::array<std::size_t, 256>, 8> counts{}; // for each byte of the heads, its values
-    for (const Entry& entry : m_entries) {
-        if (entry.empty()) {
+    for (std::size_t i = 0; i < m_entries.size(); ++i) {
+        if (m_entries[i].empty()) {
             continue;
         }
-        const std::string_view callsign(entry.callsign);
-        Key key{0, callsign};
-        for (std::size_t i = 0; i < 8; ++i) {
-            key.head = key.head << 8 | (i < callsign.size() ? static_cast<unsigned char>(callsign[i]) : 0u);
+        const std::string_view callsign = callsign_of(m_entries[i]);
+        Key key{0, static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(callsign.size())};
+        for (std::size_t c = 0; c < 8; ++c) {
+            key.head = key.head << 8 | (c < callsign.size() ? static_cast<unsigned char>(callsign[c]) : 0u);
         }
         for (std::size_t b = 0; b < 8; ++b) {
             ++counts[b][key.head >> (8 * b) & 0xFF];
@@ -351,7 +409,7 @@ void KnownLocators::prepare_completion() {
         calls.push_back(key);
         bytes += callsign.size() + 1;
     }
-    std::vector<Key> spare(calls.size());
+    std::vector<Key, LargeAllocator<Key>> spare(calls.size());
     for (std::size_t b = 0; b < 8; ++b) {
         if (std::find(counts[b].begin(), counts[b].end(), calls.size()) != counts[b].end()) {
             continue; // every key has the same byte here
@@ -369,14 +427,26 @@ void KnownLocators::prepare_completion() {
         const auto end =
             std::find_if(run, calls.end(), [&](const Key& key) { return key.head != run->head; });
         if (end - run > 1) {
-            std::sort(run, end, [](const Key& x, const Key& y) { return x.call < y.call; });
+            std::sort(run, end, [&](const Key& x, const Key& y) {
+                return callsign_of(m_entries[x.entry]) < callsign_of(m_entries[y.entry]);
+            });
         }
         run = end;
     }
     m_sorted.clear();
     m_sorted.reserve(bytes);
     for (const auto& key : calls) {
-        m_sorted.append(key.call).push_back('\n');
+        // A callsign of up to eight characters is its head: the entry is not looked up.
+        if (key.size > 8) {
+            m_sorted.append(callsign_of(m_entries[key.entry]));
+        } else {
+            char call[8];
+            for (std::uint32_t c = 0; c < key.size; ++c) {
+                call[c] = static_cast<char>(key.head >> (56 - 8 * c) & 0xFF);
+            }
+            m_sorted.append(call, key.size);
+        }
+        m_sorted.push_back('\n');
     }
     m_recent.clear();
     m_prepared = true;
@@ -397,8 +467,8 @@ std::vector<std::string> KnownLocators::complete(std::string_view typed, std::si
     };
     if (!m_prepared) {
         for (const Entry& entry : m_entries) {
-            if (!entry.empty() && entry.callsign.find(key) != std::string::npos) {
-                offer(entry.callsign);
+            if (!entry.empty() && callsign_of(entry).find(key) != std::string::npos) {
+                offer(callsign_of(entry));
             }
         }
     } else {

@@ -8,6 +8,7 @@
 // QSO replaces what its source said. Building reads many files, so it is a pure function from a
 // list of paths to a value: the program runs it on a worker thread at start.
 
+#include "core/aids/large_allocator.hpp"
 #include "core/aids/station_claims.hpp"
 #include "core/text/text_map.hpp"
 
@@ -64,31 +65,25 @@ public:
     void prepare_completion();
 
 private:
+    static constexpr std::uint32_t kNone = 0xFFFFFFFF;
     struct Claim {
-        std::uint32_t source = 0;
+        std::uint32_t source = kNone; // kNone: no claim
         char locator[6] = {};
         bool own = false;
         std::uint16_t band = 0;
         std::uint64_t stamp = 0; // yyyymmddhhmmss
     };
-    // Most callsigns have one claim: it is kept in the entry, the others beside it.
+    // An archive holds about a million callsigns, so an entry is kept small: a callsign of up to
+    // 15 characters in the entry itself (a longer one in `m_long_calls`, the entry holding its
+    // number), the first claim in the entry, any others in `m_more`.
     struct Entry {
-        std::string callsign;
-        std::uint64_t listed = 0; // the last `replace_claims` that listed it in its source
+        static constexpr std::size_t kInline = 15;
+        std::uint8_t call_size = 0; // more than kInline: the callsign is in `m_long_calls`
+        char call[kInline] = {};
         Claim first;
-        bool has_first = false;
-        std::vector<Claim> more;
-        bool empty() const { return !has_first; }
-        void add(const Claim& claim);
-        void drop(std::uint32_t source);
-        template <class F> void each(F&& visit) const {
-            if (has_first) {
-                visit(first);
-                for (const Claim& claim : more) {
-                    visit(claim);
-                }
-            }
-        }
+        std::uint32_t listed = 0;   // the last `replace_claims` that listed it in its source
+        std::uint32_t more = kNone; // its claims after the first in `m_more`; kNone when none
+        bool empty() const { return first.source == kNone; }
     };
     struct Source {
         std::string name;
@@ -101,6 +96,21 @@ private:
     std::size_t slot_of(std::string_view callsign, std::size_t hash) const;
     const Entry* entry_of(std::string_view callsign) const;
     std::uint32_t entry_for(std::string_view callsign, std::size_t hash);
+    std::string_view callsign_of(const Entry& entry) const;
+    void set_callsign(Entry& entry, std::string_view callsign);
+    void add_claim(Entry& entry, const Claim& claim);
+    // Drops the claims of `source`; an entry left with none is freed.
+    void drop_claims(Entry& entry, std::uint32_t source);
+    template <class F> void each_claim(const Entry& entry, F&& visit) const {
+        if (!entry.empty()) {
+            visit(entry.first);
+            if (entry.more != kNone) {
+                for (const Claim& claim : m_more[entry.more]) {
+                    visit(claim);
+                }
+            }
+        }
+    }
     void grow(std::size_t callsigns);
     void drop_source(std::uint32_t id);
 
@@ -112,16 +122,21 @@ private:
     };
     static constexpr std::uint32_t kEmpty = 0xFFFFFFFF;
     static constexpr std::uint32_t kGone = 0xFFFFFFFE;
-    std::vector<Entry> m_entries; // a removed one is kept empty, on `m_free`, until reused
+    // A removed entry is kept empty, on `m_free`, until reused.
+    std::vector<Entry, LargeAllocator<Entry>> m_entries;
     std::vector<std::uint32_t> m_free;
-    std::vector<Slot> m_slots;
+    std::vector<std::string> m_long_calls; // an unused one is empty and on `m_long_free`
+    std::vector<std::uint32_t> m_long_free;
+    std::vector<std::vector<Claim>> m_more; // an unused one is empty and on `m_more_free`
+    std::vector<std::uint32_t> m_more_free;
+    std::vector<Slot, LargeAllocator<Slot>> m_slots;
     std::size_t m_used_slots = 0; // taken or gone
-    std::uint64_t m_replaces = 0;
+    std::uint32_t m_replaces = 0;
     std::vector<Source> m_sources; // a removed source keeps its slot, empty, until reused
     TextMap<std::uint32_t> m_source_ids;
     std::vector<std::string> m_bands{std::string()};
     // `complete`: the callsigns sorted, each ended by '\n', in one text; and those added since.
-    std::string m_sorted;
+    std::basic_string<char, std::char_traits<char>, LargeAllocator<char>> m_sorted;
     TextSet m_recent;
     bool m_prepared = false;
 };
