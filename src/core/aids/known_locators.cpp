@@ -222,7 +222,7 @@ void KnownLocators::set_callsign(Entry& entry, std::string_view callsign) {
     }
     if (callsign.size() <= Entry::kInline) {
         entry.call_size = static_cast<std::uint8_t>(callsign.size());
-        std::memcpy(entry.call, callsign.data(), callsign.size());
+        std::copy(callsign.begin(), callsign.end(), entry.call);
         return;
     }
     std::uint32_t at = 0;
