@@ -119,6 +119,40 @@ TEST(KnownLocators, EveryWayOfWritingALogIsRead) {
     EXPECT_FALSE(portable.find("OE3ABC").has_value());
 }
 
+// The cache keeps what a read gave, and gives it back unchanged: a text too long to be a band or a
+// callsign is no band, or no claim, already when read.
+TEST(KnownLocators, WhatIsReadComesBackFromTheCacheUnchanged) {
+    const std::string junk(300, 'x');
+    std::string junk_band = edi_file({kRecord});
+    junk_band.replace(junk_band.find("432 MHz"), 7, junk);
+    const std::string longest(32, 'A');
+    const auto record = [](const std::string& call) {
+        return "260912;1405;" + call + ";1;59;001;59;001;;JN88NE;155;;N;N;";
+    };
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::size_t claims;
+        const char* band;
+    };
+    const std::vector<Case> cases = {
+        {"plain", edi_file({kRecord}), 2, "432 MHz"},
+        {"a band of 300 characters", junk_band, 2, ""},
+        {"the longest callsign", edi_file({record(longest)}), 2, "432 MHz"},
+        {"a callsign too long", edi_file({record(longest + "A")}), 1, "432 MHz"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto claims = read_station_claims(c.bytes);
+        ASSERT_TRUE(claims.has_value());
+        EXPECT_EQ(claims->size(), c.claims);
+        for (const auto& claim : *claims) {
+            EXPECT_EQ(claim.band, c.band);
+        }
+        EXPECT_EQ(decode_claims(encode_claims(*claims)), claims);
+    }
+}
+
 TEST(KnownLocators, TextIsTakenAsWindows1250WhateverItsEncoding) {
     struct Case {
         const char* name;
@@ -331,6 +365,22 @@ TEST(KnownLocators, SortedCompletionAnswersAsThePlainScan) {
     for (const char* typed : {"HAA", "AHAH", "HAHAHAH", "HAHAHAHA", "HAHAHAHAH", "AAAAAAAA", "HHHHHHHHA"}) {
         EXPECT_EQ(sorted.complete(typed), plain.complete(typed)) << typed;
         EXPECT_EQ(sorted.complete(typed, 3), plain.complete(typed, 3)) << typed;
+    }
+}
+
+// The index looks callsigns up a few ahead of the one it adds; the first source of an empty index
+// (the log being kept with no archive) must find every one of them all the same.
+TEST(KnownLocators, EveryCallsignOfTheFirstSourceIsFound) {
+    std::vector<StationClaim> claims;
+    for (int i = 0; i < 20; ++i) { // more than are looked up ahead, fewer than make the table grow again
+        claims.push_back(
+            StationClaim{"HA" + std::to_string(i) + "X", "JN97MM", "2026-09-12/14:05:00", "", false});
+    }
+    KnownLocators index;
+    index.replace_source("live", claims, true);
+    EXPECT_EQ(index.size(), claims.size());
+    for (const auto& claim : claims) {
+        EXPECT_TRUE(index.find(claim.callsign).has_value()) << claim.callsign;
     }
 }
 

@@ -341,10 +341,12 @@ void KnownLocators::replace_claims(std::string_view name, const Claims& claims, 
     for (std::size_t i = 0; i < claims.size(); ++i) {
         const auto& claim = claims[i];
         const std::size_t hash = hashes[i % kAhead];
+        if (i + kAhead < claims.size()) {
+            hashes[i % kAhead] = hash_of(i + kAhead);
+        }
         if (!m_slots.empty()) {
             const std::size_t mask = m_slots.size() - 1;
             if (i + kAhead < claims.size()) {
-                hashes[i % kAhead] = hash_of(i + kAhead);
                 __builtin_prefetch(&m_slots[hashes[i % kAhead] & mask]);
             }
             if (i + kAhead / 2 < claims.size()) {
