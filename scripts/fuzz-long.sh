@@ -8,4 +8,4 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-3600}
 shift $(( $# > 0 ? 1 : 0 ))
-exec bash scripts/fuzz.sh "$seconds" "$PWD/fuzz/corpus-work" "$@"
+exec env -u VARDEX_FUZZ_RUNS bash scripts/fuzz.sh "$seconds" "$PWD/fuzz/corpus-work" "$@"

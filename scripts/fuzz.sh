@@ -6,6 +6,9 @@
 #
 #   scripts/fuzz.sh [SECONDS_PER_TARGET] [CORPUS_ROOT] [TARGET...]
 #
+# With VARDEX_FUZZ_RUNS=N each target instead runs exactly N inputs from a fixed seed, however fast
+# the machine is: the same commit always gets the same verdict (scripts/test.sh runs it so).
+#
 # Without CORPUS_ROOT the corpora live in a temporary folder that is removed afterwards, so
 # nothing is written into the source tree. With it, each target's corpus grows in
 # CORPUS_ROOT/<target>/ across runs (scripts/fuzz-long.sh).
@@ -40,13 +43,14 @@ seed_files() {
     result_file) pattern='*.txt' ;;
     dxcc_list) pattern='dxcc*.txt' ;;
     country_import) pattern='*.csv' ;;
-    edi_check) pattern='*.edi' ;;
+    edi_check | station_claims) pattern='*.edi' ;;
     *) return 0 ;;
   esac
   find tests/data data -type f -name "$pattern" 2>/dev/null || true
   case "$1" in
     dxcc_list) ls build/*/src/cli/dxcc_list.txt 2>/dev/null | head -n 1 || true ;;
     country_import) ls /usr/share/hamradio-files/cty.csv 2>/dev/null || true ;;
+    station_claims) find tests/data -type f -name '*.log' 2>/dev/null || true ;;
   esac
 }
 
@@ -91,13 +95,19 @@ for target in "${targets[@]}"; do
     add_seed "$f" "$corpus"
   done < <(seed_files "$target")
 
-  echo "== fuzz $target (${seconds}s, $(ls "$corpus" | wc -l) seed files)"
+  if [ -n "${VARDEX_FUZZ_RUNS:-}" ]; then
+    bound=(-seed=1 -runs="$VARDEX_FUZZ_RUNS")
+    echo "== fuzz $target (${VARDEX_FUZZ_RUNS} inputs from seed 1, $(ls "$corpus" | wc -l) seed files)"
+  else
+    bound=(-max_total_time="$seconds")
+    echo "== fuzz $target (${seconds}s, $(ls "$corpus" | wc -l) seed files)"
+  fi
   log="$work/$target.log"
   # Every input runs in well under a second; the time limit per input is generous because a
   # busy machine can stall one run for several seconds, and only a real hang should count.
   set +e
   (cd "$work" && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-    "$root/$exe" -max_total_time="$seconds" -timeout=60 -rss_limit_mb=2048 -print_final_stats=1 \
+    "$root/$exe" "${bound[@]}" -timeout=60 -rss_limit_mb=2048 -print_final_stats=1 \
       -artifact_prefix="$findings/$target-" "$corpus" >"$log" 2>&1)
   status=$?
   set -e
@@ -117,5 +127,9 @@ for target in "${targets[@]}"; do
   summary+=("$(printf '%-16s %12s runs  %6s corpus files' "$target" "$runs" "$(ls "$corpus" | wc -l)")")
 done
 
-echo "== fuzz summary (${seconds}s per target)"
+if [ -n "${VARDEX_FUZZ_RUNS:-}" ]; then
+  echo "== fuzz summary (${VARDEX_FUZZ_RUNS} inputs per target from seed 1)"
+else
+  echo "== fuzz summary (${seconds}s per target)"
+fi
 printf '%s\n' "${summary[@]}"

@@ -169,6 +169,8 @@ bool starts_with_ignoring_case(std::string_view text, std::string_view start) {
 }
 
 constexpr std::size_t kLongestCallsign = 32;
+// "432 MHz", "10 GHz": a longer text is no band (the claim stays, without one).
+constexpr std::size_t kLongestBand = 32;
 
 // Keeps one claim per callsign, locator and kind: the newest, the later one of equal stamps.
 class ClaimSet {
@@ -183,6 +185,9 @@ public:
         std::string square = to_upper(locator.substr(0, 6));
         if (!convertalas(square)) {
             return;
+        }
+        if (band.size() > kLongestBand) {
+            band = {};
         }
         auto [at, fresh] = m_claims.try_emplace(std::make_tuple(std::move(key), std::move(square), own));
         if (fresh || stamp >= at->second.stamp) {
