@@ -7,7 +7,9 @@
 #   scripts/fuzz.sh [SECONDS_PER_TARGET] [CORPUS_ROOT] [TARGET...]
 #
 # With VARDEX_FUZZ_RUNS=N each target instead runs exactly N inputs from a fixed seed, however fast
-# the machine is: the same commit always gets the same verdict (scripts/test.sh runs it so).
+# the machine is, without address randomization (compared pointers steer the mutations) and without
+# rereading its corpus on a timer: the same commit always gets the same verdict (scripts/test.sh
+# runs it so).
 #
 # Without CORPUS_ROOT the corpora live in a temporary folder that is removed afterwards, so
 # nothing is written into the source tree. With it, each target's corpus grows in
@@ -95,8 +97,12 @@ for target in "${targets[@]}"; do
     add_seed "$f" "$corpus"
   done < <(seed_files "$target")
 
+  run=()
   if [ -n "${VARDEX_FUZZ_RUNS:-}" ]; then
-    bound=(-seed=1 -runs="$VARDEX_FUZZ_RUNS")
+    if setarch "$(uname -m)" -R true 2>/dev/null; then
+      run=(setarch "$(uname -m)" -R)
+    fi
+    bound=(-seed=1 -runs="$VARDEX_FUZZ_RUNS" -reload=0)
     echo "== fuzz $target (${VARDEX_FUZZ_RUNS} inputs from seed 1, $(ls "$corpus" | wc -l) seed files)"
   else
     bound=(-max_total_time="$seconds")
@@ -107,7 +113,7 @@ for target in "${targets[@]}"; do
   # busy machine can stall one run for several seconds, and only a real hang should count.
   set +e
   (cd "$work" && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-    "$root/$exe" "${bound[@]}" -timeout=60 -rss_limit_mb=2048 -print_final_stats=1 \
+    "${run[@]}" "$root/$exe" "${bound[@]}" -timeout=60 -rss_limit_mb=2048 -print_final_stats=1 \
       -artifact_prefix="$findings/$target-" "$corpus" >"$log" 2>&1)
   status=$?
   set -e

@@ -3,8 +3,9 @@
 # formatting, the test suites, the Debian package of that build unpacked and run in a scratch
 # folder, the same suites under the address+undefined sanitizers, the threaded ones under the
 # thread sanitizer (scripts/tsan.sh), and a
-# bounded fuzzing run of every reader of outside bytes (30 s per target; VARDEX_FUZZ_SECONDS
-# changes it, scripts/fuzz-long.sh is the long run).
+# bounded fuzzing run of every reader of outside bytes: 50,000 inputs per target from a fixed seed,
+# so a commit always gets the same verdict (VARDEX_FUZZ_RUNS changes the number;
+# scripts/fuzz-long.sh is the long, random run).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -34,4 +35,4 @@ echo "== build and test (thread sanitizer: core, CLI, station and the station wi
 bash scripts/tsan.sh
 
 echo "== fuzz (libFuzzer, address+undefined sanitizers)"
-bash scripts/fuzz.sh "${VARDEX_FUZZ_SECONDS:-30}"
+VARDEX_FUZZ_RUNS="${VARDEX_FUZZ_RUNS:-50000}" bash scripts/fuzz.sh
