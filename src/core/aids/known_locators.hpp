@@ -99,7 +99,7 @@ private:
     std::string_view callsign_of(const Entry& entry) const;
     void set_callsign(Entry& entry, std::string_view callsign);
     void add_claim(Entry& entry, const Claim& claim);
-    // Drops the claims of `source`; an entry left with none is freed.
+    // Drops the claims of `source`; an entry left with none is empty (its caller frees it).
     void drop_claims(Entry& entry, std::uint32_t source);
     template <class F> void each_claim(const Entry& entry, F&& visit) const {
         if (!entry.empty()) {
