@@ -43,6 +43,17 @@ struct Support {
     }
 };
 
+// The number of an unused element of `pool` (from `unused`, or a new one at its end).
+template <class Pool> std::uint32_t take_unused(Pool& pool, std::vector<std::uint32_t>& unused) {
+    if (!unused.empty()) {
+        const std::uint32_t at = unused.back();
+        unused.pop_back();
+        return at;
+    }
+    pool.emplace_back();
+    return static_cast<std::uint32_t>(pool.size() - 1);
+}
+
 } // namespace
 
 std::size_t KnownLocators::slot_of(std::string_view callsign, std::size_t hash) const {
@@ -107,14 +118,7 @@ std::uint32_t KnownLocators::entry_for(std::string_view callsign, std::size_t ha
     if (slot.entry == kEmpty) {
         ++m_used_slots;
     }
-    std::uint32_t index = 0;
-    if (!m_free.empty()) {
-        index = m_free.back();
-        m_free.pop_back();
-    } else {
-        index = static_cast<std::uint32_t>(m_entries.size());
-        m_entries.emplace_back();
-    }
+    const std::uint32_t index = take_unused(m_entries, m_free);
     set_callsign(m_entries[index], callsign);
     slot = Slot{index, static_cast<std::uint32_t>(static_cast<std::uint64_t>(hash) >> 32)};
     if (m_prepared) {
@@ -204,19 +208,23 @@ std::uint16_t KnownLocators::band_id(std::string_view band) {
     return static_cast<std::uint16_t>(m_bands.size() - 1);
 }
 
+// The number in `m_long_calls` of an entry whose callsign is kept there.
+std::uint32_t KnownLocators::long_call_of(const Entry& entry) {
+    std::uint32_t at = 0;
+    std::memcpy(&at, entry.call, sizeof at);
+    return at;
+}
+
 std::string_view KnownLocators::callsign_of(const Entry& entry) const {
     if (entry.call_size <= Entry::kInline) {
         return {entry.call, entry.call_size};
     }
-    std::uint32_t at = 0;
-    std::memcpy(&at, entry.call, sizeof at);
-    return m_long_calls[at];
+    return m_long_calls[long_call_of(entry)];
 }
 
 void KnownLocators::set_callsign(Entry& entry, std::string_view callsign) {
     if (entry.call_size > Entry::kInline) {
-        std::uint32_t at = 0;
-        std::memcpy(&at, entry.call, sizeof at);
+        const std::uint32_t at = long_call_of(entry);
         m_long_calls[at].clear();
         m_long_free.push_back(at);
     }
@@ -225,15 +233,8 @@ void KnownLocators::set_callsign(Entry& entry, std::string_view callsign) {
         std::copy(callsign.begin(), callsign.end(), entry.call);
         return;
     }
-    std::uint32_t at = 0;
-    if (!m_long_free.empty()) {
-        at = m_long_free.back();
-        m_long_free.pop_back();
-        m_long_calls[at] = callsign;
-    } else {
-        at = static_cast<std::uint32_t>(m_long_calls.size());
-        m_long_calls.emplace_back(callsign);
-    }
+    const std::uint32_t at = take_unused(m_long_calls, m_long_free);
+    m_long_calls[at] = callsign;
     entry.call_size = Entry::kInline + 1;
     std::memcpy(entry.call, &at, sizeof at);
 }
@@ -244,13 +245,7 @@ void KnownLocators::add_claim(Entry& entry, const Claim& claim) {
         return;
     }
     if (entry.more == kNone) {
-        if (!m_more_free.empty()) {
-            entry.more = m_more_free.back();
-            m_more_free.pop_back();
-        } else {
-            entry.more = static_cast<std::uint32_t>(m_more.size());
-            m_more.emplace_back();
-        }
+        entry.more = take_unused(m_more, m_more_free);
     }
     m_more[entry.more].push_back(claim);
 }
@@ -342,7 +337,7 @@ void KnownLocators::replace_claims(std::string_view name, const Claims& claims, 
         const auto& claim = claims[i];
         const std::size_t hash = hashes[i % kAhead];
         if (i + kAhead < claims.size()) {
-            hashes[i % kAhead] = hash_of(i + kAhead);
+            hashes[i % kAhead] = hash_of(i + kAhead); // whether or not the table exists yet
         }
         if (!m_slots.empty()) {
             const std::size_t mask = m_slots.size() - 1;

@@ -96,6 +96,7 @@ private:
     std::size_t slot_of(std::string_view callsign, std::size_t hash) const;
     const Entry* entry_of(std::string_view callsign) const;
     std::uint32_t entry_for(std::string_view callsign, std::size_t hash);
+    static std::uint32_t long_call_of(const Entry& entry);
     std::string_view callsign_of(const Entry& entry) const;
     void set_callsign(Entry& entry, std::string_view callsign);
     void add_claim(Entry& entry, const Claim& claim);
