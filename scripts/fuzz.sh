@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets (preset "fuzz": clang, address+undefined sanitizers) and runs each
-# one for a bounded time on its seed corpus: the files under fuzz/corpus/<target>/ plus the
+# Builds the libFuzzer targets (beside the suites of preset "asan": clang, address+undefined
+# sanitizers) and runs each one for a bounded time on its seed corpus: the files under fuzz/corpus/<target>/ plus the
 # matching sample files of the test data. Fails on the first finding (crash, sanitizer report,
 # failed check, leak, timeout); the input that caused it is kept and its path printed.
 #
@@ -21,8 +21,8 @@ seconds=${1:-30}
 corpus_root=${2:-}
 shift $(( $# > 2 ? 2 : $# ))
 
-cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz --target fuzz/all
+cmake --preset asan >/dev/null
+cmake --build --preset asan --target fuzz/all
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/vardex-fuzz.XXXXXX")
 findings="$work/findings"
@@ -77,13 +77,10 @@ else
   done
 fi
 
-summary=()
-for target in "${targets[@]}"; do
-  exe="build/fuzz/fuzz/${target}_fuzz"
-  if [ ! -x "$exe" ]; then
-    echo "no fuzz target $target" >&2
-    exit 1
-  fi
+# Runs one target; its summary line goes to $work/<target>.summary, its output to <target>.log.
+run_target() {
+  local target=$1 exe corpus log status runs
+  exe="build/asan/fuzz/${target}_fuzz"
   if [ -n "$corpus_root" ]; then
     corpus="$corpus_root/$target"
   else
@@ -97,7 +94,7 @@ for target in "${targets[@]}"; do
     add_seed "$f" "$corpus"
   done < <(seed_files "$target")
 
-  run=()
+  local run=() bound=()
   if [ -n "${VARDEX_FUZZ_RUNS:-}" ]; then
     if setarch "$(uname -m)" -R true 2>/dev/null; then
       run=(setarch "$(uname -m)" -R)
@@ -119,18 +116,56 @@ for target in "${targets[@]}"; do
   set -e
   runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || echo 0)
   if [ "$status" -ne 0 ]; then
-    keep_work=1
-    tail -n 60 "$log"
-    # The input itself, so a finding on another machine can be replayed from this output alone.
-    for artifact in "$findings"/*; do
-      [ -f "$artifact" ] || continue
-      echo "== input $(basename "$artifact") ($(stat -c %s "$artifact") bytes, base64, first 8 KiB)"
-      head -c 8192 "$artifact" | base64
-    done
-    echo "FUZZ FINDING in $target (exit $status): see $findings and $log" >&2
+    echo "$status" >"$work/$target.failed"
+    return 0
+  fi
+  printf '%-16s %12s runs  %6s corpus files\n' "$target" "$runs" "$(ls "$corpus" | wc -l)" \
+    >"$work/$target.summary"
+}
+
+for target in "${targets[@]}"; do
+  if [ ! -x "build/asan/fuzz/${target}_fuzz" ]; then
+    echo "no fuzz target $target" >&2
     exit 1
   fi
-  summary+=("$(printf '%-16s %12s runs  %6s corpus files' "$target" "$runs" "$(ls "$corpus" | wc -l)")")
+done
+# The targets are independent, each with its own seed and corpus: they run side by side, one per
+# core, which changes no verdict.
+jobs=${VARDEX_FUZZ_JOBS:-$(nproc)}
+running=0
+for target in "${targets[@]}"; do
+  run_target "$target" &
+  running=$((running + 1))
+  if [ "$running" -ge "$jobs" ]; then
+    wait -n || true
+    running=$((running - 1))
+  fi
+done
+wait
+
+failed=0
+for target in "${targets[@]}"; do
+  [ -f "$work/$target.failed" ] || continue
+  failed=1
+  keep_work=1
+  tail -n 60 "$work/$target.log"
+  # The input itself, so a finding on another machine can be replayed from this output alone.
+  for artifact in "$findings/$target-"*; do
+    [ -f "$artifact" ] || continue
+    echo "== input $(basename "$artifact") ($(stat -c %s "$artifact") bytes, base64, first 8 KiB)"
+    head -c 8192 "$artifact" | base64
+  done
+  echo "FUZZ FINDING in $target (exit $(cat "$work/$target.failed")): see $findings and $work/$target.log" >&2
+done
+[ "$failed" -eq 0 ] || exit 1
+summary=()
+for target in "${targets[@]}"; do
+  if [ ! -f "$work/$target.summary" ]; then
+    echo "the fuzz run of $target stopped before it ran: see $work/$target.log" >&2
+    keep_work=1
+    exit 1
+  fi
+  summary+=("$(cat "$work/$target.summary")")
 done
 
 if [ -n "${VARDEX_FUZZ_RUNS:-}" ]; then

@@ -1,38 +1,51 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything with warnings as errors and runs every check:
-# formatting, the test suites, the Debian package of that build unpacked and run in a scratch
-# folder, the same suites under the address+undefined sanitizers, the threaded ones under the
-# thread sanitizer (scripts/tsan.sh), and a
-# bounded fuzzing run of every reader of outside bytes: 50,000 inputs per target from a fixed seed,
-# so a commit always gets the same verdict (VARDEX_FUZZ_RUNS changes the number;
-# scripts/fuzz-long.sh is the long, random run).
+# Installs what is missing, builds everything with warnings as errors and runs every check, each
+# stage timed:
+#   format   clang-format over the tree
+#   package  the shipped build: scripts/package.sh (release, Debian's build flags, lintian, the
+#            package unpacked and run in a scratch folder)
+#   asan     every suite once, under the address+undefined sanitizers (clang); the fuzz targets
+#            are built in the same tree
+#   fuzz     a bounded run of every reader of outside bytes: 50,000 inputs per target from a fixed
+#            seed, so a commit always gets the same verdict (VARDEX_FUZZ_RUNS changes the number;
+#            scripts/fuzz-long.sh is the long, random run)
+#   tsan     the code that starts threads and its suites under ThreadSanitizer (scripts/tsan.sh)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh
 
-echo "== clang-format"
-bash scripts/check-format.sh
+times=()
+stage() {
+  local name=$1 start
+  shift
+  echo "== $name"
+  start=$(date +%s)
+  "$@"
+  times+=("$(printf '%-8s %5d s' "$name" "$(($(date +%s) - start))")")
+  echo "-- $name took $(($(date +%s) - start)) s"
+}
+total_start=$(date +%s)
 
-echo "== build and test (default preset)"
-cmake --preset default >/dev/null
-cmake --build --preset default
-QT_QPA_PLATFORM=offscreen ctest --preset default -j2
+# The test runner's parallelism: the suites wait on sockets, daemons and timers much of the time.
+jobs=$(nproc)
+[ "$jobs" -gt 8 ] && jobs=8
+[ "$jobs" -lt 2 ] && jobs=2
 
-echo "== Debian package of the default build, unpacked and run (scripts/package.sh: the release one)"
-rm -f build/default/vardex_*.deb
-(cd build/default && cpack -G DEB >/dev/null)
-bash scripts/check-package.sh build/default/vardex_*_amd64.deb
+run_asan() {
+  cmake --preset asan >/dev/null
+  cmake --build --preset asan
+  # Hamlib leaks a little inside its own library; only that library is suppressed.
+  QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    LSAN_OPTIONS="suppressions=$PWD/tests/lsan_hamlib.supp" \
+    ctest --preset asan -j"$jobs"
+}
 
-echo "== build and test (address+undefined sanitizers)"
-cmake --preset asan >/dev/null
-cmake --build --preset asan
-# Hamlib leaks a little inside its own library; only that library is suppressed.
-QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  LSAN_OPTIONS="suppressions=$PWD/tests/lsan_hamlib.supp" \
-  ctest --preset asan -j2
+stage deps bash scripts/install-deps.sh
+stage format bash scripts/check-format.sh
+stage package bash scripts/package.sh
+stage asan run_asan
+stage fuzz env VARDEX_FUZZ_RUNS="${VARDEX_FUZZ_RUNS:-50000}" bash scripts/fuzz.sh
+stage tsan bash scripts/tsan.sh
 
-echo "== build and test (thread sanitizer: core, CLI, station and the station window)"
-bash scripts/tsan.sh
-
-echo "== fuzz (libFuzzer, address+undefined sanitizers)"
-VARDEX_FUZZ_RUNS="${VARDEX_FUZZ_RUNS:-50000}" bash scripts/fuzz.sh
+echo "== stage times"
+printf '%s\n' "${times[@]}"
+printf '%-8s %5d s\n' total "$(($(date +%s) - total_start))"

@@ -1,20 +1,24 @@
 #!/usr/bin/env bash
-# Builds and runs under ThreadSanitizer what it can run cleanly: every core, CLI and station
-# suite and the station window test (the worker thread and the window). Only these targets are
-# built, so the stage stays short. Reports from inside Qt and Hamlib, which are not built with
-# the sanitizer, are suppressed by library name in tests/tsan.supp; any report from our code fails.
+# Builds and runs under ThreadSanitizer the code that starts threads and the suites that drive it:
+# the station worker (its own suite and the station window's), the known-station build beside the
+# window, the session keeper, and the suites whose tests start threads of their own. The suites of
+# single-threaded code are left out: the sanitizer would find nothing there that the address
+# sanitizer stage does not run. A new thread brings its suite into the list below.
+# Reports from inside Qt and Hamlib, which are not built with the sanitizer, are suppressed by
+# library name in tests/tsan.supp; any report from our code fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-tests=()
-for file in tests/core/*_test.cpp tests/cli/*_test.cpp tests/station/*_test.cpp tests/gui/station_test.cpp; do
-  name=$(basename "$file" .cpp)
-  # The distance grid scan is one thread of pure arithmetic and takes minutes under the sanitizer.
-  [ "$name" = locator_test ] && continue
-  tests+=("$name")
-done
+tests=(
+  station_worker_test  # the worker thread against the fake and the Hamlib dummy devices
+  station_test         # the worker and the window
+  known_stations_test  # the known-station build on its own thread
+  session_test         # the session keeper and the store beside the window
+  save_failure_test    # a save into a FIFO that a reader thread empties
+  file_valasztas_test  # the file dialog under watchdog and pipe-probe threads
+)
 cmake --preset tsan >/dev/null
 cmake --build --preset tsan --target vardex-cli vardex_dxcc_list "${tests[@]}"
 pattern="^($(IFS='|'; echo "${tests[*]}"))\$"
 QT_QPA_PLATFORM=offscreen \
   TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$PWD/tests/tsan.supp" \
-  ctest --preset tsan -j2 -R "$pattern"
+  ctest --preset tsan -j"$(nproc)" -R "$pattern"

@@ -146,6 +146,25 @@ private Q_SLOTS:
         QCOMPARE(f.dialogs.status_line, QString());
     }
 
+    // Two stations of one site: the second QSO's locator is the first one's, and the fields were
+    // cleared between them. Each QSO goes in with its own distance, never 0.
+    void a_qso_in_the_last_qsos_locator_gets_its_distance() {
+        FormFixture f;
+        ready(f);
+        type_qso(f, QStringLiteral("20110315120000"), QStringLiteral("OK1KKK"), QStringLiteral("JO70AA"));
+        press(f, "kapott_QRA_text", Qt::Key_Return);
+        type_qso(f, QStringLiteral("20110315120100"), QStringLiteral("OK1KKL"), QStringLiteral("JO70AA"));
+        press(f, "kapott_QRA_text", Qt::Key_Return);
+        type_qso(f, QStringLiteral("20110315120200"), QStringLiteral("OK1KKM"), QStringLiteral("JO70AA"));
+        press(f, "kapott_hivojel_text", Qt::Key_Return);
+
+        QCOMPARE(f.contest_log().size(), std::size_t{3});
+        for (int row = 0; row < 3; ++row) {
+            QCOMPARE(column(f, row, vardex::log_columns::distance), std::string("00459"));
+            QCOMPARE(column(f, row, vardex::log_columns::points), column(f, 0, vardex::log_columns::points));
+        }
+    }
+
     // After "QSO szerkesztés" the fields hold a logged QSO's serial: Enter would log it twice.
     void enter_refuses_a_serial_already_logged() {
         LogPanelFixture f;

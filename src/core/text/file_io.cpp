@@ -230,13 +230,16 @@ void take_over_mode(int fd, const std::filesystem::path& path) {
         return;
     }
     // Owner and group first: a change of owner may clear the set-id bits the mode then restores.
-    const bool same_owner = ::fchown(fd, old.st_uid, old.st_gid) == 0;
-    if (!same_owner) {
-        // Not allowed to give the file away: keep at least the group where we belong to it.
-        static_cast<void>(::fchown(fd, static_cast<uid_t>(-1), old.st_gid));
-    }
+    const bool kept_owner = ::fchown(fd, old.st_uid, old.st_gid) == 0;
+    // Not allowed to give the file away: keep at least the group where we belong to it.
+    const bool kept_group = kept_owner || ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) == 0;
     // Set-id and sticky bits only on a file that kept its owner: never a set-id file of ours.
-    ::fchmod(fd, old.st_mode & (same_owner ? 07777 : 0777));
+    mode_t mode = old.st_mode & (kept_owner ? 07777 : 0777);
+    if (!kept_group) {
+        // The group's bits were given to a group the file no longer has: not to ours instead.
+        mode &= ~static_cast<mode_t>(0070);
+    }
+    ::fchmod(fd, mode);
 }
 
 // The temporary file goes into the folder of `path`, the regular file that the save replaces.

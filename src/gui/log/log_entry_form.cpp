@@ -251,6 +251,9 @@ void LogEntryForm::log_inic_rutin(const ContestLog& log) {
     m_pontszam_text->setText(from_core(next.points));
     m_irany_text->clear();
     m_ismert_label->clear();
+    // The cleared distance belongs to no locator: the next QSO's is worked out whatever it is,
+    // the same locator as the last QSO's included.
+    m_distance_locator.clear();
 }
 
 void LogEntryForm::kovetkezo_sorszam_rutin(const ContestLog& log) {
