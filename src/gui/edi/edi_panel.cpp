@@ -87,6 +87,10 @@ QString hungarian_reason(vardex::EdiFindingCode code) {
         return QStringLiteral("a sor vége nem CR LF");
     case Code::non_ascii:
         return QStringLiteral("nem 7 bites ASCII karakter");
+    case Code::bad_report:
+        return QStringLiteral("nem RS(T) riport (59, 599, 59s); a dB riportot (-05) a kiértékelő elutasítja");
+    case Code::claim_disagrees:
+        return QStringLiteral("nem egyezik a QSO-sorokkal");
     }
     return QString::fromUtf8(vardex::finding_reason(code));
 }
