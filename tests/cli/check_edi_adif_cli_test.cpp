@@ -50,10 +50,21 @@ TEST_F(CheckEdiAdifCli, TheAsciiReportPassesTheCheckAndTheAccentedOneDoesNot) {
               "line 7: character outside 7-bit ASCII: \\xe9\n"); // the byte of "é", escaped
     EXPECT_TRUE(accented.err.empty());
 
+    // In its ASCII form the one finding left is the last QSO's received "5NN", written as 5.
     const CliRun ascii = run({"check-edi", path("ascii.edi")});
-    EXPECT_EQ(ascii.exit_code, 0) << ascii.out;
-    EXPECT_TRUE(ascii.out.empty());
-    EXPECT_NE(read_bytes(path("ascii.edi")).find("\r\nPAdr1=Kekesteto\r\n"), std::string::npos);
+    EXPECT_EQ(ascii.exit_code, 3) << ascii.out;
+    EXPECT_EQ(ascii.out, "line 49: received report: not an RS(T) report such as 59, 599 or 59s: 5\n");
+    const std::string ascii_bytes = read_bytes(path("ascii.edi"));
+    EXPECT_NE(ascii_bytes.find("\r\nPAdr1=Kekesteto\r\n"), std::string::npos);
+
+    // A claim changed by hand no longer agrees with the records.
+    std::string claimed = ascii_bytes;
+    claimed.replace(claimed.find("CQSOP=2276"), 10, "CQSOP=1");
+    write_bytes(path("claimed.edi"), claimed);
+    const CliRun disagreeing = run({"check-edi", path("claimed.edi")});
+    EXPECT_EQ(disagreeing.exit_code, 3);
+    EXPECT_EQ(disagreeing.out.substr(0, disagreeing.out.find('\n') + 1),
+              "line 29: CQSOP: disagrees with the QSO records: 1 (records: 2276)\n");
 
     const CliRun missing = run({"check-edi", path("missing.edi")});
     EXPECT_EQ(missing.exit_code, 1);

@@ -141,6 +141,68 @@ TEST(ClaimedResults, CountsSquaresEntitiesAndFlagsTheFirstQso) {
     EXPECT_EQ(sheet.tx_CWWLMul, "1");
 }
 
+// A log with two repeats of A1A, one of B1B, a line marked "D" and an empty callsign twice.
+std::vector<std::string> log_with_repeats() {
+    return {qso("A1A", "JN97KR", 100, 1),     qso("B1B", "JN86XX", 200, 2), qso("A1A", "JN97KR", 100, 3),
+            qso("", "JN88AA", 10, 4),         qso("", "JN88AA", 10, 5),     qso("B1B", "JO01AA", 900, 6),
+            qso("C1C", "JN97AB", 50, 7, "D"), qso("A1A", "JN97KR", 100, 8)};
+}
+
+TEST(ClaimedResults, RefusingRepeatsNamesEverySerial) {
+    const std::vector<std::string> lines = log_with_repeats();
+    EXPECT_EQ(repeated_serials(lines), (std::vector<std::string>{"00003", "00006", "00008"}));
+    const ClaimedResults r = calculate_claimed_results(lines, lookup(), "001470");
+    ASSERT_TRUE(r.dupe_check.found);
+    EXPECT_EQ(r.dupe_check.position, 2u);
+    EXPECT_TRUE(r.qso_lista.empty());
+    EXPECT_EQ(repeats_message(r.repeated_serials), "Dupla h\xEDv\xF3jelet tal\xE1ltam 00003 00006 00008 !");
+    // One repeat gives the duplicate check's own message, none its "not found".
+    EXPECT_EQ(repeats_message({"00021"}), "Dupla h\xEDv\xF3jelet tal\xE1ltam 00021 !");
+    EXPECT_EQ(repeats_message({}), "Dupla h\xEDv\xF3jel nem tal\xE1lhat\xF3!");
+}
+
+TEST(ClaimedResults, ZeroPointRepeatsStayWithTheDuplicateMark) {
+    const std::vector<std::string> lines = log_with_repeats();
+    const ClaimedResults r = calculate_claimed_results(lines, lookup(), "001470", RepeatRule::zero_points);
+    ASSERT_FALSE(r.dupe_check.found);
+    EXPECT_EQ(r.qso_count, 8);
+    // Only the first A1A and B1B and the two empty-callsign QSOs count: 100 + 200 + 10 + 10.
+    EXPECT_EQ(r.claimed_points, 320);
+    ASSERT_EQ(r.qso_lista.size(), 8u);
+    const std::string points_and_marks[] = {
+        "00100; ;N; ; ;", "00200; ;N; ; ;", "00000; ; ; ;D;", "00010; ;N; ; ;",
+        "00010; ; ; ; ;", "00000; ; ; ;D;", "00000; ; ; ;D;", "00000; ; ; ;D;",
+    };
+    for (std::size_t i = 0; i < 8; ++i) {
+        EXPECT_EQ(r.qso_lista[i].substr(67), points_and_marks[i]) << i;
+        EXPECT_EQ(r.qso_lista[i].size(), kEdiRecordLength);
+    }
+    // The repeat's other columns are the line's own; it may still be the best DX.
+    EXPECT_EQ(r.qso_lista[5].substr(0, 67), edi_qso_record(lines[5], {}).substr(0, 67));
+    ASSERT_TRUE(r.best_dx);
+    EXPECT_EQ(r.best_dx->callsign, "B1B");
+    EXPECT_EQ(r.wwl_list, (std::vector<std::string>{"JN86", "JN88", "JN97"}));
+
+    ResultSheet sheet = edi_erase_values();
+    apply_claimed_results(r, sheet);
+    EXPECT_EQ(sheet.tx_CQSOP, "320");
+    EXPECT_EQ(sheet.tx_CToSc, "320");
+    EXPECT_EQ(sheet.tx_CQSOs, "8");
+
+    // Without a repeat both rules give the same results.
+    const std::vector<std::string> plain = {qso("A1A", "JN97KR", 100, 1), qso("B1B", "JN86XX", 200, 2)};
+    EXPECT_EQ(calculate_claimed_results(plain, lookup(), "300", RepeatRule::zero_points).qso_lista,
+              calculate_claimed_results(plain, lookup(), "300").qso_lista);
+}
+
+TEST(ClaimedResults, RunningTotalCountsRepeatsAsZeroUnderTheRule) {
+    const ContestLog log(log_with_repeats());
+    EXPECT_EQ(total_score_text(log, RepeatRule::refuse), ossz_pontszam_szamolas(log));
+    EXPECT_EQ(total_score_text(log, RepeatRule::refuse), "001470");
+    EXPECT_EQ(total_score_text(log, RepeatRule::zero_points), "000320");
+    EXPECT_EQ(total_score_text(ContestLog{}, RepeatRule::zero_points), "000000");
+}
+
 TEST(ClaimedResults, BestDxTieGoesToTheEarlierAndZeroDistancesKeepTheFields) {
     const ClaimedResults tie = calculate_claimed_results(
         {qso("A1A", "JN97KR", 300, 1), qso("B1B", "JN86XX", 300, 2)}, lookup(), "0");

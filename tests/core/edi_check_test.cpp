@@ -78,6 +78,14 @@ std::vector<std::string> good_report() {
 
 TEST(EdiCheck, AGoodReportHasNoFinding) {
     EXPECT_EQ(check_edi(join_crlf(good_report())), std::vector<EdiFinding>{});
+    // Tone letters, two-figure reports, duplicates left out of CQSOs and the best DX in small
+    // letters pass too.
+    auto lines = good_report();
+    lines[27] = "CQSOs=1;1";
+    lines[36] = "CODXC=oe3abc;jn88ne;155";
+    lines[39] = "260502;1405;OE3ABC;1;59s;0001;57A;0012;;JN88NE;155;;N;N;";
+    lines[40] = "260503;0745;HA5KDR;2;51;0002;599S;0103;;JN97KR;24;;N;N;D";
+    EXPECT_EQ(check_edi(join_crlf(lines)), std::vector<EdiFinding>{});
 }
 
 // Each edit of the good report gives exactly the one finding it must.
@@ -185,6 +193,83 @@ TEST(EdiCheck, EachFaultGivesItsFinding) {
          2,
          "TName=Tavaszi \xE9s \xF5szi",
          {2, "", Code::non_ascii, "\xE9"}},
+        // Reports: RS(T) only, as the robots take them.
+        {"dB report sent",
+         Edit::replace,
+         40,
+         "260502;1405;OE3ABC;1;-5;0001;59;0012;;JN88NE;155;;N;N;",
+         {40, "sent report", Code::bad_report, "-5"}},
+        {"dB report received",
+         Edit::replace,
+         40,
+         "260502;1405;OE3ABC;1;59;0001;-05;0012;;JN88NE;155;;N;N;",
+         {40, "received report", Code::bad_report, "-05"}},
+        {"report of one digit",
+         Edit::replace,
+         40,
+         "260502;1405;OE3ABC;1;5;0001;59;0012;;JN88NE;155;;N;N;",
+         {40, "sent report", Code::bad_report, "5"}},
+        {"report zero",
+         Edit::replace,
+         41,
+         "260503;0745;HA5KDR;2;599;0002;0;0103;;JN97KR;24;;N;N;D",
+         {41, "received report", Code::bad_report, "0"}},
+        {"report S zero",
+         Edit::replace,
+         41,
+         "260503;0745;HA5KDR;2;509;0002;599;0103;;JN97KR;24;;N;N;D",
+         {41, "sent report", Code::bad_report, "509"}},
+        {"report of R six",
+         Edit::replace,
+         41,
+         "260503;0745;HA5KDR;2;699;0002;599;0103;;JN97KR;24;;N;N;D",
+         {41, "sent report", Code::bad_report, "699"}},
+        {"report empty",
+         Edit::replace,
+         41,
+         "260503;0745;HA5KDR;2;599;0002;;0103;;JN97KR;24;;N;N;D",
+         {41, "received report", Code::bad_report, ""}},
+        {"report with a tone letter m",
+         Edit::replace,
+         41,
+         "260503;0745;HA5KDR;2;59m;0002;599;0103;;JN97KR;24;;N;N;D",
+         {41, "sent report", Code::bad_report, "59m"}},
+        // Claims against the records.
+        {"claimed QSOs",
+         Edit::replace,
+         28,
+         "CQSOs=3;1",
+         {28, "CQSOs", Code::claim_disagrees, "3;1 (records: 2)"}},
+        {"claimed points",
+         Edit::replace,
+         29,
+         "CQSOP=1",
+         {29, "CQSOP", Code::claim_disagrees, "1 (records: 179)"}},
+        {"one QSO's points changed",
+         Edit::replace,
+         40,
+         "260502;1405;OE3ABC;1;59;0001;59;0012;;JN88NE;1155;;N;N;",
+         {29, "CQSOP", Code::claim_disagrees, "179 (records: 1179)"}},
+        {"claimed squares",
+         Edit::replace,
+         30,
+         "CWWLs=3;0;1",
+         {30, "CWWLs", Code::claim_disagrees, "3;0;1 (records: 2)"}},
+        {"claimed exchanges",
+         Edit::replace,
+         32,
+         "CExcs=1;0;1",
+         {32, "CExcs", Code::claim_disagrees, "1;0;1 (records: 0)"}},
+        {"claimed entities",
+         Edit::replace,
+         41,
+         "260503;0745;HA5KDR;2;599;0002;599;0103;;JN97KR;24;;N;;D",
+         {34, "CDXCs", Code::claim_disagrees, "2;0;1 (records: 1)"}},
+        {"best DX not in the log",
+         Edit::replace,
+         37,
+         "CODXC=OE3ABC;JN88NF;155",
+         {37, "CODXC", Code::claim_disagrees, "OE3ABC;JN88NF;155 (records: no such QSO)"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -264,10 +349,14 @@ TEST(EdiCheck, ReportsOfTheGoldenFilesPassTheCheck) {
     const std::string sample = report("sample", read_file(golden / "sample" / "contest.hdr").bytes);
     const auto accented = check_edi(sample);
     ASSERT_FALSE(accented.empty());
+    const EdiFinding cut_report{49, "received report", Code::bad_report, "5"};
     for (const auto& finding : accented) {
-        EXPECT_EQ(finding.code, Code::non_ascii) << describe_finding(finding);
+        if (finding != cut_report) {
+            EXPECT_EQ(finding.code, Code::non_ascii) << describe_finding(finding);
+        }
     }
-    EXPECT_EQ(check_edi(to_ascii(sample)), std::vector<EdiFinding>{});
+    // Its last QSO's received "5NN" is written as its numeric value 5, which no robot takes.
+    EXPECT_EQ(check_edi(to_ascii(sample)), std::vector<EdiFinding>{cut_report});
 
     const std::string undated = report("results_and_exchanges", std::nullopt);
     EXPECT_EQ(check_edi(undated),

@@ -75,6 +75,21 @@ TEST(EdiReport, RecordsAreRewrittenFieldByField) {
     const std::string marked = edi_qso_record(testing::log_line(q) + "D" + "BP01", flags);
     EXPECT_EQ(record_line(marked), "110315;1234;QQ1ABC;2;0;0005;59;0012;BP01;JN97KR;0;N;N;N;D");
 
+    // dB reports of a digital mode keep their written form; a sign alone is no report.
+    const std::pair<const char*, const char*> reports[] = {{"-05", "-05"}, {"+03", "+03"}, {"-15", "-15"},
+                                                           {"-5 ", "-5"},  {" -5", "-5"},  {"-  ", "0"},
+                                                           {"5NN", "5"}};
+    for (const auto& [logged, written] : reports) {
+        // As an ADIF or WSJT-X QSO stands in the log line (positions 42-44 and 60-62).
+        std::string digital = testing::log_line({});
+        digital.replace(41, 3, logged);
+        digital.replace(59, 3, logged);
+        const std::string line = record_line(edi_qso_record(digital, {}));
+        EXPECT_EQ(line.substr(21, 2 * std::string_view(written).size() + 6),
+                  std::string(written) + ";0005;" + written)
+            << logged;
+    }
+
     // An entry that is not a number where the points stand.
     std::string odd = entry;
     odd.replace(67, 5, "  x  ");

@@ -1,6 +1,8 @@
 #include <iterator>
 #include <string>
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -417,6 +419,63 @@ private Q_SLOTS:
         QVERIFY(qso_lista().isEmpty());
         QCOMPARE(child<QComboBox>("edi_wwl_combo")->count(), 0);
         QVERIFY(showing("edi_riport_keret"));
+    }
+
+    // Unticked, every repeat is named and nothing is calculated; ticked, the repeats stay with 0
+    // points and "D", and the claim is the sum without them whatever the total field shows.
+    void repeat_box_gives_repeats_zero_points_and_the_mark() {
+        log.add(qso("2011-03-15/12:30:00", "F5AB", "JN86XX", "800", 4));
+        log.add(qso("2011-03-15/12:40:00", "DL1AA", "JN97KR", "500", 5));
+        auto* box = child<QCheckBox>("ismetles_check");
+        QCOMPARE(box->text(), QStringLiteral("Ismétlés: 0 pont, D jelölés"));
+        QVERIFY(!box->isChecked());
+        QCOMPARE(panel->repeat_rule(), vardex::RepeatRule::refuse);
+        click("edi_calculate_cmd");
+        QCOMPARE(dialogs.told(),
+                 QStringList({QStringLiteral("beep"),
+                              QStringLiteral("message:Dupla hívójelet találtam 00004 00005 !")}));
+        QVERIFY(qso_lista().isEmpty());
+
+        int changes = 0;
+        connect(panel.get(), &EdiPanel::repeat_rule_changed, this, [&changes] { ++changes; });
+        click("ismetles_check");
+        QCOMPARE(changes, 1);
+        QCOMPARE(panel->repeat_rule(), vardex::RepeatRule::zero_points);
+        dialogs.reset();
+        click("edi_calculate_cmd");
+        QVERIFY(dialogs.told().isEmpty());
+        QCOMPARE(field("tx_CQSOs"), QStringLiteral("5"));
+        QCOMPARE(field("tx_CQSOP"), QStringLiteral("2100"));
+        const QStringList records = qso_lista();
+        QCOMPARE(records.size(), 5);
+        QVERIFY(records[3].startsWith(u"110315;1230;F5AB"_s));
+        QVERIFY(records[3].endsWith(u";00000; ; ; ;D;"_s));
+        QVERIFY(records[4].endsWith(u";00000; ; ; ;D;"_s));
+        QVERIFY(records[0].endsWith(u";00500; ;N;N; ;"_s));
+
+        // Set by the program, the box tells no change.
+        panel->set_repeat_rule(vardex::RepeatRule::refuse);
+        QVERIFY(!box->isChecked());
+        QCOMPARE(changes, 1);
+    }
+
+    // Tab and Shift+Tab leave the report text, which stays editable.
+    void tab_leaves_the_report_text() {
+        click("edi_valaszto_1");
+        auto* text = child<QPlainTextEdit>("edi_riport_text");
+        text->setFocus();
+        QTRY_VERIFY(text->hasFocus());
+        QTest::keyClick(text, Qt::Key_Tab);
+        QTRY_VERIFY(!text->hasFocus());
+        QCOMPARE(QApplication::focusWidget(), child<QWidget>("edi_save_riport_cmd"));
+        text->setFocus();
+        QTRY_VERIFY(text->hasFocus());
+        QTest::keyClick(text, Qt::Key_Backtab, Qt::ShiftModifier);
+        QTRY_VERIFY(!text->hasFocus());
+        QVERIFY(!text->toPlainText().contains(u'\t'));
+        QVERIFY(!text->isReadOnly());
+        QTest::keyClicks(text, QStringLiteral("ab"));
+        QCOMPARE(text->toPlainText(), QStringLiteral("ab"));
     }
 
     void unknown_dxcc_callsigns_come_in_one_message() {

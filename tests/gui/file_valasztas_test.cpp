@@ -36,6 +36,8 @@ using vardex::gui::kSaveMode;
 using vardex::gui::testing::ScriptedDialogs;
 using vardex::gui::testing::write_bytes;
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Ends the test run when the GUI thread has not come back within the limit: a blocked read can
@@ -196,6 +198,11 @@ private Q_SLOTS:
     void double_click_takes_a_file_name();
     void folder_tree_opens_and_selects();
     void new_directory_flow();
+    void typed_paths_in_the_name_field_data();
+    void typed_paths_in_the_name_field();
+    void enter_opens_the_folder_named_or_selected();
+    void enter_on_a_file_takes_its_name();
+    void first_letters_select_an_entry();
     void tool_tips_data();
     void tool_tips();
     void captions_and_tab_order();
@@ -511,6 +518,123 @@ void FileValasztasTest::folder_tree_opens_and_selects() {
     QTest::keyClicks(child<QLineEdit>(dialog, "destination_nev"), QStringLiteral("inner.log"));
     dialog.oke_Click();
     QCOMPARE(r.file_path, folder() + QStringLiteral("/sub/inner.log"));
+}
+
+void FileValasztasTest::typed_paths_in_the_name_field_data() {
+    QTest::addColumn<QString>("typed");  // "%1" stands for the start folder
+    QTest::addColumn<QString>("taken");  // the file path returned, "" when none
+    QTest::addColumn<QString>("opened"); // the open folder afterwards
+    const QString sub = QStringLiteral("%1/sub");
+    QTest::newRow("full path") << u"%1/sub/inner.log"_s << u"%1/sub/inner.log"_s << sub;
+    QTest::newRow("relative") << u"sub/inner.log"_s << u"%1/sub/inner.log"_s << sub;
+    QTest::newRow("dot dot") << u"sub/../c.txt"_s << u"%1/c.txt"_s << u"%1"_s;
+    QTest::newRow("new file in a folder") << u"sub/new.edi"_s << u"%1/sub/new.edi"_s << sub;
+    QTest::newRow("folder opens") << u"%1/sub"_s << QString() << sub;
+    QTest::newRow("relative folder opens") << u"./sub/"_s << QString() << sub;
+}
+
+// A path typed in the name field and Enter: a file is taken, a folder opened.
+void FileValasztasTest::typed_paths_in_the_name_field() {
+    QFETCH(QString, typed);
+    QFETCH(QString, taken);
+    QFETCH(QString, opened);
+    write_bytes(folder() + QStringLiteral("/sub/inner.log"), "x");
+    FileDialogRequest r = request(kOpenMode);
+    file_valasztas dialog(r, folder(), m_dialogs);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto* name = child<QLineEdit>(dialog, "destination_nev");
+    name->setFocus();
+    QTRY_VERIFY(name->hasFocus());
+    QTest::keyClicks(name, typed.arg(folder()));
+    QTest::keyClick(name, Qt::Key_Return);
+    QCOMPARE(dialog.open_folder(), opened.arg(folder()));
+    if (taken.isEmpty()) {
+        QVERIFY(r.file_path.isEmpty());
+        QVERIFY(dialog.isVisible());
+        QVERIFY(name->text().isEmpty());
+    } else {
+        QCOMPARE(r.file_path, taken.arg(folder()));
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    }
+    QCOMPARE(m_dialogs.beeps, 0);
+}
+
+void FileValasztasTest::enter_opens_the_folder_named_or_selected() {
+    FileDialogRequest r = request(kOpenMode);
+    file_valasztas dialog(r, folder(), m_dialogs);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto* directory = child<QLineEdit>(dialog, "directory_nev");
+
+    // The folder field: relative to the open folder or full; a folder that is not there is told.
+    QTest::keyClicks(directory, QStringLiteral("sub"));
+    QTest::keyClick(directory, Qt::Key_Return);
+    QCOMPARE(dialog.open_folder(), folder() + QStringLiteral("/sub"));
+    QCOMPARE(directory->text(), folder() + QStringLiteral("/sub"));
+    directory->setText(QStringLiteral("nowhere"));
+    QTest::keyClick(directory, Qt::Key_Enter);
+    QCOMPARE(dialog.open_folder(), folder() + QStringLiteral("/sub"));
+    QCOMPARE(m_dialogs.beeps, 1);
+    QCOMPARE(m_dialogs.messages,
+             QStringList{QStringLiteral("No such directory: ") + folder() + QStringLiteral("/sub/nowhere")});
+    directory->setText(folder());
+    QTest::keyClick(directory, Qt::Key_Return);
+    QCOMPARE(dialog.open_folder(), folder());
+
+    // Enter on a folder of the tree opens it; none of these Enters accepts the dialog.
+    auto* tree = child<QTreeView>(dialog, "destination_library");
+    auto* model = qobject_cast<QFileSystemModel*>(tree->model());
+    QTRY_VERIFY(model->index(folder() + QStringLiteral("/sub")).isValid());
+    tree->setCurrentIndex(model->index(folder() + QStringLiteral("/sub")));
+    QTest::keyClick(tree, Qt::Key_Return);
+    QCOMPARE(dialog.open_folder(), folder() + QStringLiteral("/sub"));
+    QVERIFY(r.file_path.isEmpty());
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+}
+
+void FileValasztasTest::enter_on_a_file_takes_its_name() {
+    FileDialogRequest r = request(kOpenMode);
+    file_valasztas dialog(r, folder(), m_dialogs);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto* list = child<QListWidget>(dialog, "destination_lista");
+    auto* name = child<QLineEdit>(dialog, "destination_nev");
+    list->setFocus();
+    list->setCurrentRow(1);
+    QTest::keyClick(list, Qt::Key_Return);
+    QCOMPARE(name->text(), QStringLiteral("b.edi"));
+    QVERIFY(r.file_path.isEmpty());
+    QTRY_VERIFY(name->hasFocus());
+    QTest::keyClick(name, Qt::Key_Return);
+    QCOMPARE(r.file_path, folder() + QStringLiteral("/b.edi"));
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+}
+
+void FileValasztasTest::first_letters_select_an_entry() {
+    write_bytes(folder() + QStringLiteral("/sub/inner.log"), "x");
+    QDir(folder()).mkdir(QStringLiteral("other"));
+    FileDialogRequest r = request(kOpenMode);
+    file_valasztas dialog(r, folder(), m_dialogs);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto* list = child<QListWidget>(dialog, "destination_lista");
+    list->setFocus();
+    QTest::keyClicks(list, QStringLiteral("c"));
+    QCOMPARE(list->currentItem()->text(), QStringLiteral("c.txt"));
+
+    auto* tree = child<QTreeView>(dialog, "destination_library");
+    auto* model = qobject_cast<QFileSystemModel*>(tree->model());
+    QTRY_VERIFY(model->index(folder() + QStringLiteral("/other")).isValid() &&
+                model->index(folder() + QStringLiteral("/sub")).isValid());
+    tree->setFocus();
+    QTRY_COMPARE(tree->currentIndex(), model->index(folder()));
+    QTest::keyClick(tree, Qt::Key_Right); // into the open folder's entries
+    QTest::keyClicks(tree, QStringLiteral("su"));
+    QTRY_COMPARE(model->filePath(tree->currentIndex()), folder() + QStringLiteral("/sub"));
+    QTest::keyClick(tree, Qt::Key_Return);
+    QCOMPARE(entries(list), QStringList{QStringLiteral("inner.log")});
 }
 
 void FileValasztasTest::new_directory_flow() {

@@ -12,6 +12,7 @@
 #include <sys/resource.h>
 
 #include "core/log/entry_rules.hpp"
+#include "core/results/claimed_results.hpp"
 #include "gui/log/log_entry_form.hpp"
 #include "gui/log/log_panel.hpp"
 #include "gui/support/gui_fixture.hpp"
@@ -71,6 +72,7 @@ private Q_SLOTS:
     void a_write_failure_is_told_once_in_the_status_line();
     void a_second_program_is_refused_even_without_the_lock_file();
     void a_restore_brings_back_the_entry_line();
+    void the_repeat_rule_rules_the_total_and_is_restored();
 };
 
 void SessionTest::a_crash_offers_the_unsaved_log_back() {
@@ -332,6 +334,40 @@ void SessionTest::a_restore_brings_back_the_entry_line() {
     QVERIFY(!f.find<QWidget>("kapott_sex_combo")->isHidden()); // the rule shows the received sex
     QVERIFY(!f.find<QCheckBox>("real_time_check")->isChecked());
     QVERIFY(f.form->log_panel()->entry_form()->saved_real_time());
+}
+
+// Ticked on the EDI panel, a repeat counts 0 in the running total from the moment it is logged,
+// and the box comes back with a restored session.
+void SessionTest::the_repeat_rule_rules_the_total_and_is_restored() {
+    FormFixture f;
+    f.own_station(QStringLiteral("HA5XYZ"), QStringLiteral("JN97MM"), QStringLiteral("PÉTER"), 2);
+    f.open_log();
+    f.add_qso(QStringLiteral("20110315120000"), QStringLiteral("HA1AA"), QStringLiteral("JN96MM"));
+    f.add_qso(QStringLiteral("20110315121000"), QStringLiteral("HA1AA"), QStringLiteral("JN96MM"));
+    const auto total = [&f] { return f.field("ossz_pontszam_text")->text(); };
+    const auto text_of = [](const std::string& text) { return vardex::gui::testing::text_of(text); };
+    const QString both = text_of(vardex::ossz_pontszam_szamolas(f.contest_log()));
+    QCOMPARE(total(), both);
+
+    auto* box = f.find<QCheckBox>("ismetles_check");
+    box->click();
+    const QString first_only =
+        text_of(vardex::total_score_text(f.contest_log(), vardex::RepeatRule::zero_points));
+    QVERIFY(first_only != both);
+    QCOMPARE(total(), first_only);
+    f.add_qso(QStringLiteral("20110315122000"), QStringLiteral("HA1AA"), QStringLiteral("JN96MM"));
+    QCOMPARE(total(), first_only);
+
+    f.form.reset(); // the program ends without quitting
+    f.dialogs.answers.enqueue(true);
+    f.start();
+    QVERIFY(f.find<QCheckBox>("ismetles_check")->isChecked());
+    f.open_log();
+    QCOMPARE(total(), first_only);
+
+    // Unticked, the total counts every QSO again.
+    f.find<QCheckBox>("ismetles_check")->click();
+    QCOMPARE(total(), text_of(vardex::ossz_pontszam_szamolas(f.contest_log())));
 }
 
 QTEST_MAIN(SessionTest)

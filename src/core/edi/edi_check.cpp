@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <optional>
+#include <utility>
 
 namespace vardex {
 
@@ -104,6 +106,58 @@ bool is_callsign(std::string_view text) {
     }
     return letter && digit;
 }
+
+// An RS(T) report as the log-checking robots take it: R 1-5, S 1-9, an optional T 1-9 and an
+// optional tone letter "a" or "s" (aurora, scatter). A dB report of a digital mode ("-05") has no
+// such form.
+bool is_rst_report(std::string_view text) {
+    if (!text.empty() &&
+        (text.back() == 'a' || text.back() == 'A' || text.back() == 's' || text.back() == 'S')) {
+        text.remove_suffix(1);
+    }
+    if (text.size() < 2 || text.size() > 3 || !all_digits(text)) {
+        return false;
+    }
+    return text[0] >= '1' && text[0] <= '5' && text[1] != '0' && (text.size() == 2 || text[2] != '0');
+}
+
+// What the QSO records give for the header's claims.
+struct RecordTally {
+    std::size_t records = 0;
+    std::size_t not_duplicate = 0;
+    long long points = 0;
+    std::size_t new_exchanges = 0;
+    std::size_t new_locators = 0;
+    std::size_t new_dxccs = 0;
+    std::vector<std::pair<std::string, std::string>> calls_and_locators; // letters in capitals
+    bool complete = true; // false when a record could not be read whole
+
+    void count(const EdiRecord& r) {
+        ++records;
+        not_duplicate += r[EdiField::duplicate].empty() ? 1 : 0;
+        const std::string_view record_points = r[EdiField::points];
+        complete = complete && record_points.size() <= 9;
+        points += record_points.size() <= 9 ? digits_value(record_points) : 0;
+        new_exchanges += r[EdiField::new_exchange] == "N" ? 1 : 0;
+        new_locators += r[EdiField::new_locator] == "N" ? 1 : 0;
+        new_dxccs += r[EdiField::new_dxcc] == "N" ? 1 : 0;
+        calls_and_locators.emplace_back(capitals(r[EdiField::callsign]), capitals(r[EdiField::locator]));
+    }
+
+    static std::string capitals(std::string_view text) {
+        std::string out(text);
+        for (char& c : out) {
+            c = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+        }
+        return out;
+    }
+};
+
+// A claim key as it was read: its line and its value.
+struct Claim {
+    std::size_t line = 0;
+    std::string value;
+};
 
 struct Line {
     std::size_t number = 0;
@@ -256,6 +310,8 @@ private:
         m_key_seen[index] = true;
         if (const auto code = value_fault(*known, value)) {
             add(line.number, key, *code, value);
+        } else if (key.starts_with('C')) {
+            m_claims[std::string(key)] = Claim{line.number, std::string(value)};
         }
     }
 
@@ -311,9 +367,11 @@ private:
 
     void record(const Line& line) {
         ++m_records;
+        const std::size_t findings_before = m_findings.size();
         const std::optional<EdiRecord> record = EdiRecord::parse(line.text);
         if (!record) {
             add(line.number, "", EdiFindingCode::field_count, line.text);
+            m_tally.complete = false;
             return;
         }
         const EdiRecord& r = *record;
@@ -345,6 +403,81 @@ private:
         if (!r[EdiField::duplicate].empty() && r[EdiField::duplicate] != "D") {
             fault(EdiField::duplicate, EdiFindingCode::duplicate_mark);
         }
+        check_reports(line, r, findings_before);
+    }
+
+    void check_reports(const Line& line, const EdiRecord& r, std::size_t findings_before) {
+        for (const EdiField report : {EdiField::sent_report, EdiField::received_report}) {
+            if (!is_rst_report(r[report])) {
+                add(line.number, kEdiRecordFields[index_of(report)], EdiFindingCode::bad_report, r[report]);
+            }
+        }
+        // The claims are checked against records the check found nothing wrong with but the
+        // reports (a wrong report changes no claim).
+        const bool sound = std::all_of(m_findings.begin() + static_cast<std::ptrdiff_t>(findings_before),
+                                       m_findings.end(), [](const EdiFinding& f) {
+                                           return f.code == EdiFindingCode::bad_report ||
+                                                  f.code == EdiFindingCode::non_ascii ||
+                                                  f.code == EdiFindingCode::line_end;
+                                       });
+        if (sound) {
+            m_tally.count(r);
+        } else {
+            m_tally.complete = false;
+        }
+    }
+
+    // Each claim of the header recomputed from the QSO records; a claim that does not read as its
+    // numbers was told already and is passed over here.
+    void check_claims() {
+        if (!m_records_line || !m_tally.complete) {
+            return;
+        }
+        const auto first_number = [](const std::string& value) -> std::optional<long long> {
+            const auto parts = split(value, ';');
+            if (parts.empty() || parts[0].empty() || parts[0].size() > 12 || !all_digits(parts[0])) {
+                return std::nullopt;
+            }
+            return std::stoll(std::string(parts[0]));
+        };
+        const auto compare = [&](std::string_view key, std::initializer_list<long long> expected) {
+            const auto claim = m_claims.find(std::string(key));
+            if (claim == m_claims.end()) {
+                return;
+            }
+            const auto number = first_number(claim->second.value);
+            if (!number || std::find(expected.begin(), expected.end(), *number) != expected.end()) {
+                return;
+            }
+            add(claim->second.line, key, EdiFindingCode::claim_disagrees,
+                claim->second.value + " (records: " + std::to_string(*expected.begin()) + ")");
+        };
+        const auto count = [](std::size_t n) { return static_cast<long long>(n); };
+        // A report may count its duplicates among its QSOs or leave them out.
+        compare("CQSOs", {count(m_tally.records), count(m_tally.not_duplicate)});
+        compare("CQSOP", {m_tally.points});
+        compare("CWWLs", {count(m_tally.new_locators)});
+        compare("CExcs", {count(m_tally.new_exchanges)});
+        compare("CDXCs", {count(m_tally.new_dxccs)});
+        check_best_dx();
+    }
+
+    void check_best_dx() {
+        const auto claim = m_claims.find("CODXC");
+        if (claim == m_claims.end() || m_tally.records == 0) {
+            return;
+        }
+        const auto parts = split(claim->second.value, ';');
+        if (parts.size() != 3) {
+            return;
+        }
+        const std::pair<std::string, std::string> best{RecordTally::capitals(parts[0]),
+                                                       RecordTally::capitals(parts[1])};
+        const auto& pairs = m_tally.calls_and_locators;
+        if (std::find(pairs.begin(), pairs.end(), best) == pairs.end()) {
+            add(claim->second.line, "CODXC", EdiFindingCode::claim_disagrees,
+                claim->second.value + " (records: no such QSO)");
+        }
     }
 
     // yymmdd of a real day; inside TDate when TDate could be read (in the century of either end).
@@ -369,6 +502,7 @@ private:
 
     void finish(std::size_t after_last) {
         end_header(after_last);
+        check_claims();
         if (m_records_line && m_declared && *m_declared != m_records) {
             add(m_records_line, "QSORecords", EdiFindingCode::bad_record_count, std::to_string(*m_declared));
         }
@@ -390,6 +524,8 @@ private:
     std::size_t m_records = 0;
     std::optional<int> m_first_day;
     std::optional<int> m_last_day;
+    RecordTally m_tally;
+    std::map<std::string, Claim> m_claims; // the claim keys whose values read as their numbers
 };
 
 } // namespace

@@ -39,6 +39,8 @@ enum class EdiFindingCode {
     text_after_end,
     line_end,
     non_ascii,
+    bad_report,
+    claim_disagrees,
 };
 
 // Each code with its reason for people and when it is found: the one description of a finding.
@@ -47,7 +49,7 @@ struct EdiFindingKind {
     std::string_view reason; // short English, shown after the line and field
     std::string_view when;   // what the check found
 };
-inline constexpr std::array<EdiFindingKind, 25> kEdiFindingKinds{{
+inline constexpr std::array<EdiFindingKind, 27> kEdiFindingKinds{{
     {EdiFindingCode::first_line, "the first line is not [REG1TEST;1]",
      "the first line is not \"[REG1TEST;1]\""},
     {EdiFindingCode::not_a_key_line, "not a KEY=value line",
@@ -87,6 +89,11 @@ inline constexpr std::array<EdiFindingKind, 25> kEdiFindingKinds{{
      "a line not ended by CR LF (a lone CR or LF, or none at the end)"},
     {EdiFindingCode::non_ascii, "character outside 7-bit ASCII",
      "a byte outside 7-bit ASCII (once per line)"},
+    {EdiFindingCode::bad_report, "not an RS(T) report such as 59, 599 or 59s",
+     "a sent or received report that is not R 1-5, S 1-9, an optional T 1-9 and an optional tone "
+     "letter a or s (a dB report such as -05 is none)"},
+    {EdiFindingCode::claim_disagrees, "disagrees with the QSO records",
+     "CQSOs, CQSOP, CWWLs, CExcs, CDXCs or CODXC other than what the QSO records give"},
 }};
 
 constexpr bool kinds_in_code_order() {

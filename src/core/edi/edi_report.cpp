@@ -14,8 +14,18 @@ namespace {
 constexpr std::string_view kFirstLine = "[REG1TEST;1]";
 constexpr std::string_view kEndLine = "[END;generated with <Vardex by Korlin>]";
 
-// A report's numeric value as a plain number: blanks ignored, no digits gives "0".
+// A dB report of a digital mode as it was logged ("-05", "+03"): a sign and its digits.
+bool is_db_report(std::string_view text) {
+    return text.size() >= 2 && (text.front() == '-' || text.front() == '+') && all_digits(text.substr(1));
+}
+
+// A report's numeric value as a plain number: blanks ignored, no digits gives "0". A dB report
+// keeps its written form, the leading zero included: it has no RS(T) form, and "-5" would be
+// neither the report logged nor one the robots take.
 std::string report_value(std::string_view text) {
+    if (const std::string_view trimmed = trim_blanks(text); is_db_report(trimmed)) {
+        return std::string(trimmed);
+    }
     const double value = leading_value(text);
     if (std::isfinite(value) && value == std::trunc(value) && std::fabs(value) < 1e15) {
         return plain_number(static_cast<long long>(value));

@@ -83,7 +83,7 @@ ReportRun report_from_files(const ReportInputs& inputs) {
     const DxccLookup lookup(edi_dxcc_lista_toltes(inputs.dxcc_table));
     ClaimedResults claimed = calculate_claimed_results(log.lines(), lookup, ossz_pontszam_szamolas(log));
     if (claimed.dupe_check.found) {
-        return refused(Status::duplicate, dupe_message(claimed.dupe_check));
+        return refused(Status::duplicate, repeats_message(claimed.repeated_serials));
     }
     apply_claimed_results(claimed, results);
 

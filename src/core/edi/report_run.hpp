@@ -34,7 +34,7 @@ struct ReportRun {
         bad_results,            // "Bad format!"
         results_without_end,    // "End not found!"
         empty_log,              // "Előbb írja be a LOG-ot!"
-        duplicate,              // "Dupla hívójelet találtam NNNNN !"
+        duplicate,              // "Dupla hívójelet találtam NNNNN !", every repeat's serial
     };
     Status status = Status::ok;
     std::string message;                   // the operator's message for every status but ok

@@ -84,18 +84,81 @@ std::vector<std::string> qso_lista_toltes(const std::vector<std::string>& lines,
     return records;
 }
 
+std::vector<bool> repeat_lines(const std::vector<std::string>& lines) {
+    std::vector<bool> repeats(lines.size(), false);
+    std::unordered_set<std::string_view> met;
+    met.reserve(lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (has_dupe_mark(lines[i])) {
+            repeats[i] = true;
+            continue;
+        }
+        const std::string_view call = trim_blanks(field(lines[i], log_columns::callsign));
+        repeats[i] = !call.empty() && !met.insert(call).second;
+    }
+    return repeats;
+}
+
+long long points_without_repeats(const std::vector<std::string>& lines) {
+    const std::vector<bool> repeats = repeat_lines(lines);
+    long long total = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (!repeats[i]) {
+            total += line_points(lines[i]);
+        }
+    }
+    return total;
+}
+
+std::string total_score_text(const ContestLog& log, RepeatRule rule) {
+    if (rule == RepeatRule::refuse) {
+        return ossz_pontszam_szamolas(log);
+    }
+    return zero_padded(points_without_repeats(log.lines()), 6);
+}
+
+std::vector<std::string> repeated_serials(const std::vector<std::string>& lines) {
+    const std::vector<bool> repeats = repeat_lines(lines);
+    std::vector<std::string> serials;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (repeats[i] && !has_dupe_mark(lines[i])) {
+            serials.emplace_back(field(lines[i], log_columns::log_serial));
+        }
+    }
+    return serials;
+}
+
+std::string repeats_message(const std::vector<std::string>& serials) {
+    if (serials.empty()) {
+        return dupe_message({});
+    }
+    DupeCheck check;
+    check.found = true;
+    for (const auto& serial : serials) {
+        if (!check.serial.empty()) {
+            check.serial += ' ';
+        }
+        check.serial += serial;
+    }
+    return dupe_message(check);
+}
+
 ClaimedResults calculate_claimed_results(const std::vector<std::string>& lines, const DxccLookup& lookup,
-                                         std::string_view total_score_text) {
+                                         std::string_view total_score_text, RepeatRule rule) {
     ClaimedResults results;
-    results.dupe_check = dupla_ellenorzes(lines);
-    if (results.dupe_check.found) {
-        return results;
+    if (rule == RepeatRule::refuse) {
+        results.dupe_check = dupla_ellenorzes(lines);
+        if (results.dupe_check.found) {
+            results.repeated_serials = repeated_serials(lines);
+            return results;
+        }
     }
     const std::size_t n = lines.size();
     results.qso_count = static_cast<long long>(n);
     results.flags.assign(n, QsoFlags{});
+    const std::vector<bool> repeats = rule == RepeatRule::refuse ? std::vector<bool>{} : repeat_lines(lines);
     for (std::size_t i = 0; i < n; ++i) {
-        results.flags[i].dupe = has_dupe_mark(lines[i]);
+        results.flags[i].dupe = rule == RepeatRule::refuse ? has_dupe_mark(lines[i]) : bool(repeats[i]);
     }
 
     // Large squares: the first four characters of the received locator, compared exactly.
@@ -151,8 +214,18 @@ ClaimedResults calculate_claimed_results(const std::vector<std::string>& lines, 
         }
     }
 
-    results.claimed_points = whole_number(total_score_text);
     results.qso_lista = qso_lista_toltes(lines, results.flags);
+    if (rule == RepeatRule::refuse) {
+        results.claimed_points = whole_number(total_score_text);
+        return results;
+    }
+    results.claimed_points = points_without_repeats(lines);
+    for (std::size_t i = 0; i < n; ++i) {
+        if (repeats[i]) {
+            namespace c = edi_record_columns;
+            results.qso_lista[i].replace(c::points.first - 1, c::points.width, c::points.width, '0');
+        }
+    }
     return results;
 }
 

@@ -83,8 +83,36 @@ struct BestDx {
     long long distance = 0;
 };
 
+// What the calculation does with a repeat: a later QSO with a callsign already logged (as the
+// duplicate check compares them) or a line carrying the duplicate mark.
+enum class RepeatRule {
+    refuse,      // the calculation stops at the first repeated callsign and names the repeats
+    zero_points, // the first QSO counts; each repeat stays, with 0 points and the duplicate mark
+};
+
+// One flag per line: true for a line whose callsign stands on an earlier line without the
+// duplicate mark (blanks trimmed, exact, empty callsigns never match), and for a line carrying
+// the mark itself.
+std::vector<bool> repeat_lines(const std::vector<std::string>& lines);
+
+// The sum of the points of the lines, each repeat counted as 0.
+long long points_without_repeats(const std::vector<std::string>& lines);
+
+// The total score text of the log panel under the rule: as `ossz_pontszam_szamolas` when repeats
+// are refused, else the sum with each repeat counted as 0 (at least six digits).
+std::string total_score_text(const ContestLog& log, RepeatRule rule);
+
+// The log serials (positions 87-91) of every repeated callsign among the lines without the
+// duplicate mark, in log order.
+std::vector<std::string> repeated_serials(const std::vector<std::string>& lines);
+
+// The refusal naming every repeated serial: "Dupla hívójelet találtam 00002 00005 !" (one serial
+// gives the duplicate check's own message), or "Dupla hívójel nem található!" for none.
+std::string repeats_message(const std::vector<std::string>& serials);
+
 struct ClaimedResults {
-    DupeCheck dupe_check; // when found, nothing else below is set
+    DupeCheck dupe_check;                      // when found, nothing else below is set
+    std::vector<std::string> repeated_serials; // when found: every repeat's serial, in log order
     long long qso_count = 0;
     std::vector<std::string> wwl_list;      // sorted ascending
     std::vector<std::string> dxcc_list;     // sorted ascending; entries trimmed
@@ -96,9 +124,12 @@ struct ClaimedResults {
     std::vector<std::string> qso_lista;    // the EDI QSO records
 };
 
-// The whole calculation on the log lines. `total_score_text` is the total score field's text.
+// The whole calculation on the log lines. `total_score_text` is the total score field's text; under
+// RepeatRule::zero_points the claimed points are the sum of the lines with each repeat as 0, and
+// each repeat's record carries 0 points and the duplicate mark.
 ClaimedResults calculate_claimed_results(const std::vector<std::string>& lines, const DxccLookup& lookup,
-                                         std::string_view total_score_text);
+                                         std::string_view total_score_text,
+                                         RepeatRule rule = RepeatRule::refuse);
 
 // Writes the calculated values into the result fields; the operator's fields, and the best-DX
 // fields when there is no best DX, keep what they hold.

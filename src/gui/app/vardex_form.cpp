@@ -47,6 +47,10 @@ void install_bundled_dxcc_list(const AppPaths& paths, const std::filesystem::pat
     copy_bundled_dxcc_list(paths, program_dir);
 }
 
+// The repeat rule of the EDI panel, kept with the entry line in the session store ("1": repeats
+// get 0 points and the duplicate mark).
+constexpr const char* kRepeatRuleKey = "repeat_rule";
+
 } // namespace
 
 Vardex_form::Vardex_form(const std::filesystem::path& root, OperatorDialogs& dialogs, Clock& clock,
@@ -145,6 +149,13 @@ void Vardex_form::build_contest_panels() {
     sources.dxcc_table = [this]() -> const DxccTable& { return m_dxcc; };
     sources.select_log_line = [log](std::size_t row) { log->select_row(static_cast<int>(row)); };
     m_riport_keret = new EdiPanel(m_dialogs, m_paths, std::move(sources), m_panels);
+    // The repeat rule of the EDI panel also rules the log panel's running total.
+    connect(m_riport_keret, &EdiPanel::repeat_rule_changed, this, [this] {
+        apply_repeat_rule(m_riport_keret->repeat_rule());
+        if (m_session) {
+            m_session->entry_changed();
+        }
+    });
     m_log_panel->set_contest_name_source([sheet] { return from_core(sheet->data_sheet().tx_TName); });
 }
 
@@ -194,7 +205,11 @@ void Vardex_form::start_session() {
     sources.contest_log = [this]() -> const ContestLog& { return contest_log(); };
     sources.station = [this] { return own_station(); };
     sources.log_changed = [this] { return m_state.log_changed; };
-    sources.entry = [this] { return m_log_panel->entry_state(); };
+    sources.entry = [this] {
+        EntryState entry = m_log_panel->entry_state();
+        entry.values[kRepeatRuleKey] = m_riport_keret->repeat_rule() == RepeatRule::zero_points ? "1" : "0";
+        return entry;
+    };
     m_session = std::make_unique<SessionKeeper>(m_paths, m_dialogs, std::move(sources),
                                                 [this] { return m_clock.now_utc().toSecsSinceEpoch(); });
     switch (m_session->start()) {
@@ -206,6 +221,10 @@ void Vardex_form::start_session() {
         m_strip->set_own_station(m_session->restored().station);
         m_log_panel->restore(m_session->restored().lines);
         m_log_panel->apply_entry_state(m_session->restored().entry);
+        if (const auto rule = m_session->restored().entry.values.find(kRepeatRuleKey);
+            rule != m_session->restored().entry.values.end()) {
+            apply_repeat_rule(rule->second == "1" ? RepeatRule::zero_points : RepeatRule::refuse);
+        }
         // Opening the log panel sets the fields for a next QSO: the restored ones go back after it.
         m_restored_entry = m_session->restored().entry;
         m_session->restore_applied();
@@ -234,6 +253,12 @@ void Vardex_form::start_session() {
             m_entry_store_timer->start();
         }
     });
+}
+
+void Vardex_form::apply_repeat_rule(RepeatRule rule) {
+    m_riport_keret->set_repeat_rule(rule);
+    m_log_panel->entry_form()->set_repeat_rule(rule);
+    m_log_panel->entry_form()->ossz_pontszam_szamolas(contest_log());
 }
 
 const ContestLog& Vardex_form::contest_log() const {

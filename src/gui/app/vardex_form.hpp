@@ -17,6 +17,7 @@
 #include "core/dxcc/dxcc.hpp"
 #include "core/log/contest_log.hpp"
 #include "core/log/log_file.hpp"
+#include "core/results/claimed_results.hpp"
 #include "core/session/entry_state.hpp"
 #include "gui/common/contest_state.hpp"
 #include "gui/dialogs/operator_dialogs.hpp"
@@ -99,6 +100,8 @@ private:
     void Form_Load(const std::filesystem::path& program_dir);
     void build();
     void build_contest_panels();
+    // The EDI panel's repeat rule into its box and the log panel's running total.
+    void apply_repeat_rule(RepeatRule rule);
     bool may_quit();
     void start_session();
     void start_known_locators();

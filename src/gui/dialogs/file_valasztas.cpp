@@ -8,6 +8,7 @@
 #include <QFileSystemModel>
 #include <QGridLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -58,6 +59,14 @@ private:
     QIcon m_file;
     QIcon m_drive;
 };
+
+bool is_enter(const QEvent* event) {
+    if (event->type() != QEvent::KeyPress) {
+        return false;
+    }
+    const int key = static_cast<const QKeyEvent*>(event)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
 
 QString joined(const QString& folder, const QString& name) {
     if (folder.endsWith(QLatin1Char('/')) || folder.endsWith(QLatin1Char('\\'))) {
@@ -207,6 +216,9 @@ void file_valasztas::build() {
     connect(m_folders, &QAbstractItemModel::layoutChanged, this, &file_valasztas::show_open_folder_later);
     m_destination_library->installEventFilter(this);
     m_destination_library->viewport()->installEventFilter(this);
+    // Enter in the folder field and on the lists opens or takes what it names instead of "&Ok".
+    m_directory_nev->installEventFilter(this);
+    m_destination_lista->installEventFilter(this);
     connect(m_destination_library, &QTreeView::clicked, this, &file_valasztas::destination_library_Click);
     connect(m_destination_library, &QTreeView::doubleClicked, this,
             &file_valasztas::destination_library_DblClick);
@@ -259,6 +271,26 @@ void file_valasztas::showEvent(QShowEvent* event) {
 }
 
 bool file_valasztas::eventFilter(QObject* watched, QEvent* event) {
+    if (is_enter(event)) {
+        if (watched == m_directory_nev) {
+            open_typed_folder();
+            return true;
+        }
+        if (watched == m_destination_library) {
+            m_follow_open_folder = false;
+            destination_library_DblClick(m_destination_library->currentIndex());
+            return true;
+        }
+        if (watched == m_destination_lista) {
+            // The file goes into the name field, where the next Enter accepts it.
+            destination_lista_DblClick(m_destination_lista->currentItem());
+            m_destination_nev->setFocus();
+            return true;
+        }
+    }
+    if (watched != m_destination_library && watched != m_destination_library->viewport()) {
+        return QDialog::eventFilter(watched, event);
+    }
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::Wheel:
@@ -353,10 +385,44 @@ void file_valasztas::new_library_Click() {
     m_dialogs.message(QStringLiteral("Created!"));
 }
 
+QString file_valasztas::typed_path(const QString& text) const {
+    const QString path = QDir::fromNativeSeparators(text);
+    if (QDir::isAbsolutePath(path)) {
+        return QDir::cleanPath(path);
+    }
+    return QDir::cleanPath(joined(m_open_folder, path));
+}
+
+void file_valasztas::open_typed_folder() {
+    const QString text = m_directory_nev->text().trimmed();
+    const QString folder = text.isEmpty() ? QString() : typed_path(text);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
+        m_dialogs.beep();
+        m_dialogs.message(QStringLiteral("No such directory: ") + (folder.isEmpty() ? text : folder));
+        return;
+    }
+    destination_library_Change(folder);
+    m_directory_nev->setText(m_open_folder);
+}
+
 void file_valasztas::oke_Click() {
     if (m_destination_nev->text().trimmed().isEmpty()) {
         m_dialogs.beep();
         return;
+    }
+    const QString name = QDir::fromNativeSeparators(m_destination_nev->text());
+    if (name.contains(QLatin1Char('/'))) {
+        // A path typed in the name field: a full one as it stands, another from the open folder;
+        // a folder is opened, a file taken.
+        const QString path = typed_path(name);
+        if (QFileInfo(path).isDir()) {
+            destination_library_Change(path);
+            m_directory_nev->setText(m_open_folder);
+            m_destination_nev->clear();
+            return;
+        }
+        destination_library_Change(QFileInfo(path).path());
+        m_destination_nev->setText(QFileInfo(path).fileName());
     }
     m_request.file_path = joined(m_open_folder, m_destination_nev->text());
     if (m_request.mode == kSaveMode && QFileInfo::exists(m_request.file_path) &&

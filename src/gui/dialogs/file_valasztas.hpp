@@ -54,6 +54,11 @@ private:
     // Selects the open folder in the tree and scrolls it into view.
     void show_open_folder();
     void show_open_folder_later();
+    // A folder or file path typed by the operator: a full path as it stands, any other from the
+    // open folder; "." and ".." resolved.
+    QString typed_path(const QString& text) const;
+    // Enter in the folder field: opens the folder it names, or tells that there is none.
+    void open_typed_folder();
 
     FileDialogRequest& m_request;
     OperatorDialogs& m_dialogs;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QListWidget>
@@ -86,6 +87,10 @@ QString hungarian_reason(vardex::EdiFindingCode code) {
         return QStringLiteral("a sor vége nem CR LF");
     case Code::non_ascii:
         return QStringLiteral("nem 7 bites ASCII karakter");
+    case Code::bad_report:
+        return QStringLiteral("nem RS(T) riport (59, 599, 59s); a dB riportot (-05) a kiértékelő elutasítja");
+    case Code::claim_disagrees:
+        return QStringLiteral("nem egyezik a QSO-sorokkal");
     }
     return QString::fromUtf8(vardex::finding_reason(code));
 }
@@ -139,6 +144,11 @@ EdiPanel::EdiPanel(OperatorDialogs& dialogs, vardex::AppPaths paths, EdiPanelSou
     auto* save = make_button(this, QStringLiteral("Eredmény mentés"), "edi_save_cmd");
     auto* load = make_button(this, QStringLiteral("Eredmény beolvasás"), "edi_load_cmd");
     auto* erase = make_button(this, QStringLiteral("Eredmény törlés"), "edi_erase_cmd");
+    m_repeat_check = new QCheckBox(QStringLiteral("Ismétlés: 0 pont, D jelölés"), this);
+    m_repeat_check->setObjectName(QStringLiteral("ismetles_check"));
+    m_repeat_check->setToolTip(QStringLiteral("Bejelölve az ismételt hívójelű QSO a LOG-ban marad, 0 pontot "
+                                              "kap, és a jegyzőkönyvben D jelölést; jelöletlenül "
+                                              "a számolás megáll az ismétléseknél."));
 
     auto* strip = new QHBoxLayout;
     strip->addWidget(results_option);
@@ -146,6 +156,7 @@ EdiPanel::EdiPanel(OperatorDialogs& dialogs, vardex::AppPaths paths, EdiPanelSou
     strip->addSpacing(16);
     strip->addWidget(calculate);
     strip->addWidget(riport);
+    strip->addWidget(m_repeat_check);
     strip->addStretch(1);
     strip->addWidget(save);
     strip->addWidget(load);
@@ -161,6 +172,8 @@ EdiPanel::EdiPanel(OperatorDialogs& dialogs, vardex::AppPaths paths, EdiPanelSou
     m_riport_text->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_riport_text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_riport_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Tab moves on to the buttons: the report's own fields are separated by ";", never by tabs.
+    m_riport_text->setTabChangesFocus(true);
     auto* save_riport_button =
         make_button(m_riport, QStringLiteral("Jegyzőkönyv mentés"), "edi_save_riport_cmd");
     auto* ascii_button = make_button(m_riport, QStringLiteral("ASCII-re"), "edi_ascii_cmd");
@@ -197,6 +210,7 @@ EdiPanel::EdiPanel(OperatorDialogs& dialogs, vardex::AppPaths paths, EdiPanelSou
     connect(erase, &QPushButton::clicked, this, &EdiPanel::edi_erase_cmd_Click);
     connect(save_riport_button, &QPushButton::clicked, this, &EdiPanel::edi_save_riport_cmd_Click);
     connect(ascii_button, &QPushButton::clicked, this, &EdiPanel::edi_ascii_cmd_Click);
+    connect(m_repeat_check, &QCheckBox::clicked, this, &EdiPanel::repeat_rule_changed);
 
     // Before any calculation the results hold the erase values and their sub-panel shows.
     edi_erase_rutin();
@@ -220,18 +234,23 @@ void EdiPanel::edi_dxcc_lista_toltes() {
 
 void EdiPanel::edi_calculate_cmd_Click() {
     const vardex::ContestLog& log = m_sources.contest_log();
+    const vardex::RepeatRule rule = repeat_rule();
     const std::string total_score = m_sources.total_score_text ? to_core(m_sources.total_score_text())
                                                                : vardex::ossz_pontszam_szamolas(log);
-    vardex::ClaimedResults results = vardex::calculate_claimed_results(log.lines(), m_lookup, total_score);
+    vardex::ClaimedResults results =
+        vardex::calculate_claimed_results(log.lines(), m_lookup, total_score, rule);
 
-    // The duplicate check tells its finding in every case; a repeated callsign stops everything.
-    if (results.dupe_check.found && m_sources.select_log_line) {
-        m_sources.select_log_line(results.dupe_check.position);
-    }
-    m_dialogs.beep();
-    m_dialogs.message(from_core(vardex::dupe_message(results.dupe_check)));
-    if (results.dupe_check.found) {
-        return;
+    // Refusing repeats, the duplicate check tells its finding in every case and a repeated
+    // callsign stops everything; the refusal names every repeat.
+    if (rule == vardex::RepeatRule::refuse) {
+        if (results.dupe_check.found && m_sources.select_log_line) {
+            m_sources.select_log_line(results.dupe_check.position);
+        }
+        m_dialogs.beep();
+        m_dialogs.message(from_core(vardex::repeats_message(results.repeated_serials)));
+        if (results.dupe_check.found) {
+            return;
+        }
     }
 
     vardex::ResultSheet sheet = m_result->result_sheet();
@@ -364,6 +383,14 @@ vardex::ResultSheet EdiPanel::result_sheet() const {
 
 void EdiPanel::set_result_sheet(const vardex::ResultSheet& sheet) {
     m_result->set_result_sheet(sheet);
+}
+
+vardex::RepeatRule EdiPanel::repeat_rule() const {
+    return m_repeat_check->isChecked() ? vardex::RepeatRule::zero_points : vardex::RepeatRule::refuse;
+}
+
+void EdiPanel::set_repeat_rule(vardex::RepeatRule rule) {
+    m_repeat_check->setChecked(rule == vardex::RepeatRule::zero_points);
 }
 
 } // namespace vardex::gui

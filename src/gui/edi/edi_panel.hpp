@@ -13,10 +13,12 @@
 #include "core/datasheet/header_file.hpp"
 #include "core/dxcc/dxcc.hpp"
 #include "core/log/contest_log.hpp"
+#include "core/results/claimed_results.hpp"
 #include "core/results/result_sheet.hpp"
 #include "gui/dialogs/operator_dialogs.hpp"
 
 class QButtonGroup;
+class QCheckBox;
 class QListWidget;
 class QPlainTextEdit;
 
@@ -58,6 +60,16 @@ public:
     vardex::ResultSheet result_sheet() const;
     void set_result_sheet(const vardex::ResultSheet& sheet);
 
+    // What the calculation does with a repeat: the box "Ismétlés: 0 pont, D jelölés" (unticked:
+    // it refuses them).
+    vardex::RepeatRule repeat_rule() const;
+    // Sets the box without telling repeat_rule_changed.
+    void set_repeat_rule(vardex::RepeatRule rule);
+
+Q_SIGNALS:
+    // The operator ticked or unticked the repeat box.
+    void repeat_rule_changed();
+
 public Q_SLOTS:
     void edi_calculate_cmd_Click();
     void edi_riport_cmd_Click();
@@ -80,6 +92,7 @@ private:
     vardex::DxccLookup m_lookup;
 
     QButtonGroup* m_valaszto = nullptr;
+    QCheckBox* m_repeat_check = nullptr;
     ResultSubPanel* m_result = nullptr;
     QGroupBox* m_riport = nullptr;
     QPlainTextEdit* m_riport_text = nullptr;

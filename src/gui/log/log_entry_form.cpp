@@ -263,7 +263,7 @@ void LogEntryForm::kovetkezo_sorszam_rutin(const ContestLog& log) {
 }
 
 void LogEntryForm::ossz_pontszam_szamolas(const ContestLog& log) {
-    m_ossz_pontszam_text->setText(from_core(vardex::ossz_pontszam_szamolas(log)));
+    m_ossz_pontszam_text->setText(from_core(vardex::total_score_text(log, m_repeat_rule)));
 }
 
 void LogEntryForm::mod_combo_Click() {

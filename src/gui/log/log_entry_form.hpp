@@ -14,6 +14,7 @@
 #include "core/log/contest_log.hpp"
 #include "core/log/log_file.hpp"
 #include "core/log/log_line.hpp"
+#include "core/results/claimed_results.hpp"
 #include "gui/dialogs/operator_dialogs.hpp"
 #include "gui/log/call_completion.hpp"
 
@@ -61,8 +62,9 @@ public:
     void log_inic_rutin(const ContestLog& log);
     // The next log serial and sent serial.
     void kovetkezo_sorszam_rutin(const ContestLog& log);
-    // The total score of the log.
+    // The total score of the log, each repeat counted as 0 when the rule says so.
     void ossz_pontszam_szamolas(const ContestLog& log);
+    void set_repeat_rule(RepeatRule rule) { m_repeat_rule = rule; }
     // Distance and points from the two locators under the chosen rule and multiplier; false when
     // the multiplier was refused.
     bool tavolsag_szamolo_rutin();
@@ -159,6 +161,7 @@ private:
     QLineEdit* m_tavolsag_text = nullptr;
     QLineEdit* m_pontszam_text = nullptr;
     QLineEdit* m_ossz_pontszam_text = nullptr;
+    RepeatRule m_repeat_rule = RepeatRule::refuse;
     QLineEdit* m_irany_text = nullptr;
     QLabel* m_dupla_label = nullptr;
     QLabel* m_uj_label = nullptr;
