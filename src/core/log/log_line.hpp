@@ -53,6 +53,9 @@ struct LogStamp {
     bool operator==(const LogStamp&) const = default;
 };
 
+// True for "yyyy-mm-dd/hh:mm:ss" with digits where digits belong (the day and time unchecked).
+bool has_log_stamp_shape(std::string_view stamp);
+
 // The one reader of the time column's stamp: exactly "yyyy-mm-dd/hh:mm:ss" of a real day and a
 // time 00:00:00-23:59:59, or nothing.
 std::optional<LogStamp> parse_log_stamp(std::string_view stamp);

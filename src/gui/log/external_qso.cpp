@@ -40,7 +40,7 @@ int LogPanel::add_external_line(const std::string& line) {
     // The log serial the entry form shows is the one the line took when it was the log's next:
     // it moves on, so the QSO being typed gets its own. Nothing else of the form changes.
     auto* log_serial = findChild<QLineEdit*>(QStringLiteral("log_sorszam_text"));
-    const std::string serial_taken = line.substr(86, 5);
+    const std::string serial_taken(field(line, log_columns::log_serial));
     const bool move_serial = log_serial != nullptr && to_core(log_serial->text()) == serial_taken;
 
     const int row = m_model->add(line);
