@@ -1,5 +1,7 @@
 #include "cli/commands.hpp"
 
+#include "texts/message_text.hpp"
+
 #include "core/aids/bearing.hpp"
 #include "core/geo/locator.hpp"
 #include "core/log/entry_rules.hpp"
@@ -69,7 +71,8 @@ int run_batch(std::istream& in, std::ostream& out, std::ostream& err) {
         tell_locator_problems(parts[0], parts[1], "line " + std::to_string(number) + ": ", err);
         const QrbLine line = qrb_line(parts[0], parts[1], parts.size() == 3 ? parts[2] : "1");
         if (!line.ok) {
-            err << "line " << number << ": " << cp1250_to_utf8(kMultiplierError) << "\n";
+            err << "line " << number << ": " << cp1250_to_utf8(message_text(MessageCode::multiplier_error))
+                << "\n";
             status = 1;
         }
         out << line.distance << '\t' << line.points << '\t' << line.azimuth << '\n';
@@ -88,7 +91,7 @@ int run_qrb(const QrbOptions& options, std::istream& in, std::ostream& out, std:
     tell_locator_problems(own, received, "vardex-cli qrb: ", err);
     const QrbLine line = qrb_line(own, received, utf8_to_cp1250(options.multiplier.value_or("1")));
     if (!line.ok) {
-        err << cp1250_to_utf8(kMultiplierError) << "\n";
+        err << cp1250_to_utf8(message_text(MessageCode::multiplier_error)) << "\n";
         return 1;
     }
     out << line.distance << ' ' << line.points << ' ' << line.azimuth << '\n';

@@ -50,8 +50,10 @@ std::string exchange_locator(std::string_view text) {
     return {};
 }
 
-std::string reason(std::string_view callsign, std::string_view why) {
-    return (callsign.empty() ? std::string("?") : std::string(callsign)) + ": " + std::string(why);
+// A refusal naming the record's callsign ("?" for none), then `values`.
+Message reason(std::string_view callsign, MessageCode why, std::vector<std::string> values = {}) {
+    values.insert(values.begin(), callsign.empty() ? std::string("?") : std::string(callsign));
+    return {why, std::move(values)};
 }
 
 } // namespace
@@ -129,7 +131,7 @@ AdifQso adif_qso(const AdifRecord& record, std::string_view own_band) {
     ExternalQso& qso = out.qso;
     qso.callsign = ascii_capitals(record.get("CALL"));
     if (qso.callsign.empty()) {
-        out.refusal = reason(qso.callsign, "nincs h\xEDv\xF3jel (CALL)");
+        out.refusal = reason(qso.callsign, MessageCode::adif_no_callsign);
         return out;
     }
 
@@ -147,8 +149,7 @@ AdifQso adif_qso(const AdifRecord& record, std::string_view own_band) {
         when = adif_seconds(record.get("QSO_DATE"), record.get("TIME_ON"));
     }
     if (!when) {
-        out.refusal =
-            reason(qso.callsign, "hib\xE1s vagy hi\xE1nyz\xF3 d\xE1tum vagy id\xF5 (QSO_DATE, TIME_ON)");
+        out.refusal = reason(qso.callsign, MessageCode::adif_bad_time);
         return out;
     }
     qso.time = log_time_text(*when);
@@ -158,16 +159,15 @@ AdifQso adif_qso(const AdifRecord& record, std::string_view own_band) {
         const std::string_view freq = trim_blanks(record.get("FREQ"));
         if (!record_band.empty()) {
             if (!equal_ignoring_case(record_band, band->adif)) {
-                out.refusal = reason(qso.callsign, "m\xE1s s\xE1v (" + std::string(record_band) +
-                                                       ", a LOG s\xE1vja " + std::string(band->adif) + ")");
+                out.refusal = reason(qso.callsign, MessageCode::adif_other_band,
+                                     {std::string(record_band), std::string(band->adif)});
                 return out;
             }
         } else if (const auto mhz = parse_number(freq)) {
             const double hz = *mhz * 1e6;
             if (hz < static_cast<double>(band->low_hz) || hz > static_cast<double>(band->high_hz)) {
-                out.refusal =
-                    reason(qso.callsign, "m\xE1s s\xE1v (" + std::string(freq) + " MHz, a LOG s\xE1vja " +
-                                             std::string(band->adif) + ")");
+                out.refusal = reason(qso.callsign, MessageCode::adif_other_frequency,
+                                     {std::string(freq), std::string(band->adif)});
                 return out;
             }
         }
@@ -210,7 +210,9 @@ AdifImportReport import_adif(std::string_view bytes, const ContestLog& log, cons
         const ExternalLine line = compose_external_qso(read.qso, scoring, log);
         if (line.status != ExternalLine::Status::ok) {
             ++report.refused;
-            report.reasons.push_back(reason(read.qso.callsign, external_refusal(line)));
+            Message refusal = reason(read.qso.callsign, MessageCode::adif_refused_by_log);
+            refusal.parts.push_back(external_refusal(line));
+            report.reasons.push_back(std::move(refusal));
             continue;
         }
         add(line.line);
@@ -219,12 +221,9 @@ AdifImportReport import_adif(std::string_view bytes, const ContestLog& log, cons
     return report;
 }
 
-std::string adif_import_summary(const AdifImportReport& report) {
-    return std::to_string(report.added) +
-           " QSO hozz\xE1"
-           "adva, " +
-           std::to_string(report.kept_out) + " kihagyva (m\xE1r a LOG-ban), " +
-           std::to_string(report.refused) + " elutas\xEDtva";
+Message adif_import_summary(const AdifImportReport& report) {
+    return {MessageCode::adif_import_summary,
+            {std::to_string(report.added), std::to_string(report.kept_out), std::to_string(report.refused)}};
 }
 
 } // namespace vardex

@@ -110,20 +110,19 @@ ExternalLine compose_external_qso(const ExternalQso& qso, const ScoringChoice& s
     return result;
 }
 
-std::string external_refusal(const ExternalLine& result) {
+Message external_refusal(const ExternalLine& result) {
     switch (result.status) {
     case ExternalLine::Status::ok:
-        return {};
     case ExternalLine::Status::bad_callsign:
-        return "hib\xE1s h\xEDv\xF3jel";
+        break;
     case ExternalLine::Status::bad_time:
-        return "hib\xE1s d\xE1tum vagy id\xF5";
+        return {MessageCode::external_bad_time};
     case ExternalLine::Status::bad_multiplier:
-        return std::string(kMultiplierError);
+        return {MessageCode::multiplier_error};
     case ExternalLine::Status::refused:
-        return std::string(compose_error_message(result.compose_status));
+        return compose_refusal(result.compose_status);
     }
-    return {};
+    return {MessageCode::external_bad_callsign};
 }
 
 std::optional<std::size_t> find_same_qso(const ContestLog& log, std::string_view callsign,

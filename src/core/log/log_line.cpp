@@ -101,18 +101,17 @@ ComposedLine log_sor_osszeallitas(const QsoEntry& entry) {
     return result;
 }
 
-std::string_view compose_error_message(ComposedLine::Status status) {
+Message compose_refusal(ComposedLine::Status status) {
     switch (status) {
     case ComposedLine::Status::ok:
-        return {};
     case ComposedLine::Status::distance_too_large:
-        return "A t\xE1vols\xE1g nem f\xE9r el az \xF6t jegyen, a QSO nincs r\xF6gz\xEDtve!";
+        break;
     case ComposedLine::Status::points_too_large:
-        return "A pontsz\xE1m nem f\xE9r el az \xF6t jegyen, a QSO nincs r\xF6gz\xEDtve!";
+        return {MessageCode::points_too_large};
     case ComposedLine::Status::bad_log_serial:
-        return "A LOG sorsz\xE1m nem \xF6t jegy\xFB, a QSO nincs r\xF6gz\xEDtve!";
+        return {MessageCode::bad_log_serial};
     }
-    return {};
+    return {MessageCode::distance_too_large};
 }
 
 } // namespace vardex

@@ -21,6 +21,7 @@
 #include "gui/common/text_bridge.hpp"
 #include "gui/dialogs/panel_files.hpp"
 #include "gui/edi/result_sub_panel.hpp"
+#include "texts/message_text.hpp"
 
 namespace vardex::gui {
 
@@ -229,7 +230,7 @@ void EdiPanel::edi_calculate_cmd_Click() {
         m_sources.select_log_line(results.dupe_check.position);
     }
     m_dialogs.beep();
-    m_dialogs.message(from_core(vardex::dupe_message(results.dupe_check)));
+    m_dialogs.message(from_core(message_text(vardex::dupe_message(results.dupe_check))));
     if (results.dupe_check.found) {
         return;
     }

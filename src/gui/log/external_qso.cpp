@@ -15,6 +15,7 @@
 #include "gui/common/text_bridge.hpp"
 #include "gui/dialogs/operator_dialogs.hpp"
 #include "gui/dialogs/panel_files.hpp"
+#include "texts/message_text.hpp"
 
 namespace vardex::gui {
 
@@ -66,8 +67,8 @@ LogPanel::ExternalAdd LogPanel::add_external_qso(const ExternalQso& qso) {
     }
     const ExternalLine line = compose_external_qso(qso, scoring_choice(), contest_log());
     if (line.status != ExternalLine::Status::ok) {
-        result.message =
-            QStringLiteral("WSJT-X: %1 nincs naplózva: %2").arg(call, from_core(external_refusal(line)));
+        result.message = QStringLiteral("WSJT-X: %1 nincs naplózva: %2")
+                             .arg(call, from_core(message_text(external_refusal(line))));
         return result;
     }
     result.status = ExternalAdd::Status::added;
@@ -94,11 +95,11 @@ void LogPanel::adif_load_cmd_Click() {
     const AdifImportReport report =
         import_adif(*bytes, contest_log(), scoring_choice(), m_station.read().tx_PBand,
                     [this](const std::string& line) { add_external_line(line); });
-    QStringList lines{from_core(adif_import_summary(report))};
+    QStringList lines{from_core(message_text(adif_import_summary(report)))};
     if (!report.reasons.empty()) {
         lines << QStringLiteral("Elutasítva:");
         for (int i = 0; i < static_cast<int>(report.reasons.size()) && i < kListedReasons; ++i) {
-            lines << from_core(report.reasons[static_cast<std::size_t>(i)]);
+            lines << from_core(message_text(report.reasons[static_cast<std::size_t>(i)]));
         }
         if (static_cast<int>(report.reasons.size()) > kListedReasons) {
             lines << QStringLiteral("... és még %1")
