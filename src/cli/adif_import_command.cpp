@@ -1,5 +1,7 @@
 #include "cli/commands.hpp"
 
+#include "texts/message_text.hpp"
+
 #include "core/export/adif_import.hpp"
 #include "core/geo/locator.hpp"
 #include "core/log/entry_rules.hpp"
@@ -58,9 +60,9 @@ int run_adif_import(const AdifImportOptions& options, std::ostream& out, std::os
     for (std::size_t i = 0; i < adif_files.size(); ++i) {
         const AdifImportReport report = import_adif(adif_files[i], log, scoring, file.station.tx_PBand,
                                                     [&log](const std::string& line) { log.add(line); });
-        out << options.adif_files[i] << ": " << for_people(adif_import_summary(report));
-        for (const std::string& reason : report.reasons) {
-            err << kCommand << options.adif_files[i] << ": " << for_people(reason);
+        out << options.adif_files[i] << ": " << for_people(message_text(adif_import_summary(report)));
+        for (const Message& reason : report.reasons) {
+            err << kCommand << options.adif_files[i] << ": " << for_people(message_text(reason));
         }
         added += report.added;
     }

@@ -1,9 +1,12 @@
 #include "cli/commands.hpp"
 
+#include "texts/message_text.hpp"
+
 #include "core/aids/bearing.hpp"
 #include "core/geo/locator.hpp"
 #include "core/log/entry_rules.hpp"
 #include "core/text/cp1250.hpp"
+#include "core/text/text.hpp"
 
 #include <algorithm>
 #include <istream>
@@ -24,7 +27,7 @@ struct QrbLine {
 };
 
 // The two texts of the log panel under the rule "...", and the bearing from own to received.
-QrbLine qrb_line(const std::string& own, const std::string& received, const std::string& multiplier) {
+QrbLine qrb_line(std::string_view own, std::string_view received, std::string_view multiplier) {
     QrbLine line;
     const double distance = qrb_distance(received, own);
     const QrbTexts texts = qrb_texts(0, "", "", distance, multiplier);
@@ -37,28 +40,14 @@ QrbLine qrb_line(const std::string& own, const std::string& received, const std:
 }
 
 // Says on `err` which of the two locators is not one and why; `where` begins the message.
-void tell_locator_problems(const std::string& own, const std::string& received, std::string_view where,
+void tell_locator_problems(std::string_view own, std::string_view received, std::string_view where,
                            std::ostream& err) {
-    const std::pair<const char*, const std::string*> locators[] = {{"OWN", &own}, {"RECEIVED", &received}};
+    const std::pair<const char*, std::string_view> locators[] = {{"OWN", own}, {"RECEIVED", received}};
     for (const auto& [name, locator] : locators) {
-        if (const auto problem = locator_problem(*locator)) {
-            err << where << name << " \"" << cp1250_to_utf8(*locator) << "\" is not a locator: it "
-                << *problem << "\n";
+        if (const auto problem = locator_problem(locator)) {
+            err << where << name << " \"" << cp1250_to_utf8(locator) << "\" is not a locator: it " << *problem
+                << "\n";
         }
-    }
-}
-
-std::vector<std::string> split_tabs(std::string_view text) {
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t tab = text.find('\t', start);
-        parts.emplace_back(
-            text.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start));
-        if (tab == std::string_view::npos) {
-            return parts;
-        }
-        start = tab + 1;
     }
 }
 
@@ -71,7 +60,8 @@ int run_batch(std::istream& in, std::ostream& out, std::ostream& err) {
         if (!text.empty() && text.back() == '\r') {
             text.pop_back();
         }
-        const auto parts = split_tabs(utf8_to_cp1250(text));
+        const std::string cp1250_text = utf8_to_cp1250(text);
+        const auto parts = split(cp1250_text, '\t');
         if (parts.size() < 2 || parts.size() > 3) {
             err << "line " << number << ": expected OWN<TAB>RECEIVED or OWN<TAB>RECEIVED<TAB>M\n";
             out << "-\t-\t-\n";
@@ -81,7 +71,8 @@ int run_batch(std::istream& in, std::ostream& out, std::ostream& err) {
         tell_locator_problems(parts[0], parts[1], "line " + std::to_string(number) + ": ", err);
         const QrbLine line = qrb_line(parts[0], parts[1], parts.size() == 3 ? parts[2] : "1");
         if (!line.ok) {
-            err << "line " << number << ": " << cp1250_to_utf8(kMultiplierError) << "\n";
+            err << "line " << number << ": " << cp1250_to_utf8(message_text(MessageCode::multiplier_error))
+                << "\n";
             status = 1;
         }
         out << line.distance << '\t' << line.points << '\t' << line.azimuth << '\n';
@@ -100,7 +91,7 @@ int run_qrb(const QrbOptions& options, std::istream& in, std::ostream& out, std:
     tell_locator_problems(own, received, "vardex-cli qrb: ", err);
     const QrbLine line = qrb_line(own, received, utf8_to_cp1250(options.multiplier.value_or("1")));
     if (!line.ok) {
-        err << cp1250_to_utf8(kMultiplierError) << "\n";
+        err << cp1250_to_utf8(message_text(MessageCode::multiplier_error)) << "\n";
         return 1;
     }
     out << line.distance << ' ' << line.points << ' ' << line.azimuth << '\n';

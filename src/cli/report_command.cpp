@@ -1,5 +1,7 @@
 #include "cli/commands.hpp"
 
+#include "texts/message_text.hpp"
+
 #include "core/dxcc/dxcc.hpp"
 #include "core/edi/ascii_form.hpp"
 #include "core/edi/report_run.hpp"
@@ -57,21 +59,21 @@ int run_report(const ReportOptions& options, std::ostream& out, std::ostream& er
     case Status::ok:
         break;
     case Status::duplicate:
-        err << for_people(run.message);
+        err << for_people(message_text(run.message));
         return 2;
     case Status::wrong_header:
     case Status::junk_header:
-        return refuse(*header_path, run.message, err);
+        return refuse(*header_path, message_text(run.message), err);
     case Status::bad_results:
     case Status::results_without_end:
     case Status::junk_results:
-        return refuse(*results_path, run.message, err);
+        return refuse(*results_path, message_text(run.message), err);
     case Status::not_log_file:
     case Status::log_without_end:
     case Status::junk_log_line:
     case Status::own_station_incomplete:
     case Status::empty_log:
-        return refuse(log_path, run.message, err);
+        return refuse(log_path, message_text(run.message), err);
     }
     if (!run.unknown_dxcc.empty()) {
         err << for_people(unknown_dxcc_message(run.unknown_dxcc));

@@ -80,6 +80,9 @@ TEST_F(BadInputCli, EveryCommandStopsAtABadFileWithExit1NamingIt) {
         {"dxcc with a quote never closed",
          {"dxcc", "--dxcc", file("quote.txt", "001,HA,Hungary,EU,,,\r\n\"OE,Austria\r\n"), "HA5ABC"},
          "quote.txt: line 2: a quote that is never closed"},
+        {"dxcc with a list that is no prefix lines",
+         {"dxcc", "--dxcc", file("stray.txt", "001,HA,Hungary,EU,,,\r\n#HA5 club list\r\n"), "HA5ABC"},
+         "stray.txt: line 2: not a DXCC record"},
         {"dxcc-import of a position off the globe",
          {"dxcc-import", file("cty.csv", "HA,Hungary,239,EU,15,28,47.12,-19.28,-1.0,HA;\n"
                                          "OE,Austria,206,EU,15,28,47.33,1e308,-1.0,OE;\n")},

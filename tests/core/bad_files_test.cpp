@@ -20,9 +20,11 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <random>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -257,6 +259,46 @@ TEST_F(BadFiles, ADxccListThatGivesNoPrefixIsRefused) {
             EXPECT_EQ(load.status, path.string() + ": " + problem);
             EXPECT_TRUE(load.parse.table.empty());
         }
+    }
+}
+
+// Random bytes read as fields give one junk entity for every callsign: a list is refused unless
+// each line is blank or one record of seven fields, the code a number.
+TEST_F(BadFiles, ADxccListWhoseLinesAreNotPrefixLinesIsRefused) {
+    std::mt19937 random(20261226);
+    auto junk = [&](std::size_t size) {
+        std::string bytes(size, '\0');
+        for (char& c : bytes) {
+            c = static_cast<char>(random() & 0xFF);
+        }
+        return bytes;
+    };
+    const fs::path bundled = fs::path(VARDEX_CLI_PATH).parent_path() / "dxcc_list.txt";
+    ASSERT_TRUE(fs::exists(bundled));
+    struct Case {
+        std::string name;
+        std::string bytes;
+        bool refused;
+    };
+    std::vector<Case> cases = {
+        {"the bundled list", read_bytes(bundled), false},
+        {"the sample list", read_bytes(fs::path(VARDEX_TEST_DATA_DIR) / "golden/sample/dxcc_list.txt"),
+         false},
+        {"blank lines, LF ends, no line end at the end", "\r\n001,HA,Hungary,EU,,,\n  \n,,Rest,,,,", false},
+        {"a record over two lines", "001,HA,Hungary,\r\nEU,,,\r\n", true},
+        {"eight fields", "001,HA,Hungary,EU,,,,\r\n", true},
+        {"a code that is no number", "001,HA,Hungary,EU,,,\r\nX1,OE,Austria,EU,,,\r\n", true},
+        {"a field holding a control byte", "001,HA,Hung\x01ary,EU,,,\r\n", true},
+        {"a carriage return inside a line", "001,HA,Hungary\r,EU,,,\r\n", true},
+        {"a quote over two lines", "001,HA,\"Hun\r\ngary\",EU,,,\r\n", true},
+    };
+    for (const std::size_t size : {1'000, 4'096, 10'000, 50'000, 100'000}) {
+        cases.push_back({"random bytes, " + std::to_string(size), junk(size), true});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string problem = vardex::dxcc_list_problem(vardex::parse_dxcc_list(c.bytes));
+        EXPECT_EQ(!problem.empty(), c.refused) << problem;
     }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/log_lines.hpp"
+#include "texts/message_text.hpp"
 
 namespace vardex {
 namespace {
@@ -155,10 +156,11 @@ TEST(ClaimedResults, RefusingRepeatsNamesEverySerial) {
     ASSERT_TRUE(r.dupe_check.found);
     EXPECT_EQ(r.dupe_check.position, 2u);
     EXPECT_TRUE(r.qso_lista.empty());
-    EXPECT_EQ(repeats_message(r.repeated_serials), "Dupla h\xEDv\xF3jelet tal\xE1ltam 00003 00006 00008 !");
+    EXPECT_EQ(message_text(repeats_message(r.repeated_serials)),
+              "Dupla h\xEDv\xF3jelet tal\xE1ltam 00003 00006 00008 !");
     // One repeat gives the duplicate check's own message, none its "not found".
-    EXPECT_EQ(repeats_message({"00021"}), "Dupla h\xEDv\xF3jelet tal\xE1ltam 00021 !");
-    EXPECT_EQ(repeats_message({}), "Dupla h\xEDv\xF3jel nem tal\xE1lhat\xF3!");
+    EXPECT_EQ(message_text(repeats_message({"00021"})), "Dupla h\xEDv\xF3jelet tal\xE1ltam 00021 !");
+    EXPECT_EQ(message_text(repeats_message({})), "Dupla h\xEDv\xF3jel nem tal\xE1lhat\xF3!");
 }
 
 TEST(ClaimedResults, ZeroPointRepeatsStayWithTheDuplicateMark) {

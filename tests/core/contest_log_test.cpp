@@ -1,6 +1,7 @@
 #include "core/log/contest_log.hpp"
 #include "core/log/entry_rules.hpp"
 #include "core/log/log_line.hpp"
+#include "texts/message_text.hpp"
 
 #include <gtest/gtest.h>
 
@@ -116,7 +117,7 @@ TEST(DupeCheck, Cases) {
     EXPECT_TRUE(check.found);
     EXPECT_EQ(check.position, 2u);
     EXPECT_EQ(check.serial, "00003");
-    EXPECT_EQ(dupe_message(check), "Dupla h\xEDv\xF3jelet tal\xE1ltam 00003 !");
+    EXPECT_EQ(message_text(dupe_message(check)), "Dupla h\xEDv\xF3jelet tal\xE1ltam 00003 !");
 
     EXPECT_FALSE(dupla_ellenorzes({a1, b, a3 + "D"}).found);
     EXPECT_TRUE(dupla_ellenorzes({empty1, empty2, a1, a3}).found); // empty callsigns never pair
@@ -126,7 +127,7 @@ TEST(DupeCheck, Cases) {
 
     const auto none = dupla_ellenorzes({});
     EXPECT_FALSE(none.found);
-    EXPECT_EQ(dupe_message(none), "Dupla h\xEDv\xF3jel nem tal\xE1lhat\xF3!");
+    EXPECT_EQ(message_text(dupe_message(none)), "Dupla h\xEDv\xF3jel nem tal\xE1lhat\xF3!");
 }
 
 TEST(DupeCheck, HasNoSizeLimit) {
@@ -175,9 +176,10 @@ TEST(EntryRules, NextQsoFields) {
 TEST(EntryRules, OwnStationCheck) {
     auto check = sajat_adat_vizsgalat("  ", "JN97MM", "Anna", 0);
     EXPECT_FALSE(check.complete());
-    EXPECT_EQ(check.message(), "H\xEDv\xF3jel hiba\r\nSex hiba\r\n");
+    EXPECT_EQ(message_text(check.message()), "H\xEDv\xF3jel hiba\r\nSex hiba\r\n");
     check = sajat_adat_vizsgalat("", "", "", 0);
-    EXPECT_EQ(check.message(), "H\xEDv\xF3jel hiba\r\nQRA hiba\r\nKezel\xF5 n\xE9v\r\nSex hiba\r\n");
+    EXPECT_EQ(message_text(check.message()),
+              "H\xEDv\xF3jel hiba\r\nQRA hiba\r\nKezel\xF5 n\xE9v\r\nSex hiba\r\n");
     EXPECT_TRUE(sajat_adat_vizsgalat("HA5X", "JN97MM", "Anna", 1).complete());
     EXPECT_TRUE(sajat_adat_vizsgalat("HA5X", "JN97MM", "Anna", -1).complete()); // a typed sex text
 }

@@ -5,6 +5,7 @@
 #include "core/datasheet/header_file.hpp"
 #include "core/text/file_io.hpp"
 #include "core/text/text.hpp"
+#include "texts/message_text.hpp"
 
 #include <gtest/gtest.h>
 
@@ -342,7 +343,7 @@ TEST(EdiCheck, ReportsOfTheGoldenFilesPassTheCheck) {
         }
         inputs.dxcc_table = parse_dxcc_list(read_file(golden / name / "dxcc_list.txt").bytes).table;
         const ReportRun run = report_from_files(inputs);
-        EXPECT_EQ(run.status, ReportRun::Status::ok) << run.message;
+        EXPECT_EQ(run.status, ReportRun::Status::ok) << message_text(run.message);
         return run.report;
     };
 

@@ -11,6 +11,7 @@
 #include "core/log/external_qso.hpp"
 #include "core/station/station_settings.hpp"
 #include "core/wsjtx/highlight.hpp"
+#include "texts/message_text.hpp"
 
 using vardex::ContestLog;
 using vardex::ExternalLine;
@@ -97,7 +98,7 @@ TEST(ExternalQso, RefusedWithAReason) {
         const ExternalLine line = vardex::compose_external_qso(c.qso, c.scoring, log);
         EXPECT_EQ(line.status, c.status) << c.qso.callsign << " " << c.qso.time;
         EXPECT_TRUE(line.line.empty());
-        EXPECT_FALSE(vardex::external_refusal(line).empty());
+        EXPECT_FALSE(vardex::message_text(vardex::external_refusal(line)).empty());
     }
 }
 
@@ -143,12 +144,12 @@ TEST(AdifImport, RecordsTable) {
     ASSERT_EQ(records.size(), 2U);
 
     const vardex::AdifQso first = vardex::adif_qso(records[0], "145 MHZ");
-    ASSERT_TRUE(first.ok) << first.refusal;
+    ASSERT_TRUE(first.ok) << vardex::message_text(first.refusal);
     EXPECT_EQ(first.qso,
               (ExternalQso{"2026-05-02/15:00:15", "DL1ABC", "55", "12", "JO62QM", "57", "3", "FT8"}));
 
     const vardex::AdifQso second = vardex::adif_qso(records[1], "145 MHZ");
-    ASSERT_TRUE(second.ok) << second.refusal;
+    ASSERT_TRUE(second.ok) << vardex::message_text(second.refusal);
     // The QSO ended after midnight, on the next day.
     EXPECT_EQ(second.qso,
               (ExternalQso{"2026-05-03/00:01:00", "S51XX", "", "0009", "JN76AB", "", "0004", "FT4"}));
@@ -170,7 +171,8 @@ TEST(AdifImport, RecordsTable) {
         ASSERT_EQ(parsed.size(), 1U) << r.record;
         const vardex::AdifQso qso = vardex::adif_qso(parsed[0], "145 MHZ");
         EXPECT_FALSE(qso.ok) << r.record;
-        EXPECT_NE(qso.refusal.find(r.reason_part), std::string::npos) << qso.refusal;
+        EXPECT_NE(vardex::message_text(qso.refusal).find(r.reason_part), std::string::npos)
+            << vardex::message_text(qso.refusal);
     }
     // A length past the end of the file ends the reading without a half record.
     EXPECT_TRUE(vardex::parse_adif("<call:50>S51XX <eor>").empty());
@@ -197,15 +199,16 @@ TEST(AdifImport, AddsThroughTheLogKeepsRepeatsOutAndCountsRefusals) {
     EXPECT_EQ(report.kept_out, 2);
     EXPECT_EQ(report.refused, 1);
     ASSERT_EQ(report.reasons.size(), 1U);
-    EXPECT_NE(report.reasons[0].find("HA1XYZ"), std::string::npos);
+    EXPECT_NE(vardex::message_text(report.reasons[0]).find("HA1XYZ"), std::string::npos);
     ASSERT_EQ(added.size(), 2U);
     // Serials move on in the order of the file; the list keeps time order.
     EXPECT_EQ(added[0].substr(86), "00003=");
     EXPECT_EQ(added[1].substr(86), "00004=");
     EXPECT_EQ(log.size(), 4U);
     EXPECT_EQ(log.at(0).substr(20, 6), "S51ABC");
-    EXPECT_EQ(vardex::adif_import_summary(report), "2 QSO hozz\xE1"
-                                                   "adva, 2 kihagyva (m\xE1r a LOG-ban), 1 elutas\xEDtva");
+    EXPECT_EQ(vardex::message_text(vardex::adif_import_summary(report)),
+              "2 QSO hozz\xE1"
+              "adva, 2 kihagyva (m\xE1r a LOG-ban), 1 elutas\xEDtva");
 }
 
 TEST(WsjtxHighlight, StandingsFollowTheLog) {

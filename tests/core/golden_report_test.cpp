@@ -2,6 +2,7 @@
 
 #include "core/results/claimed_results.hpp"
 #include "core/text/file_io.hpp"
+#include "texts/message_text.hpp"
 
 #include <algorithm>
 #include <filesystem>
@@ -44,7 +45,7 @@ TEST(GoldenReport, EveryCaseGivesItsExpectedBytes) {
         inputs.dxcc_table = parse_dxcc_list(read_file(folder / "dxcc_list.txt").bytes).table;
 
         const ReportRun run = report_from_files(inputs);
-        ASSERT_EQ(run.status, ReportRun::Status::ok) << run.message;
+        ASSERT_EQ(run.status, ReportRun::Status::ok) << message_text(run.message);
         const ReadResult expected = read_file(folder / "expected.edi");
         ASSERT_TRUE(expected.status.ok) << expected.status.message;
         EXPECT_EQ(run.report, expected.bytes);
@@ -98,7 +99,7 @@ TEST(GoldenReport, RefusedInputsSayWhy) {
         SCOPED_TRACE(c.name);
         const ReportRun run = report_from_files(c.inputs);
         EXPECT_EQ(run.status, c.status);
-        EXPECT_EQ(run.message, c.message);
+        EXPECT_EQ(message_text(run.message), c.message);
         EXPECT_TRUE(run.report.empty());
     }
 }

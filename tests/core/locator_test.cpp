@@ -50,6 +50,29 @@ TEST(Convertalas, InvalidLocatorsGiveNothing) {
     }
 }
 
+// The locator and the square alone share one range check: what each place may hold.
+TEST(LocatorShape, LocatorsAndSquaresByTheRangesOfTheirPlaces) {
+    struct Case {
+        const char* text;
+        bool locator, square, either_case;
+    };
+    const Case cases[] = {
+        {"JN97KR", true, false, true},  {"AA00AA", true, false, true},   {"RR99XX", true, false, true},
+        {"JN97", false, true, true},    {"RR99", false, true, true},     {"SN97", false, false, false},
+        {"JN9A", false, false, false},  {"JN97KY", false, false, false}, {"jn97", false, false, true},
+        {"jn97kr", false, false, true}, {"JN97K", false, false, false},  {"JN9", false, false, false},
+        {"", false, false, false},      {"JN97 ", false, false, false},  {"JN97KR ", false, false, false},
+    };
+    for (const auto& c : cases) {
+        const std::string_view text = c.text;
+        EXPECT_EQ(is_locator(text), c.locator) << c.text;
+        EXPECT_EQ(is_grid_square(text), c.square) << c.text;
+        const bool either = text.size() == 6 ? is_locator(text, LocatorLetters::either_case)
+                                             : is_grid_square(text, LocatorLetters::either_case);
+        EXPECT_EQ(either, c.either_case) << c.text;
+    }
+}
+
 // The reason given for each refused locator, and none exactly when the locator converts.
 TEST(LocatorProblem, SaysWhyALocatorIsRefused) {
     using namespace std::string_literals;

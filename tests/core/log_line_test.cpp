@@ -1,4 +1,5 @@
 #include "core/log/log_line.hpp"
+#include "texts/message_text.hpp"
 
 #include <gtest/gtest.h>
 
@@ -94,7 +95,7 @@ TEST(LogLine, ValuesThatDoNotFitFiveDigitsAreRefused) {
     EXPECT_EQ(log_sor_osszeallitas(entry).status, ComposedLine::Status::bad_log_serial);
     for (auto status : {ComposedLine::Status::points_too_large, ComposedLine::Status::distance_too_large,
                         ComposedLine::Status::bad_log_serial}) {
-        EXPECT_FALSE(compose_error_message(status).empty());
+        EXPECT_FALSE(message_text(compose_refusal(status)).empty());
     }
 }
 

@@ -78,6 +78,52 @@ TEST(Text, CaseInsensitiveOrderFoldsAccentedLetters) {
     EXPECT_EQ(to_upper("jn97kr \xF5\xFB\xE9"), "JN97KR \xD5\xDB\xC9");
 }
 
+TEST(Text, CapitalsOfAnotherProgramsTextAreAsciiOnly) {
+    EXPECT_EQ(ascii_capitals("  ha5kdr/p "), "HA5KDR/P");
+    EXPECT_EQ(ascii_capitals("jn97\tkr"), "JN97KR"); // a control byte is left out
+    EXPECT_EQ(ascii_capitals("\xC3\xA1"
+                             "bc\x7F~"),
+              "BC~");                      // UTF-8 and DEL too
+    EXPECT_EQ(ascii_capitals("\xE1"), ""); // no Windows-1250 capital either
+    EXPECT_EQ(ascii_upper('z'), 'Z');
+    EXPECT_EQ(ascii_upper('{'), '{');
+    EXPECT_EQ(ascii_upper('\xE1'), '\xE1');
+}
+
+TEST(Text, CivilDatesCountDaysFromTheEpoch) {
+    struct Case {
+        int year, month, day;
+        std::int64_t days;
+    };
+    const Case cases[] = {{1970, 1, 1, 0},      {1969, 12, 31, -1},   {2000, 2, 29, 11016},
+                          {2000, 3, 1, 11017},  {2024, 2, 29, 19782}, {2023, 3, 1, 19417},
+                          {1900, 3, 1, -25508}, {1, 1, 1, -719162},   {9999, 12, 31, 2932896},
+                          {-1, 12, 31, -719529}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(days_from_civil(c.year, c.month, c.day), c.days)
+            << c.year << "-" << c.month << "-" << c.day;
+        EXPECT_EQ(civil_from_days(c.days), (CivilDate{c.year, c.month, c.day})) << c.days;
+    }
+    // A day past the end of its month counts on into the next.
+    EXPECT_EQ(days_from_civil(2023, 2, 29), days_from_civil(2023, 3, 1));
+    EXPECT_EQ(days_from_civil(2023, 13, 1), days_from_civil(2024, 1, 1));
+}
+
+TEST(Text, RealDatesKnowTheLeapYears) {
+    struct Case {
+        int year, month, day;
+        bool real;
+    };
+    const Case cases[] = {{2024, 2, 29, true},  {2023, 2, 29, false}, {1900, 2, 29, false},
+                          {2000, 2, 29, true},  {2023, 4, 31, false}, {2023, 12, 31, true},
+                          {2023, 0, 1, false},  {2023, 13, 1, false}, {2023, 1, 0, false},
+                          {2023, 1, 32, false}, {0, 1, 1, true},      {40000, 1, 1, false},
+                          {2023, 1, 255, false}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(is_real_date(c.year, c.month, c.day), c.real) << c.year << "-" << c.month << "-" << c.day;
+    }
+}
+
 TEST(Cp1250, RoundTripsEveryAssignedByte) {
     std::string all;
     for (int b = 1; b < 256; ++b) {

@@ -17,14 +17,6 @@ namespace vardex {
 
 namespace {
 
-bool is_digit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-bool all_digits(std::string_view text) {
-    return !text.empty() && std::all_of(text.begin(), text.end(), is_digit);
-}
-
 bool is_space(char c) {
     return c == ' ' || c == '\t' || c == '\f' || c == '\v';
 }
@@ -37,20 +29,6 @@ std::string_view trim_space(std::string_view text) {
         text.remove_suffix(1);
     }
     return text;
-}
-
-// "yyyy-mm-dd/hh:mm:ss" with digits where digits belong.
-bool is_stamp(std::string_view stamp) {
-    static constexpr std::string_view shape = "0000-00-00/00:00:00";
-    if (stamp.size() != shape.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < shape.size(); ++i) {
-        if (shape[i] == '0' ? !is_digit(stamp[i]) : stamp[i] != shape[i]) {
-            return false;
-        }
-    }
-    return true;
 }
 
 void append_utf8(std::string& out, std::uint32_t code) {
@@ -179,7 +157,8 @@ public:
              bool own) {
         std::string key = to_upper(trim_blanks(callsign));
         locator = trim_space(locator);
-        if (key.empty() || key.size() > kLongestCallsign || locator.size() < 6 || !is_stamp(stamp)) {
+        if (key.empty() || key.size() > kLongestCallsign || locator.size() < 6 ||
+            !has_log_stamp_shape(stamp)) {
             return;
         }
         std::string square = to_upper(locator.substr(0, 6));
@@ -440,7 +419,7 @@ std::vector<StationClaim> log_line_claims(const std::vector<std::string>& lines,
     std::string first;
     for (const auto& line : lines) {
         std::string stamp(field(line, log_columns::time));
-        if (is_stamp(stamp) && (first.empty() || stamp < first)) {
+        if (has_log_stamp_shape(stamp) && (first.empty() || stamp < first)) {
             first = stamp.substr(0, 10) + "/00:00:00";
         }
         claims.add(field(line, log_columns::callsign), field(line, log_columns::received_locator),

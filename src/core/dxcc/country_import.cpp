@@ -54,8 +54,7 @@ std::vector<std::string> split_commas(std::string_view line) {
 }
 
 bool is_whole_number(std::string_view text) {
-    return !text.empty() && text.size() <= 4 &&
-           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return text.size() <= 4 && all_digits(text);
 }
 
 // A prefix is what a callsign starts with: printable characters without a blank or a quote,
@@ -220,12 +219,7 @@ CountryImport import_country_file(std::string_view country_bytes) {
             list.remove_suffix(1);
         }
         std::set<std::string> seen;
-        std::size_t start = 0;
-        while (start < list.size()) {
-            const std::size_t blank = list.find(' ', start);
-            const std::size_t end = blank == std::string_view::npos ? list.size() : blank;
-            const std::string_view entry = list.substr(start, end - start);
-            start = end + 1;
+        for (const std::string_view entry : vardex::split(list, ' ')) {
             if (entry.empty() || entry.front() == '=') {
                 continue;
             }

@@ -85,6 +85,43 @@ std::vector<Field> split_fields(std::string_view bytes, std::size_t& unclosed_qu
     return fields;
 }
 
+// Every list the program writes, and every list made from the country file, holds one record a
+// line: a prefix line is the seven fields of one record, its code field digits (or empty) and no
+// field holding a control byte. The reader would take fields across line ends, but a list whose
+// lines are not records is no list: random bytes read that way give one junk entity for every
+// callsign. So a list is refused when any line is neither blank nor a prefix line.
+bool is_prefix_line(std::string_view line) {
+    std::size_t no_quote_problem = 0;
+    // With its line end, so that an empty last field after a comma is a field.
+    const std::vector<Field> fields = split_fields(std::string(line) + '\n', no_quote_problem);
+    if (fields.empty()) {
+        return true; // blanks only
+    }
+    if (no_quote_problem != 0 || fields.size() != kFieldsPerRecord) {
+        return false;
+    }
+    const bool one_line =
+        std::none_of(fields.begin(), fields.end() - 1, [](const Field& f) { return f.ends_line; });
+    const bool clean =
+        std::none_of(fields.begin(), fields.end(), [](const Field& f) { return has_control_byte(f.text); });
+    return one_line && clean && (fields.front().text.empty() || all_digits(fields.front().text));
+}
+
+// The 1-based first line that is neither blank nor a prefix line, or 0.
+std::size_t first_stray_line(std::string_view bytes) {
+    std::size_t number = 0;
+    for (std::string_view line : split(bytes, '\n')) {
+        ++number;
+        if (line.ends_with('\r')) {
+            line.remove_suffix(1);
+        }
+        if (!is_prefix_line(line)) {
+            return number;
+        }
+    }
+    return 0;
+}
+
 std::string first_digit_of_length(std::size_t length) {
     return std::string(1, std::to_string(length).front());
 }
@@ -94,6 +131,7 @@ std::string first_digit_of_length(std::size_t length) {
 DxccParse parse_dxcc_list(std::string_view bytes) {
     DxccParse parse;
     const std::vector<Field> fields = split_fields(bytes, parse.unclosed_quote_line);
+    parse.first_stray_line = first_stray_line(bytes);
     for (std::size_t r = 0; r < fields.size(); r += kFieldsPerRecord) {
         auto get = [&](std::size_t k) -> const std::string& {
             static const std::string empty;
@@ -122,15 +160,16 @@ std::string dxcc_list_problem(const DxccParse& parse) {
     }
     // The lookup list ends at the first entry without a name; one prefix in it is the least a
     // list must give.
-    for (const DxccEntry& entry : parse.table) {
-        if (entry.name.empty()) {
-            break;
-        }
-        if (!trim_blanks(entry.prefix).empty()) {
-            return {};
-        }
+    const auto named_end = std::find_if(parse.table.begin(), parse.table.end(),
+                                        [](const DxccEntry& entry) { return entry.name.empty(); });
+    if (std::none_of(parse.table.begin(), named_end,
+                     [](const DxccEntry& entry) { return !trim_blanks(entry.prefix).empty(); })) {
+        return "not a DXCC list: it gives no prefix";
     }
-    return "not a DXCC list: it gives no prefix";
+    if (parse.first_stray_line > 0) {
+        return line_problem(parse.first_stray_line, "not a DXCC record (seven fields, the first a number)");
+    }
+    return {};
 }
 
 DxccLoad dxcc_beolvasas(const std::filesystem::path& path, ReadFrom from) {

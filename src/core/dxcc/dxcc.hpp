@@ -31,6 +31,7 @@ struct DxccParse {
     DxccTable table;
     int beeps = 0;                       // one for each record whose code field reads exactly "300"
     std::size_t unclosed_quote_line = 0; // 1-based line of a quote never closed; 0 for none
+    std::size_t first_stray_line = 0;    // 1-based first line that is no prefix line; 0 for none
 };
 
 // Reads DXCC list bytes: comma or line-end separated fields, optionally in double quotes, seven
@@ -38,7 +39,7 @@ struct DxccParse {
 DxccParse parse_dxcc_list(std::string_view bytes);
 
 // Why the parsed list cannot serve as a DXCC list ("line 4: a quote that is never closed", a list
-// whose lookup list holds no prefix), or empty when it can.
+// whose lookup list holds no prefix, a line that is no prefix line), or empty when it can.
 std::string dxcc_list_problem(const DxccParse& parse);
 
 struct DxccLoad {

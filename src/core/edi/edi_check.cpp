@@ -67,10 +67,6 @@ constexpr std::array<HeaderKey, 36> kHeaderKeys{{
     {"CODXC", ValueKind::odx},
 }};
 
-bool is_digit(char c) {
-    return c >= '0' && c <= '9';
-}
-
 // yyyymmdd as a number, or nothing.
 std::optional<int> long_date(std::string_view text) {
     if (text.size() != 8 || !all_digits(text)) {
@@ -83,10 +79,6 @@ std::optional<int> long_date(std::string_view text) {
     return digits_value(text);
 }
 
-char upper(char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
 // Letters, digits and "/" (not at either end), with at least one letter and one digit.
 bool is_callsign(std::string_view text) {
     if (text.size() < 3 || text.size() > 20 || text.front() == '/' || text.back() == '/') {
@@ -95,10 +87,10 @@ bool is_callsign(std::string_view text) {
     bool letter = false;
     bool digit = false;
     for (const char c : text) {
-        const char u = upper(c);
+        const char u = ascii_upper(c);
         if (u >= 'A' && u <= 'Z') {
             letter = true;
-        } else if (is_digit(c)) {
+        } else if (is_ascii_digit(c)) {
             digit = true;
         } else if (c != '/') {
             return false;
@@ -386,7 +378,7 @@ private:
             digits_value(time.substr(2)) > 59) {
             fault(EdiField::time, EdiFindingCode::record_time);
         }
-        if (const std::string_view mode = r[EdiField::mode]; mode.size() != 1 || !is_digit(mode[0])) {
+        if (const std::string_view mode = r[EdiField::mode]; mode.size() != 1 || !is_ascii_digit(mode[0])) {
             fault(EdiField::mode, EdiFindingCode::mode_code);
         }
         if (!r[EdiField::locator].empty() && !is_locator(r[EdiField::locator], LocatorLetters::either_case)) {

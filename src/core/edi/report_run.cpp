@@ -12,11 +12,15 @@ namespace vardex {
 
 namespace {
 
-ReportRun refused(ReportRun::Status status, std::string message) {
+ReportRun refused(ReportRun::Status status, Message message) {
     ReportRun run;
     run.status = status;
     run.message = std::move(message);
     return run;
+}
+
+Message line_message(std::size_t line, std::string_view reason) {
+    return {MessageCode::line_problem, {std::to_string(line), std::string(reason)}};
 }
 
 } // namespace
@@ -26,13 +30,13 @@ ReportRun report_from_files(const ReportInputs& inputs) {
 
     LogFileRead log_read = parse_log_file(inputs.log_bytes);
     if (log_read.outcome == LogFileRead::Outcome::not_log_file) {
-        return refused(Status::not_log_file, "Nem LOG file!");
+        return refused(Status::not_log_file, {MessageCode::not_log_file});
     }
     if (log_read.outcome == LogFileRead::Outcome::no_end) {
-        return refused(Status::log_without_end, "File v\xE9g hiba!");
+        return refused(Status::log_without_end, {MessageCode::log_without_end});
     }
     if (log_read.outcome == LogFileRead::Outcome::junk_line) {
-        return refused(Status::junk_log_line, line_problem(log_read.bad_line, kJunkLogLineReason));
+        return refused(Status::junk_log_line, line_message(log_read.bad_line, kJunkLogLineReason));
     }
     const OwnStation& station = log_read.station;
     // The log list keeps its lines sorted.
@@ -53,10 +57,10 @@ ReportRun report_from_files(const ReportInputs& inputs) {
     if (inputs.header_bytes) {
         HeaderFileRead header = parse_header_file(*inputs.header_bytes);
         if (header.outcome == HeaderFileRead::Outcome::control_byte) {
-            return refused(Status::junk_header, line_problem(header.bad_line, kControlByteReason));
+            return refused(Status::junk_header, line_message(header.bad_line, kControlByteReason));
         }
         if (header.outcome != HeaderFileRead::Outcome::ok) {
-            return refused(Status::wrong_header, "Wrong format!");
+            return refused(Status::wrong_header, {MessageCode::wrong_header});
         }
         sheet = std::move(header.sheet);
     }
@@ -65,20 +69,19 @@ ReportRun report_from_files(const ReportInputs& inputs) {
     if (inputs.results_bytes) {
         ResultFileRead read = parse_result_file(*inputs.results_bytes);
         if (read.outcome == ResultFileRead::Outcome::control_byte) {
-            return refused(Status::junk_results, line_problem(read.bad_line, kControlByteReason));
+            return refused(Status::junk_results, line_message(read.bad_line, kControlByteReason));
         }
         if (read.outcome == ResultFileRead::Outcome::bad_format) {
-            return refused(Status::bad_results, "Bad format!");
+            return refused(Status::bad_results, {MessageCode::bad_results});
         }
         if (read.outcome == ResultFileRead::Outcome::end_not_found) {
-            return refused(Status::results_without_end, "End not found!");
+            return refused(Status::results_without_end, {MessageCode::results_without_end});
         }
         results = std::move(read.sheet);
     }
 
     if (log.empty()) {
-        return refused(Status::empty_log, "El\xF5"
-                                          "bb \xEDrja be a LOG-ot!");
+        return refused(Status::empty_log, {MessageCode::empty_log});
     }
     const DxccLookup lookup(edi_dxcc_lista_toltes(inputs.dxcc_table));
     ClaimedResults claimed = calculate_claimed_results(log.lines(), lookup, ossz_pontszam_szamolas(log));

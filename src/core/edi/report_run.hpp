@@ -37,7 +37,7 @@ struct ReportRun {
         duplicate,              // "Dupla hívójelet találtam NNNNN !", every repeat's serial
     };
     Status status = Status::ok;
-    std::string message;                   // the operator's message for every status but ok
+    Message message;                       // what the operator is told for every status but ok
     std::string report;                    // the report text when ok
     std::vector<std::string> unknown_dxcc; // callsigns without a DXCC entry, in log order
 };

@@ -5,28 +5,13 @@
 #include <optional>
 
 #include "core/edi/bands.hpp"
+#include "core/geo/locator.hpp"
 #include "core/text/text.hpp"
 #include "core/wsjtx/logged_qso.hpp"
 
 namespace vardex {
 
 namespace {
-
-std::string capitals(std::string_view text) {
-    std::string out;
-    for (const char c : trim_blanks(text)) {
-        const auto u = static_cast<unsigned char>(c);
-        if (u >= 0x20 && u < 0x7f) {
-            out.push_back(c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c);
-        }
-    }
-    return out;
-}
-
-bool all_digits(std::string_view text) {
-    return !text.empty() &&
-           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
 
 bool equal_ignoring_case(std::string_view a, std::string_view b) {
     return a.size() == b.size() && compare_ignoring_case(a, b) == 0;
@@ -54,30 +39,21 @@ std::string leading_number(std::string_view text) {
     return all_digits(word) ? std::string(word) : std::string();
 }
 
-// A six-character locator.
-bool convertible_looking(std::string_view word) {
-    auto in = [](char c, char low, char high) { return c >= low && c <= high; };
-    return word.size() == 6 && in(word[0], 'A', 'R') && in(word[1], 'A', 'R') && in(word[2], '0', '9') &&
-           in(word[3], '0', '9') && in(word[4], 'A', 'X') && in(word[5], 'A', 'X');
-}
-
 // A locator word of an exchange string ("0007 JN79US" gives "JN79US").
 std::string exchange_locator(std::string_view text) {
-    const std::string upper = capitals(text);
-    std::string_view rest = upper;
-    while (!rest.empty()) {
-        const std::size_t end = std::min(rest.find(' '), rest.size());
-        const std::string_view word = rest.substr(0, end);
-        if (word.size() == 6 && convertible_looking(word)) {
+    const std::string upper = ascii_capitals(text);
+    for (const std::string_view word : split(upper, ' ')) {
+        if (is_locator(word)) {
             return std::string(word);
         }
-        rest = end < rest.size() ? rest.substr(end + 1) : std::string_view();
     }
     return {};
 }
 
-std::string reason(std::string_view callsign, std::string_view why) {
-    return (callsign.empty() ? std::string("?") : std::string(callsign)) + ": " + std::string(why);
+// A refusal naming the record's callsign ("?" for none), then `values`.
+Message reason(std::string_view callsign, MessageCode why, std::vector<std::string> values = {}) {
+    values.insert(values.begin(), callsign.empty() ? std::string("?") : std::string(callsign));
+    return {why, std::move(values)};
 }
 
 } // namespace
@@ -123,7 +99,7 @@ std::vector<AdifRecord> parse_adif(std::string_view bytes) {
         const std::string_view tag = bytes.substr(open + 1, close - open - 1);
         at = close + 1;
         const std::size_t colon = tag.find(':');
-        const std::string name = capitals(tag.substr(0, colon));
+        const std::string name = ascii_capitals(tag.substr(0, colon));
         if (colon == std::string_view::npos) {
             if (name == "EOR") {
                 if (!current.fields.empty()) {
@@ -153,9 +129,9 @@ std::vector<AdifRecord> parse_adif(std::string_view bytes) {
 AdifQso adif_qso(const AdifRecord& record, std::string_view own_band) {
     AdifQso out;
     ExternalQso& qso = out.qso;
-    qso.callsign = capitals(record.get("CALL"));
+    qso.callsign = ascii_capitals(record.get("CALL"));
     if (qso.callsign.empty()) {
-        out.refusal = reason(qso.callsign, "nincs h\xEDv\xF3jel (CALL)");
+        out.refusal = reason(qso.callsign, MessageCode::adif_no_callsign);
         return out;
     }
 
@@ -173,8 +149,7 @@ AdifQso adif_qso(const AdifRecord& record, std::string_view own_band) {
         when = adif_seconds(record.get("QSO_DATE"), record.get("TIME_ON"));
     }
     if (!when) {
-        out.refusal =
-            reason(qso.callsign, "hib\xE1s vagy hi\xE1nyz\xF3 d\xE1tum vagy id\xF5 (QSO_DATE, TIME_ON)");
+        out.refusal = reason(qso.callsign, MessageCode::adif_bad_time);
         return out;
     }
     qso.time = log_time_text(*when);
@@ -184,16 +159,15 @@ AdifQso adif_qso(const AdifRecord& record, std::string_view own_band) {
         const std::string_view freq = trim_blanks(record.get("FREQ"));
         if (!record_band.empty()) {
             if (!equal_ignoring_case(record_band, band->adif)) {
-                out.refusal = reason(qso.callsign, "m\xE1s s\xE1v (" + std::string(record_band) +
-                                                       ", a LOG s\xE1vja " + std::string(band->adif) + ")");
+                out.refusal = reason(qso.callsign, MessageCode::adif_other_band,
+                                     {std::string(record_band), std::string(band->adif)});
                 return out;
             }
         } else if (const auto mhz = parse_number(freq)) {
             const double hz = *mhz * 1e6;
             if (hz < static_cast<double>(band->low_hz) || hz > static_cast<double>(band->high_hz)) {
-                out.refusal =
-                    reason(qso.callsign, "m\xE1s s\xE1v (" + std::string(freq) + " MHz, a LOG s\xE1vja " +
-                                             std::string(band->adif) + ")");
+                out.refusal = reason(qso.callsign, MessageCode::adif_other_frequency,
+                                     {std::string(freq), std::string(band->adif)});
                 return out;
             }
         }
@@ -201,17 +175,17 @@ AdifQso adif_qso(const AdifRecord& record, std::string_view own_band) {
 
     const std::string_view submode = trim_blanks(record.get("SUBMODE"));
     qso.mode = wsjtx::log_mode(submode.empty() ? record.get("MODE") : submode);
-    qso.sent_report = capitals(record.get("RST_SENT"));
-    qso.received_report = capitals(record.get("RST_RCVD"));
-    qso.sent_serial = capitals(record.get("STX"));
+    qso.sent_report = ascii_capitals(record.get("RST_SENT"));
+    qso.received_report = ascii_capitals(record.get("RST_RCVD"));
+    qso.sent_serial = ascii_capitals(record.get("STX"));
     if (qso.sent_serial.empty()) {
         qso.sent_serial = leading_number(record.get("STX_STRING"));
     }
-    qso.received_serial = capitals(record.get("SRX"));
+    qso.received_serial = ascii_capitals(record.get("SRX"));
     if (qso.received_serial.empty()) {
         qso.received_serial = leading_number(record.get("SRX_STRING"));
     }
-    qso.locator = capitals(record.get("GRIDSQUARE")).substr(0, 6);
+    qso.locator = ascii_capitals(record.get("GRIDSQUARE")).substr(0, 6);
     if (qso.locator.empty()) {
         qso.locator = exchange_locator(record.get("SRX_STRING"));
     }
@@ -236,7 +210,9 @@ AdifImportReport import_adif(std::string_view bytes, const ContestLog& log, cons
         const ExternalLine line = compose_external_qso(read.qso, scoring, log);
         if (line.status != ExternalLine::Status::ok) {
             ++report.refused;
-            report.reasons.push_back(reason(read.qso.callsign, external_refusal(line)));
+            Message refusal = reason(read.qso.callsign, MessageCode::adif_refused_by_log);
+            refusal.parts.push_back(external_refusal(line));
+            report.reasons.push_back(std::move(refusal));
             continue;
         }
         add(line.line);
@@ -245,12 +221,9 @@ AdifImportReport import_adif(std::string_view bytes, const ContestLog& log, cons
     return report;
 }
 
-std::string adif_import_summary(const AdifImportReport& report) {
-    return std::to_string(report.added) +
-           " QSO hozz\xE1"
-           "adva, " +
-           std::to_string(report.kept_out) + " kihagyva (m\xE1r a LOG-ban), " +
-           std::to_string(report.refused) + " elutas\xEDtva";
+Message adif_import_summary(const AdifImportReport& report) {
+    return {MessageCode::adif_import_summary,
+            {std::to_string(report.added), std::to_string(report.kept_out), std::to_string(report.refused)}};
 }
 
 } // namespace vardex

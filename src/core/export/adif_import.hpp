@@ -29,7 +29,7 @@ std::vector<AdifRecord> parse_adif(std::string_view bytes);
 struct AdifQso {
     bool ok = false;
     ExternalQso qso;
-    std::string refusal; // why not, for the operator (Windows-1250)
+    Message refusal; // why not
 };
 
 // The QSO of one record. The time is the end of the QSO (TIME_OFF with QSO_DATE_OFF) when the
@@ -41,7 +41,7 @@ struct AdifImportReport {
     int added = 0;
     int kept_out = 0; // already in the log
     int refused = 0;
-    std::vector<std::string> reasons; // one per refused record (Windows-1250)
+    std::vector<Message> reasons; // one per refused record
 };
 
 // Adds the file's QSOs one by one through `add`, which must put the line into `log` (the log
@@ -50,7 +50,7 @@ struct AdifImportReport {
 AdifImportReport import_adif(std::string_view bytes, const ContestLog& log, const ScoringChoice& scoring,
                              std::string_view own_band, const std::function<void(const std::string&)>& add);
 
-// "N QSO hozzáadva, K kihagyva (már a LOG-ban), R elutasítva" (Windows-1250).
-std::string adif_import_summary(const AdifImportReport& report);
+// The counts of added, kept-out and refused records.
+Message adif_import_summary(const AdifImportReport& report);
 
 } // namespace vardex

@@ -14,23 +14,25 @@ namespace {
 constexpr char kLocatorLow[6] = {'A', 'A', '0', '0', 'A', 'A'};
 constexpr char kLocatorHigh[6] = {'R', 'R', '9', '9', 'X', 'X'};
 
-char capital(char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-} // namespace
-
-bool is_locator(std::string_view text, LocatorLetters letters) {
-    if (text.size() != 6) {
-        return false;
-    }
-    for (std::size_t i = 0; i < 6; ++i) {
-        const char c = letters == LocatorLetters::either_case ? capital(text[i]) : text[i];
+// Each character of the text within the range of its place.
+bool in_locator_ranges(std::string_view text, LocatorLetters letters) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = letters == LocatorLetters::either_case ? ascii_upper(text[i]) : text[i];
         if (c < kLocatorLow[i] || c > kLocatorHigh[i]) {
             return false;
         }
     }
     return true;
+}
+
+} // namespace
+
+bool is_locator(std::string_view text, LocatorLetters letters) {
+    return text.size() == 6 && in_locator_ranges(text, letters);
+}
+
+bool is_grid_square(std::string_view text, LocatorLetters letters) {
+    return text.size() == 4 && in_locator_ranges(text, letters);
 }
 
 std::optional<LatLon> convertalas(std::string_view locator) {

@@ -24,6 +24,9 @@ enum class LocatorLetters { capitals, either_case };
 // subsquare letters A-X.
 bool is_locator(std::string_view text, LocatorLetters letters = LocatorLetters::capitals);
 
+// The same check of a square alone: exactly four characters, field letters A-R, square digits 0-9.
+bool is_grid_square(std::string_view text, LocatorLetters letters = LocatorLetters::capitals);
+
 // Checks a six-character locator and gives the centre of its subsquare, or nothing when the
 // locator is invalid. The length is judged on the text upper-cased and trimmed of blanks, the
 // characters on the text as passed in, so trailing blanks pass and leading blanks or small

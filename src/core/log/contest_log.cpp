@@ -139,11 +139,11 @@ DupeCheck dupla_ellenorzes(const std::vector<std::string>& lines) {
     return check;
 }
 
-std::string dupe_message(const DupeCheck& check) {
+Message dupe_message(const DupeCheck& check) {
     if (check.found) {
-        return "Dupla h\xEDv\xF3jelet tal\xE1ltam " + check.serial + " !";
+        return {MessageCode::duplicate_found, {check.serial}};
     }
-    return "Dupla h\xEDv\xF3jel nem tal\xE1lhat\xF3!";
+    return {MessageCode::duplicate_not_found};
 }
 
 } // namespace vardex

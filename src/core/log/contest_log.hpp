@@ -4,6 +4,7 @@
 // time order); lines with equal keys stay in the order they were added. No size limit.
 
 #include "core/log/dupe_index.hpp"
+#include "core/text/message.hpp"
 #include "core/text/text_map.hpp"
 
 #include <cstdint>
@@ -89,7 +90,7 @@ struct DupeCheck {
 // without the duplicate mark; empty callsigns never match.
 DupeCheck dupla_ellenorzes(const std::vector<std::string>& lines);
 
-// "Dupla hívójelet találtam NNNNN !" or "Dupla hívójel nem található!".
-std::string dupe_message(const DupeCheck& check);
+// The duplicate found with the serial of its QSO, or none found.
+Message dupe_message(const DupeCheck& check);
 
 } // namespace vardex

@@ -36,24 +36,20 @@ NextQsoFields log_inic_rutin(const ContestLog& log, int mode_index) {
     return {next.log_serial, next.sent_serial, report, report, "0", "0"};
 }
 
-std::string OwnStationCheck::message() const {
-    return join_crlf(failures);
-}
-
 OwnStationCheck sajat_adat_vizsgalat(const std::string& callsign, const std::string& locator,
                                      const std::string& operator_name, int sex_index) {
     OwnStationCheck check;
     if (trim_blanks(callsign).empty()) {
-        check.failures.emplace_back("H\xEDv\xF3jel hiba");
+        check.failures.push_back({MessageCode::own_callsign_missing});
     }
     if (trim_blanks(locator).empty()) {
-        check.failures.emplace_back("QRA hiba");
+        check.failures.push_back({MessageCode::own_locator_missing});
     }
     if (trim_blanks(operator_name).empty()) {
-        check.failures.emplace_back("Kezel\xF5 n\xE9v");
+        check.failures.push_back({MessageCode::own_operator_missing});
     }
     if (sex_index == 0) {
-        check.failures.emplace_back("Sex hiba");
+        check.failures.push_back({MessageCode::own_sex_missing});
     }
     return check;
 }

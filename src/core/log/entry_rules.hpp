@@ -37,15 +37,12 @@ NextQsoFields log_inic_rutin(const ContestLog& log, int mode_index);
 // The own-station check: the failed items' lines ("Hívójel hiba", "QRA hiba", "Kezelő név",
 // "Sex hiba") in this order; complete when there are none.
 struct OwnStationCheck {
-    std::vector<std::string> failures;
+    std::vector<Message> failures;
     bool complete() const { return failures.empty(); }
-    // The message: each line followed by CR LF.
-    std::string message() const;
+    // The message: each failure on a line of its own.
+    Message message() const { return {MessageCode::lines, {}, failures}; }
 };
 OwnStationCheck sajat_adat_vizsgalat(const std::string& callsign, const std::string& locator,
                                      const std::string& operator_name, int sex_index);
-
-// The message for a multiplier that is not a whole number 1..9.
-inline constexpr std::string_view kMultiplierError = "Szorz\xF3 hiba";
 
 } // namespace vardex

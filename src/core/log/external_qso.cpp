@@ -13,35 +13,6 @@ namespace {
 
 constexpr long long kSecondsPerDay = 86'400;
 
-std::int64_t days_from_civil(long long y, int m, int d) {
-    y -= m <= 2 ? 1 : 0;
-    const long long era = (y >= 0 ? y : y - 399) / 400;
-    const long long yoe = y - era * 400;
-    const long long doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const long long doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + doe - 719468;
-}
-
-bool leap(int year) {
-    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-}
-
-int days_in_month(int year, int month) {
-    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return month == 2 && leap(year) ? 29 : kDays[month - 1];
-}
-
-std::optional<int> digits(std::string_view text) {
-    int value = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9') {
-            return std::nullopt;
-        }
-        value = value * 10 + (c - '0');
-    }
-    return value;
-}
-
 void keep_db_report(std::string& line, Column column, std::string_view report) {
     report = trim_blanks(report);
     if (!report.empty() && (report.front() == '-' || report.front() == '+')) {
@@ -52,21 +23,12 @@ void keep_db_report(std::string& line, Column column, std::string_view report) {
 } // namespace
 
 std::optional<long long> log_time_seconds(std::string_view time) {
-    if (time.size() != 19 || time[4] != '-' || time[7] != '-' || time[10] != '/' || time[13] != ':' ||
-        time[16] != ':') {
+    const auto stamp = parse_log_stamp(time);
+    if (!stamp) {
         return std::nullopt;
     }
-    const auto year = digits(time.substr(0, 4));
-    const auto month = digits(time.substr(5, 2));
-    const auto day = digits(time.substr(8, 2));
-    const auto hour = digits(time.substr(11, 2));
-    const auto minute = digits(time.substr(14, 2));
-    const auto second = digits(time.substr(17, 2));
-    if (!year || !month || !day || !hour || !minute || !second || *month < 1 || *month > 12 || *day < 1 ||
-        *day > days_in_month(*year, *month) || *hour > 23 || *minute > 59 || *second > 59) {
-        return std::nullopt;
-    }
-    return days_from_civil(*year, *month, *day) * kSecondsPerDay + *hour * 3600LL + *minute * 60LL + *second;
+    return days_from_civil(stamp->year, stamp->month, stamp->day) * kSecondsPerDay + stamp->hour * 3600LL +
+           stamp->minute * 60LL + stamp->second;
 }
 
 std::string log_time_text(long long seconds) {
@@ -76,18 +38,9 @@ std::string log_time_text(long long seconds) {
         rest += kSecondsPerDay;
         --days;
     }
-    // Civil date from days, after H. Hinnant's algorithm.
-    const long long z = days + 719468;
-    const long long era = (z >= 0 ? z : z - 146096) / 146097;
-    const long long doe = z - era * 146097;
-    const long long yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    const long long doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const long long mp = (5 * doy + 2) / 153;
-    const long long day = doy - (153 * mp + 2) / 5 + 1;
-    const long long month = mp < 10 ? mp + 3 : mp - 9;
-    const long long year = yoe + era * 400 + (month <= 2 ? 1 : 0);
+    const CivilDate date = civil_from_days(days);
     char text[96];
-    std::snprintf(text, sizeof text, "%04lld-%02lld-%02lld/%02lld:%02lld:%02lld", year, month, day,
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d/%02lld:%02lld:%02lld", date.year, date.month, date.day,
                   rest / 3600, rest / 60 % 60, rest % 60);
     return text;
 }
@@ -97,7 +50,7 @@ bool plausible_callsign(std::string_view callsign) {
         return false;
     }
     return std::all_of(callsign.begin(), callsign.end(),
-                       [](char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '/'; });
+                       [](char c) { return (c >= 'A' && c <= 'Z') || is_ascii_digit(c) || c == '/'; });
 }
 
 ExternalLine compose_external_qso(const ExternalQso& qso, const ScoringChoice& scoring,
@@ -157,20 +110,19 @@ ExternalLine compose_external_qso(const ExternalQso& qso, const ScoringChoice& s
     return result;
 }
 
-std::string external_refusal(const ExternalLine& result) {
+Message external_refusal(const ExternalLine& result) {
     switch (result.status) {
     case ExternalLine::Status::ok:
-        return {};
     case ExternalLine::Status::bad_callsign:
-        return "hib\xE1s h\xEDv\xF3jel";
+        break;
     case ExternalLine::Status::bad_time:
-        return "hib\xE1s d\xE1tum vagy id\xF5";
+        return {MessageCode::external_bad_time};
     case ExternalLine::Status::bad_multiplier:
-        return std::string(kMultiplierError);
+        return {MessageCode::multiplier_error};
     case ExternalLine::Status::refused:
-        return std::string(compose_error_message(result.compose_status));
+        return compose_refusal(result.compose_status);
     }
-    return {};
+    return {MessageCode::external_bad_callsign};
 }
 
 std::optional<std::size_t> find_same_qso(const ContestLog& log, std::string_view callsign,

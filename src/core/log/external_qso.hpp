@@ -55,8 +55,8 @@ struct ExternalLine {
 ExternalLine compose_external_qso(const ExternalQso& qso, const ScoringChoice& scoring,
                                   const ContestLog& log);
 
-// Why a QSO was refused, for the operator (Windows-1250).
-std::string external_refusal(const ExternalLine& result);
+// Why a QSO was refused (not asked for an accepted one).
+Message external_refusal(const ExternalLine& result);
 
 // Seconds since 1970-01-01 of a "yyyy-mm-dd/hh:mm:ss" text, when it is a real time.
 std::optional<long long> log_time_seconds(std::string_view time);

@@ -4,16 +4,22 @@
 
 namespace vardex {
 
-std::optional<LogStamp> parse_log_stamp(std::string_view stamp) {
+bool has_log_stamp_shape(std::string_view stamp) {
     static constexpr std::string_view kShape = "0000-00-00/00:00:00";
     if (stamp.size() != kShape.size()) {
-        return std::nullopt;
+        return false;
     }
     for (std::size_t i = 0; i < kShape.size(); ++i) {
-        const bool digit = stamp[i] >= '0' && stamp[i] <= '9';
-        if (kShape[i] == '0' ? !digit : stamp[i] != kShape[i]) {
-            return std::nullopt;
+        if (kShape[i] == '0' ? !is_ascii_digit(stamp[i]) : stamp[i] != kShape[i]) {
+            return false;
         }
+    }
+    return true;
+}
+
+std::optional<LogStamp> parse_log_stamp(std::string_view stamp) {
+    if (!has_log_stamp_shape(stamp)) {
+        return std::nullopt;
     }
     namespace c = log_columns;
     auto value = [&](Column part) { return digits_value(field(stamp, part)); };
@@ -95,18 +101,17 @@ ComposedLine log_sor_osszeallitas(const QsoEntry& entry) {
     return result;
 }
 
-std::string_view compose_error_message(ComposedLine::Status status) {
+Message compose_refusal(ComposedLine::Status status) {
     switch (status) {
     case ComposedLine::Status::ok:
-        return {};
     case ComposedLine::Status::distance_too_large:
-        return "A t\xE1vols\xE1g nem f\xE9r el az \xF6t jegyen, a QSO nincs r\xF6gz\xEDtve!";
+        break;
     case ComposedLine::Status::points_too_large:
-        return "A pontsz\xE1m nem f\xE9r el az \xF6t jegyen, a QSO nincs r\xF6gz\xEDtve!";
+        return {MessageCode::points_too_large};
     case ComposedLine::Status::bad_log_serial:
-        return "A LOG sorsz\xE1m nem \xF6t jegy\xFB, a QSO nincs r\xF6gz\xEDtve!";
+        return {MessageCode::bad_log_serial};
     }
-    return {};
+    return {MessageCode::distance_too_large};
 }
 
 } // namespace vardex

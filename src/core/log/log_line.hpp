@@ -4,6 +4,7 @@
 // here; composing a line and every reader of a field use this one description.
 
 #include "core/text/fixed_columns.hpp"
+#include "core/text/message.hpp"
 
 #include <array>
 #include <cstddef>
@@ -53,6 +54,9 @@ struct LogStamp {
     bool operator==(const LogStamp&) const = default;
 };
 
+// True for "yyyy-mm-dd/hh:mm:ss" with digits where digits belong (the day and time unchecked).
+bool has_log_stamp_shape(std::string_view stamp);
+
 // The one reader of the time column's stamp: exactly "yyyy-mm-dd/hh:mm:ss" of a real day and a
 // time 00:00:00-23:59:59, or nothing.
 std::optional<LogStamp> parse_log_stamp(std::string_view stamp);
@@ -90,8 +94,8 @@ struct ComposedLine {
 // the line is then empty.
 ComposedLine log_sor_osszeallitas(const QsoEntry& entry);
 
-// The message for a refused line, for the operator.
-std::string_view compose_error_message(ComposedLine::Status status);
+// What the operator is told of a refused line.
+Message compose_refusal(ComposedLine::Status status);
 
 // The numeric rule of reports and serials: a number is rounded (halves to even) and written
 // with at least `digits` digits; anything else stays as trimmed; then fitted to `width`.

@@ -128,7 +128,7 @@ std::vector<std::string> repeated_serials(const std::vector<std::string>& lines)
     return serials;
 }
 
-std::string repeats_message(const std::vector<std::string>& serials) {
+Message repeats_message(const std::vector<std::string>& serials) {
     if (serials.empty()) {
         return dupe_message({});
     }

@@ -108,7 +108,7 @@ std::vector<std::string> repeated_serials(const std::vector<std::string>& lines)
 
 // The refusal naming every repeated serial: "Dupla hívójelet találtam 00002 00005 !" (one serial
 // gives the duplicate check's own message), or "Dupla hívójel nem található!" for none.
-std::string repeats_message(const std::vector<std::string>& serials);
+Message repeats_message(const std::vector<std::string>& serials);
 
 struct ClaimedResults {
     DupeCheck dupe_check;                      // when found, nothing else below is set

@@ -1,7 +1,9 @@
 #include "core/station/station_settings.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
+#include <vector>
 
 #include "core/text/text.hpp"
 
@@ -59,18 +61,10 @@ void take_value(DeviceSettings& device, std::string_view name, std::string_view 
 
 // An IPv4 address in dotted form: four numbers 0..255.
 bool plausible_address(std::string_view text) {
-    int parts = 0;
-    std::size_t at = 0;
-    while (parts < 4) {
-        const std::size_t end = parts < 3 ? text.find('.', at) : text.size();
-        if (end == std::string_view::npos || !whole_number(text.substr(at, end - at), 0, 255) ||
-            end - at > 3) {
-            return false;
-        }
-        ++parts;
-        at = end + 1;
-    }
-    return true;
+    const std::vector<std::string_view> parts = split(text, '.');
+    return parts.size() == 4 && std::all_of(parts.begin(), parts.end(), [](std::string_view part) {
+               return part.size() <= 3 && whole_number(part, 0, 255);
+           });
 }
 
 void take_wsjtx_value(WsjtxSettings& wsjtx, std::string_view name, std::string_view value) {

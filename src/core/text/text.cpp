@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 
@@ -190,6 +191,21 @@ int compare_ignoring_case(std::string_view a, std::string_view b) {
     return a.size() < b.size() ? -1 : 1;
 }
 
+char ascii_upper(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+std::string ascii_capitals(std::string_view text) {
+    std::string out;
+    for (const char c : trim_blanks(text)) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte < 0x7f) {
+            out.push_back(ascii_upper(c));
+        }
+    }
+    return out;
+}
+
 std::string to_upper(std::string_view text) {
     std::string out(text);
     for (char& c : out) {
@@ -232,9 +248,12 @@ std::vector<std::string_view> split(std::string_view text, char separator) {
     }
 }
 
+bool is_ascii_digit(char c) {
+    return c >= '0' && c <= '9';
+}
+
 bool all_digits(std::string_view text) {
-    return !text.empty() &&
-           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return !text.empty() && std::all_of(text.begin(), text.end(), is_ascii_digit);
 }
 
 int digits_value(std::string_view digits) {
@@ -245,13 +264,37 @@ int digits_value(std::string_view digits) {
     return value;
 }
 
+namespace {
+
+std::chrono::year_month_day civil(int year, int month, int day) {
+    return std::chrono::year{year} / std::chrono::month{static_cast<unsigned>(month)} /
+           std::chrono::day{static_cast<unsigned>(day)};
+}
+
+bool in_calendar(int year) {
+    return year >= static_cast<int>(std::chrono::year::min()) &&
+           year <= static_cast<int>(std::chrono::year::max());
+}
+
+} // namespace
+
 bool is_real_date(int year, int month, int day) {
-    static constexpr std::array<int, 12> kDays{31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (month < 1 || month > 12 || day < 1 || day > kDays[static_cast<std::size_t>(month - 1)]) {
-        return false;
-    }
-    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    return month != 2 || day <= 28 || leap;
+    return in_calendar(year) && month >= 1 && month <= 12 && day >= 1 && day <= 31 &&
+           civil(year, month, day).ok();
+}
+
+std::int64_t days_from_civil(int y, int m, int d) {
+    // Counted on from the first of the year, so a month or day past the end runs into the next
+    // ones (sys_days of a date that is not ok() is unspecified past day 31).
+    using namespace std::chrono;
+    const year_month month_start = year{y} / January + months{m - 1};
+    return (sys_days{month_start / 1} + days{d - 1}).time_since_epoch().count();
+}
+
+CivilDate civil_from_days(std::int64_t days) {
+    const std::chrono::year_month_day date{std::chrono::sys_days{std::chrono::days{days}}};
+    return {static_cast<int>(date.year()), static_cast<int>(static_cast<unsigned>(date.month())),
+            static_cast<int>(static_cast<unsigned>(date.day()))};
 }
 
 std::string line_problem(std::size_t line, std::string_view reason) {

@@ -49,6 +49,16 @@ int compare_ignoring_case(std::string_view a, std::string_view b);
 // Upper-cases ASCII and the Windows-1250 accented letters.
 std::string to_upper(std::string_view text);
 
+// A small ASCII letter a-z as its capital; every other byte as it is.
+char ascii_upper(char c);
+
+// What another program's text may bring into the log: the text trimmed of blanks, its printable
+// ASCII only (0x20-0x7E), small letters a-z as capitals.
+std::string ascii_capitals(std::string_view text);
+
+// True for the digits 0-9.
+bool is_ascii_digit(char c);
+
 // True when the text holds a control byte (below 0x20, or 0x7F): no value of a record or a
 // list may hold one (a NUL, an escape, a tab, a line end inside a value).
 bool has_control_byte(std::string_view text);
@@ -78,8 +88,18 @@ bool all_digits(std::string_view text);
 // The value of a text of digits (all_digits); a longer text than an int holds is not asked for.
 int digits_value(std::string_view digits);
 
-// True for a day of the Gregorian calendar (leap years included).
+// True for a day of the Gregorian calendar (leap years included), years -32767..32767.
 bool is_real_date(int year, int month, int day);
+
+// A day of the proleptic Gregorian calendar as days since 1970-01-01 and back, years
+// -32767..32767 (std::chrono's civil calendar). A month or day out of range counts on into the
+// next months, as the calendar's arithmetic does (2023-02-30 is 2023-03-02).
+struct CivilDate {
+    int year = 1970, month = 1, day = 1;
+    bool operator==(const CivilDate&) const = default;
+};
+std::int64_t days_from_civil(int year, int month, int day);
+CivilDate civil_from_days(std::int64_t days);
 
 // Joins the lines, each followed by CR LF.
 std::string join_crlf(const std::vector<std::string>& lines);

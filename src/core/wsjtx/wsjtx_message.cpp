@@ -1,5 +1,7 @@
 #include "core/wsjtx/wsjtx_message.hpp"
 
+#include "core/text/text.hpp"
+
 #include <bit>
 #include <cstring>
 #include <type_traits>
@@ -311,35 +313,18 @@ struct WriteBody {
     void operator()(const OtherMessage&) const {}
 };
 
-// Days from the civil date (proleptic Gregorian), after H. Hinnant's algorithm; Julian day 2440588
-// is 1970-01-01.
-std::int64_t days_from_civil(std::int64_t y, int m, int d) {
-    y -= m <= 2 ? 1 : 0;
-    const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
-    const std::int64_t yoe = y - era * 400;
-    const std::int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const std::int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + doe - 719468;
-}
-
-UtcTime civil_from_days(std::int64_t z, std::int64_t msecs) {
-    z += 719468;
-    const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-    const std::int64_t doe = z - era * 146097;
-    const std::int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const std::int64_t mp = (5 * doy + 2) / 153;
-    UtcTime t;
-    t.day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
-    t.month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-    t.year = static_cast<int>(yoe + era * 400 + (t.month <= 2 ? 1 : 0));
+UtcTime utc_time(std::int64_t days, std::int64_t msecs) {
+    const CivilDate date = civil_from_days(days);
     const std::int64_t seconds = msecs / 1000;
-    t.hour = static_cast<int>(seconds / 3600);
-    t.minute = static_cast<int>(seconds / 60 % 60);
-    t.second = static_cast<int>(seconds % 60);
-    return t;
+    return UtcTime{date.year,
+                   date.month,
+                   date.day,
+                   static_cast<int>(seconds / 3600),
+                   static_cast<int>(seconds / 60 % 60),
+                   static_cast<int>(seconds % 60)};
 }
 
+// Julian day 2440588 is 1970-01-01.
 constexpr std::int64_t kUnixEpochJulianDay = 2440588;
 // Years 1 to 9999: what a four-digit log date can hold.
 constexpr std::int64_t kFirstJulianDay = 1721426;
@@ -368,7 +353,7 @@ std::optional<UtcTime> to_utc(const DateTime& time) {
             return std::nullopt;
         }
     }
-    return civil_from_days(day - kUnixEpochJulianDay, msecs);
+    return utc_time(day - kUnixEpochJulianDay, msecs);
 }
 
 DateTime from_utc(const UtcTime& time) {

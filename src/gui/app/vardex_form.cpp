@@ -37,6 +37,7 @@
 #include "gui/station/station_control.hpp"
 #include "gui/station/station_dialog.hpp"
 #include "gui/wsjtx/wsjtx_bridge.hpp"
+#include "texts/message_text.hpp"
 
 namespace vardex::gui {
 
@@ -480,7 +481,7 @@ bool Vardex_form::sajat_adat_vizsgalat() {
     if (check.complete()) {
         return true;
     }
-    warn(m_dialogs, from_core(check.message()));
+    warn(m_dialogs, from_core(message_text(check.message())));
     return false;
 }
 

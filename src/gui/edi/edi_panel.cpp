@@ -22,6 +22,7 @@
 #include "gui/common/text_bridge.hpp"
 #include "gui/dialogs/panel_files.hpp"
 #include "gui/edi/result_sub_panel.hpp"
+#include "texts/message_text.hpp"
 
 namespace vardex::gui {
 
@@ -247,7 +248,7 @@ void EdiPanel::edi_calculate_cmd_Click() {
             m_sources.select_log_line(results.dupe_check.position);
         }
         m_dialogs.beep();
-        m_dialogs.message(from_core(vardex::repeats_message(results.repeated_serials)));
+        m_dialogs.message(from_core(message_text(vardex::repeats_message(results.repeated_serials))));
         if (results.dupe_check.found) {
             return;
         }

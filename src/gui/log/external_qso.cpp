@@ -15,6 +15,7 @@
 #include "gui/common/text_bridge.hpp"
 #include "gui/dialogs/operator_dialogs.hpp"
 #include "gui/dialogs/panel_files.hpp"
+#include "texts/message_text.hpp"
 
 namespace vardex::gui {
 
@@ -40,7 +41,7 @@ int LogPanel::add_external_line(const std::string& line) {
     // The log serial the entry form shows is the one the line took when it was the log's next:
     // it moves on, so the QSO being typed gets its own. Nothing else of the form changes.
     auto* log_serial = findChild<QLineEdit*>(QStringLiteral("log_sorszam_text"));
-    const std::string serial_taken = line.substr(86, 5);
+    const std::string serial_taken(field(line, log_columns::log_serial));
     const bool move_serial = log_serial != nullptr && to_core(log_serial->text()) == serial_taken;
 
     const int row = m_model->add(line);
@@ -66,8 +67,8 @@ LogPanel::ExternalAdd LogPanel::add_external_qso(const ExternalQso& qso) {
     }
     const ExternalLine line = compose_external_qso(qso, scoring_choice(), contest_log());
     if (line.status != ExternalLine::Status::ok) {
-        result.message =
-            QStringLiteral("WSJT-X: %1 nincs naplózva: %2").arg(call, from_core(external_refusal(line)));
+        result.message = QStringLiteral("WSJT-X: %1 nincs naplózva: %2")
+                             .arg(call, from_core(message_text(external_refusal(line))));
         return result;
     }
     result.status = ExternalAdd::Status::added;
@@ -94,11 +95,11 @@ void LogPanel::adif_load_cmd_Click() {
     const AdifImportReport report =
         import_adif(*bytes, contest_log(), scoring_choice(), m_station.read().tx_PBand,
                     [this](const std::string& line) { add_external_line(line); });
-    QStringList lines{from_core(adif_import_summary(report))};
+    QStringList lines{from_core(message_text(adif_import_summary(report)))};
     if (!report.reasons.empty()) {
         lines << QStringLiteral("Elutasítva:");
         for (int i = 0; i < static_cast<int>(report.reasons.size()) && i < kListedReasons; ++i) {
-            lines << from_core(report.reasons[static_cast<std::size_t>(i)]);
+            lines << from_core(message_text(report.reasons[static_cast<std::size_t>(i)]));
         }
         if (static_cast<int>(report.reasons.size()) > kListedReasons) {
             lines << QStringLiteral("... és még %1")

@@ -20,6 +20,7 @@
 #include "gui/common/key_filters.hpp"
 #include "gui/common/text_bridge.hpp"
 #include "gui/dialogs/operator_dialogs.hpp"
+#include "texts/message_text.hpp"
 
 namespace vardex::gui {
 
@@ -307,7 +308,7 @@ bool LogEntryForm::tavolsag_szamolo_rutin() {
     const QrbTexts texts =
         qrb_texts(rule, own_sex, received_sex, distance, to_core(m_szorzo_combo->currentText()));
     if (texts.status == QrbTexts::Status::bad_multiplier) {
-        warn(m_dialogs, from_core(kMultiplierError));
+        warn(m_dialogs, from_core(message_text(MessageCode::multiplier_error)));
         return false;
     }
     m_tavolsag_text->setText(from_core(texts.distance));

@@ -21,6 +21,7 @@
 #include "gui/dialogs/operator_dialogs.hpp"
 #include "gui/log/log_files.hpp"
 #include "gui/log/log_line_view.hpp"
+#include "texts/message_text.hpp"
 
 namespace vardex::gui {
 
@@ -202,7 +203,7 @@ void LogPanel::clear_selection() {
 std::optional<std::string> LogPanel::composed_line() {
     ComposedLine composed = log_sor_osszeallitas(m_form->entry());
     if (composed.status != ComposedLine::Status::ok) {
-        warn(m_dialogs, from_core(compose_error_message(composed.status)));
+        warn(m_dialogs, from_core(message_text(compose_refusal(composed.status))));
         return std::nullopt;
     }
     return std::move(composed.line);

@@ -9,6 +9,8 @@
 #include <QResizeEvent>
 #include <QWheelEvent>
 
+#include "core/geo/locator.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -47,8 +49,7 @@ const std::vector<QString>& square_names() {
 
 // The cell of a square name such as "JN97", or -1.
 int cell_of_name(const std::string& name) {
-    if (name.size() != 4 || name[0] < 'A' || name[0] > 'R' || name[1] < 'A' || name[1] > 'R' ||
-        name[2] < '0' || name[2] > '9' || name[3] < '0' || name[3] > '9') {
+    if (!is_grid_square(name)) {
         return -1;
     }
     return cell_of((name[0] - 'A') * 10 + (name[2] - '0'), (name[1] - 'A') * 10 + (name[3] - '0'));

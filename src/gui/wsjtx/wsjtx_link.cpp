@@ -9,6 +9,7 @@
 #include "core/edi/bands.hpp"
 #include "core/export/adif_import.hpp"
 #include "core/wsjtx/logged_qso.hpp"
+#include "texts/message_text.hpp"
 
 namespace vardex::gui {
 
@@ -225,10 +226,11 @@ void WsjtxLink::handle(const wsjtx::Message& message, const QHostAddress& sender
         const AdifQso read = adif_qso(records.front(), m_band ? m_band() : std::string());
         if (!read.ok) {
             if (!twin_of_recent(read.qso)) {
-                Q_EMIT notice(QStringLiteral("WSJT-X: nincs naplózva: %1")
-                                  .arg(QString::fromLatin1(read.refusal.data(),
-                                                           static_cast<qsizetype>(read.refusal.size()))),
-                              true);
+                const std::string refusal = message_text(read.refusal);
+                Q_EMIT notice(
+                    QStringLiteral("WSJT-X: nincs naplózva: %1")
+                        .arg(QString::fromLatin1(refusal.data(), static_cast<qsizetype>(refusal.size()))),
+                    true);
             }
             return;
         }

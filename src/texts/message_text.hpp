@@ -1,0 +1,17 @@
+#pragma once
+
+// The program's texts of the core's messages, shown by the desktop program and the command line
+// alike. Every text is one pattern of the table with %1, %2, ... for its values, in Windows-1250.
+
+#include <string>
+#include <vector>
+
+#include "core/text/message.hpp"
+
+namespace vardex {
+
+// The pattern of the code with %n replaced by the n-th value (the parts' texts follow the values).
+std::string message_text(MessageCode code, const std::vector<std::string>& values = {});
+std::string message_text(const Message& message);
+
+} // namespace vardex

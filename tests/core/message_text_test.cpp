@@ -1,0 +1,29 @@
+#include "texts/message_text.hpp"
+
+#include <gtest/gtest.h>
+
+using namespace vardex;
+
+namespace {
+
+// Values go where their number stands; the parts' texts follow the values; a list of lines ends
+// each with CR LF, as the own-station check has always shown them.
+TEST(MessageText, ValuesPartsAndLines) {
+    EXPECT_EQ(message_text(MessageCode::duplicate_found, {"00003"}),
+              "Dupla h\xEDv\xF3jelet tal\xE1ltam 00003 !");
+    EXPECT_EQ(message_text(MessageCode::adif_other_band, {"HA1XYZ", "2m", "70cm"}),
+              "HA1XYZ: m\xE1s s\xE1v (2m, a LOG s\xE1vja 70cm)");
+    EXPECT_EQ(message_text(MessageCode::adif_import_summary, {"2", "1", "0"}),
+              "2 QSO hozz\xE1"
+              "adva, 1 kihagyva (m\xE1r a LOG-ban), 0 elutas\xEDtva");
+    EXPECT_EQ(message_text(
+                  Message{MessageCode::adif_refused_by_log, {"HA1XYZ"}, {{MessageCode::multiplier_error}}}),
+              "HA1XYZ: Szorz\xF3 hiba");
+    EXPECT_EQ(message_text(Message{MessageCode::lines,
+                                   {},
+                                   {{MessageCode::own_callsign_missing}, {MessageCode::own_sex_missing}}}),
+              "H\xEDv\xF3jel hiba\r\nSex hiba\r\n");
+    EXPECT_EQ(message_text(MessageCode::line_problem, {"12"}), "line 12: "); // a missing value is empty
+}
+
+} // namespace
