@@ -62,7 +62,7 @@ Vardex_form::~Vardex_form() {
     disconnect(m_strip, nullptr, this, nullptr);
     disconnect(m_terkep_keret, nullptr, this, nullptr);
     disconnect(m_log_panel->model(), nullptr, this, nullptr);
-    disconnect(m_log_panel->findChild<QLineEdit*>(QStringLiteral("kapott_QRA_text")), nullptr, this, nullptr);
+    disconnect(m_log_panel, nullptr, this, nullptr);
 }
 
 void Vardex_form::build() {
@@ -113,8 +113,7 @@ void Vardex_form::build() {
     }
     connect(m_log_panel->model(), &LogListModel::modelReset, this, &Vardex_form::refresh_map);
     // The path follows the locator being typed.
-    connect(m_log_panel->findChild<QLineEdit*>(QStringLiteral("kapott_QRA_text")), &QLineEdit::textChanged,
-            this, &Vardex_form::refresh_map);
+    connect(m_log_panel, &LogPanel::received_locator_changed, this, &Vardex_form::refresh_map);
     connect(m_terkep_keret, &MapPanel::hidden, this, &Vardex_form::keep_map_place);
     connect(m_strip, &TopStrip::own_station_changed, this, &Vardex_form::refresh_map);
 
@@ -205,7 +204,7 @@ void Vardex_form::start_session() {
     case SessionKeeper::Start::restore:
         m_strip->set_own_station(m_session->restored().station);
         m_log_panel->restore(m_session->restored().lines);
-        m_log_panel->apply_entry_state(m_session->restored().entry);
+        m_log_panel->restore_entry_state(m_session->restored().entry);
         // Opening the log panel sets the fields for a next QSO: the restored ones go back after it.
         m_restored_entry = m_session->restored().entry;
         m_session->restore_applied();
@@ -408,8 +407,7 @@ void Vardex_form::refresh_map() {
         return;
     }
     const OwnStation station = own_station();
-    const QString locator =
-        m_log_panel->findChild<QLineEdit*>(QStringLiteral("kapott_QRA_text"))->text().trimmed();
+    const QString locator = m_log_panel->received_locator().trimmed();
     m_terkep_keret->show_picture(map_picture(m_log_panel->model()->worked().worked(station.QRA_text),
                                              station.QRA_text, station.hivojel_text, to_core(locator)));
 }
@@ -432,7 +430,7 @@ void Vardex_form::log_cmd_Click() {
     show_panel(Panel::log);
     m_log_panel->open_panel();
     if (m_restored_entry) {
-        m_log_panel->apply_entry_state(*m_restored_entry);
+        m_log_panel->restore_entry_state(*m_restored_entry);
         m_restored_entry.reset();
     }
     // Opening starts the mode list afresh; a connected radio's mode stands for it at once.

@@ -65,7 +65,9 @@ LogEntryForm::LogEntryForm(OperatorDialogs& dialogs, OwnStationAccess station, c
     build_layout();
     connect(m_mod_combo, &QComboBox::activated, this, &LogEntryForm::mod_combo_Click);
     connect(m_szabaly_combo, &QComboBox::activated, this, &LogEntryForm::szabaly_combo_Click);
+    connect(m_kapott_QRA_text, &QLineEdit::textChanged, this, &LogEntryForm::received_locator_changed);
     szabaly_combo_Click();
+    watch_entry_state();
 }
 
 // The locator field loses the focus also while the window is torn down; the distance must not
@@ -505,6 +507,146 @@ void LogEntryForm::show_rate(const QString& now) {
 
 QString LogEntryForm::log_serial() const {
     return m_log_sorszam_text->text();
+}
+
+void LogEntryForm::pass_taken_serial(std::string_view serial) {
+    if (to_core(m_log_sorszam_text->text()) == serial) {
+        m_log_sorszam_text->setText(from_core(vardex::kovetkezo_sorszam_rutin(m_log).log_serial));
+    }
+}
+
+QString LogEntryForm::received_locator() const {
+    return m_kapott_QRA_text->text();
+}
+
+ScoringChoice LogEntryForm::scoring_choice() const {
+    ScoringChoice scoring;
+    scoring.own_locator = m_station.read().QRA_text;
+    scoring.own_sex = m_station.sex_text ? to_core(m_station.sex_text()) : std::string();
+    scoring.rule_index = combo_position(m_szabaly_combo);
+    scoring.multiplier = to_core(m_szorzo_combo->currentText());
+    return scoring;
+}
+
+QWidget* LogEntryForm::control(Control which) const {
+    switch (which) {
+    case Control::log_ido:
+        return m_log_ido;
+    case Control::real_time_check:
+        return m_real_time_check;
+    case Control::log_sorszam_text:
+        return m_log_sorszam_text;
+    case Control::mod_combo:
+        return m_mod_combo;
+    case Control::szorzo_combo:
+        return m_szorzo_combo;
+    case Control::szabaly_combo:
+        return m_szabaly_combo;
+    case Control::kapott_hivojel_text:
+        return m_kapott_hivojel_text;
+    case Control::kapott_riport_text:
+        return m_kapott_riport_text;
+    case Control::kapott_sorszam_text:
+        return m_kapott_sorszam_text;
+    case Control::kapott_QRA_text:
+        return m_kapott_QRA_text;
+    case Control::kapott_sex_combo:
+        return m_kapott_sex_combo;
+    case Control::kuldott_riport_text:
+        return m_kuldott_riport_text;
+    case Control::kuldott_sorszam_text:
+        return m_kuldott_sorszam_text;
+    case Control::tavolsag_text:
+        return m_tavolsag_text;
+    case Control::pontszam_text:
+        return m_pontszam_text;
+    case Control::ossz_pontszam_text:
+        return m_ossz_pontszam_text;
+    }
+    return nullptr;
+}
+
+namespace {
+
+// What an edit held of "Valós idő", kept beside the box.
+constexpr const char* kSavedRealTime = "saved_real_time";
+
+std::string key_of(const QObject* control) {
+    return control->objectName().toStdString();
+}
+
+} // namespace
+
+std::vector<QLineEdit*> LogEntryForm::kept_texts() const {
+    return {m_log_ido,
+            m_log_sorszam_text,
+            m_kapott_hivojel_text,
+            m_kapott_riport_text,
+            m_kapott_sorszam_text,
+            m_kapott_QRA_text,
+            m_kuldott_riport_text,
+            m_kuldott_sorszam_text,
+            m_tavolsag_text,
+            m_pontszam_text,
+            m_irany_text};
+}
+
+std::vector<QComboBox*> LogEntryForm::kept_lists() const {
+    return {m_mod_combo, m_szorzo_combo, m_szabaly_combo, m_kapott_sex_combo};
+}
+
+EntryState LogEntryForm::entry_state() const {
+    EntryState state;
+    for (const QLineEdit* field : kept_texts()) {
+        state.values[key_of(field)] = to_core(field->text());
+    }
+    for (const QComboBox* list : kept_lists()) {
+        state.values[key_of(list)] = to_core(list->currentText());
+    }
+    state.values[key_of(m_real_time_check)] = m_real_time_check->isChecked() ? "1" : "0";
+    state.values[kSavedRealTime] = m_saved_real_time ? "1" : "0";
+    return state;
+}
+
+void LogEntryForm::restore_entry_state(const EntryState& state) {
+    const auto value = [&state](const std::string& name) -> const std::string* {
+        const auto found = state.values.find(name);
+        return found != state.values.end() ? &found->second : nullptr;
+    };
+    for (QComboBox* list : kept_lists()) {
+        const std::string* text = value(key_of(list));
+        if (text == nullptr) {
+            continue;
+        }
+        const QString shown = from_core(*text);
+        if (const int position = list->findText(shown); position >= 0) {
+            select_entry(list, position);
+        } else {
+            list->setEditText(shown);
+        }
+    }
+    szabaly_combo_Click();
+    if (const std::string* ticked = value(key_of(m_real_time_check))) {
+        m_real_time_check->setChecked(*ticked == "1");
+    }
+    if (const std::string* saved = value(kSavedRealTime)) {
+        m_saved_real_time = *saved == "1";
+    }
+    for (QLineEdit* field : kept_texts()) {
+        if (const std::string* text = value(key_of(field))) {
+            field->setText(from_core(*text));
+        }
+    }
+}
+
+void LogEntryForm::watch_entry_state() {
+    for (QLineEdit* field : kept_texts()) {
+        connect(field, &QLineEdit::textChanged, this, &LogEntryForm::entry_state_changed);
+    }
+    for (QComboBox* list : kept_lists()) {
+        connect(list, &QComboBox::currentTextChanged, this, &LogEntryForm::entry_state_changed);
+    }
+    connect(m_real_time_check, &QCheckBox::toggled, this, &LogEntryForm::entry_state_changed);
 }
 
 } // namespace vardex::gui

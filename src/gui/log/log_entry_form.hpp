@@ -8,12 +8,15 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/aids/worked_squares.hpp"
 #include "core/log/contest_log.hpp"
+#include "core/log/external_qso.hpp"
 #include "core/log/log_file.hpp"
 #include "core/log/log_line.hpp"
+#include "core/session/entry_state.hpp"
 #include "gui/dialogs/operator_dialogs.hpp"
 #include "gui/log/call_completion.hpp"
 
@@ -76,6 +79,41 @@ public:
     // first character.
     void take_back(const std::string& line);
     QString log_serial() const;
+    // A QSO of another program took `serial`: when the form shows it, the log serial moves on to
+    // the log's next, so the QSO being typed gets its own. Nothing else of the form changes.
+    void pass_taken_serial(std::string_view serial);
+    // The received locator as typed.
+    QString received_locator() const;
+    // The scoring choices as they stand: the own locator and sex, the rule and the multiplier.
+    ScoringChoice scoring_choice() const;
+
+    // The entry line as the operator left it: mode, multiplier, rule, received sex, "Valós idő"
+    // (with what an edit held of it) and the fields of a QSO being typed, each named by its
+    // field's object name. The total score is left out: it follows the log.
+    EntryState entry_state() const;
+    // Puts an entry line kept by the session store back into the fields.
+    void restore_entry_state(const EntryState& state);
+
+    // The form's controls, for the keyboard order of the panel around it.
+    enum class Control {
+        log_ido,
+        real_time_check,
+        log_sorszam_text,
+        mod_combo,
+        szorzo_combo,
+        szabaly_combo,
+        kapott_hivojel_text,
+        kapott_riport_text,
+        kapott_sorszam_text,
+        kapott_QRA_text,
+        kapott_sex_combo,
+        kuldott_riport_text,
+        kuldott_sorszam_text,
+        tavolsag_text,
+        pontszam_text,
+        ossz_pontszam_text,
+    };
+    QWidget* control(Control which) const;
 
     // The duplicate warning and "ÚJ NÉGYZET" / "ÚJ DXCC" follow the log and the typed fields.
     void check_duplicate();
@@ -111,6 +149,11 @@ public:
     // already or the list has no such entry.
     void follow_radio_mode(const QString& mode);
 
+Q_SIGNALS:
+    // A field of the entry line changed (typed, picked or set by the program).
+    void entry_state_changed();
+    void received_locator_changed(const QString& locator);
+
 public Q_SLOTS:
     void mod_combo_Click();
     void szabaly_combo_Click();
@@ -121,6 +164,11 @@ public Q_SLOTS:
 private:
     void build_fields();
     void build_layout();
+    void watch_entry_state();
+    // What the entry state keeps, lists in the order they are put back: the mode's multiplier
+    // first, then the multiplier as it stood, then the rule that shows or hides the received sex.
+    std::vector<QLineEdit*> kept_texts() const;
+    std::vector<QComboBox*> kept_lists() const;
     void show_bearing();
     void show_new();
     // The orange status-line warning while "Valós idő" is off and the QSO time lags the clock.

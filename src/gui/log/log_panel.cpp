@@ -35,36 +35,6 @@ QPushButton* button(QWidget* parent, const QString& name, const QString& caption
     return b;
 }
 
-// The keyboard order of the panel, by control name.
-constexpr const char* kFocusOrder[] = {"log_lista",
-                                       "log_ido",
-                                       "real_time_check",
-                                       "log_hozzaad_cmd",
-                                       "edit_cmd",
-                                       "QSO_torol_cmd",
-                                       "kapott_hivojel_text",
-                                       "kapott_sorszam_text",
-                                       "kapott_riport_text",
-                                       "kapott_QRA_text",
-                                       "szorzo_combo",
-                                       "kuldott_riport_text",
-                                       "kuldott_sorszam_text",
-                                       "save_log_cmd",
-                                       "load_log_cmd",
-                                       "log_felulir_cmd",
-                                       "torles_cmd",
-                                       "tavolsag_text",
-                                       "pontszam_text",
-                                       "ossz_pontszam_text",
-                                       "log_sorszam_text",
-                                       "mod_combo",
-                                       "kapott_sex_combo",
-                                       "szabaly_combo",
-                                       "tavolsag_szamolo_cmd",
-                                       "uj_lista_cmd",
-                                       "adif_save_cmd",
-                                       "adif_load_cmd"};
-
 } // namespace
 
 LogPanel::LogPanel(OwnStationAccess station, ContestState& state, const AppPaths& paths,
@@ -77,7 +47,8 @@ LogPanel::LogPanel(OwnStationAccess station, ContestState& state, const AppPaths
     build();
     set_focus_order();
     connect_handlers();
-    watch_entry_state();
+    connect(m_form, &LogEntryForm::entry_state_changed, this, &LogPanel::entry_state_changed);
+    connect(m_form, &LogEntryForm::received_locator_changed, this, &LogPanel::received_locator_changed);
     for (QLineEdit* field : m_form->entry_fields()) {
         field->installEventFilter(this);
     }
@@ -154,14 +125,38 @@ void LogPanel::build() {
 }
 
 void LogPanel::set_focus_order() {
-    QWidget* previous = nullptr;
-    for (const char* name : kFocusOrder) {
-        auto* widget = findChild<QWidget*>(QString::fromLatin1(name));
-        Q_ASSERT(widget != nullptr);
-        if (previous != nullptr) {
-            setTabOrder(previous, widget);
-        }
-        previous = widget;
+    using Control = LogEntryForm::Control;
+    const auto form = [this](Control control) { return m_form->control(control); };
+    QWidget* const order[] = {m_log_lista,
+                              form(Control::log_ido),
+                              form(Control::real_time_check),
+                              m_log_hozzaad_cmd,
+                              m_edit_cmd,
+                              m_QSO_torol_cmd,
+                              form(Control::kapott_hivojel_text),
+                              form(Control::kapott_sorszam_text),
+                              form(Control::kapott_riport_text),
+                              form(Control::kapott_QRA_text),
+                              form(Control::szorzo_combo),
+                              form(Control::kuldott_riport_text),
+                              form(Control::kuldott_sorszam_text),
+                              m_save_log_cmd,
+                              m_load_log_cmd,
+                              m_log_felulir_cmd,
+                              m_torles_cmd,
+                              form(Control::tavolsag_text),
+                              form(Control::pontszam_text),
+                              form(Control::ossz_pontszam_text),
+                              form(Control::log_sorszam_text),
+                              form(Control::mod_combo),
+                              form(Control::kapott_sex_combo),
+                              form(Control::szabaly_combo),
+                              m_tavolsag_szamolo_cmd,
+                              m_uj_lista_cmd,
+                              m_adif_save_cmd,
+                              m_adif_load_cmd};
+    for (std::size_t i = 1; i < std::size(order); ++i) {
+        setTabOrder(order[i - 1], order[i]);
     }
 }
 
@@ -410,99 +405,6 @@ void LogPanel::restore(std::vector<std::string> lines) {
     m_form->ossz_pontszam_szamolas(contest_log());
     m_form->check_duplicate();
     m_state.log_changed = true;
-}
-
-namespace {
-
-// The entry line's fields kept by the session store, by their object names. The derived totals
-// are left out: they follow the log.
-const char* const kEntryTexts[] = {"log_ido",
-                                   "log_sorszam_text",
-                                   "kapott_hivojel_text",
-                                   "kapott_riport_text",
-                                   "kapott_sorszam_text",
-                                   "kapott_QRA_text",
-                                   "kuldott_riport_text",
-                                   "kuldott_sorszam_text",
-                                   "tavolsag_text",
-                                   "pontszam_text",
-                                   "irany_text"};
-// The lists in the order they are put back: the mode's multiplier first, then the multiplier as it
-// stood, then the rule that shows or hides the received sex.
-const char* const kEntryLists[] = {"mod_combo", "szorzo_combo", "szabaly_combo", "kapott_sex_combo"};
-constexpr const char* kRealTime = "real_time_check";
-constexpr const char* kSavedRealTime = "saved_real_time";
-
-} // namespace
-
-EntryState LogPanel::entry_state() const {
-    EntryState state;
-    for (const char* name : kEntryTexts) {
-        if (const auto* field = m_form->findChild<QLineEdit*>(QLatin1String(name))) {
-            state.values[name] = to_core(field->text());
-        }
-    }
-    for (const char* name : kEntryLists) {
-        if (const auto* list = m_form->findChild<QComboBox*>(QLatin1String(name))) {
-            state.values[name] = to_core(list->currentText());
-        }
-    }
-    if (const auto* real_time = m_form->findChild<QCheckBox*>(QLatin1String(kRealTime))) {
-        state.values[kRealTime] = real_time->isChecked() ? "1" : "0";
-    }
-    state.values[kSavedRealTime] = m_form->saved_real_time() ? "1" : "0";
-    return state;
-}
-
-void LogPanel::apply_entry_state(const EntryState& state) {
-    const auto value = [&state](const char* name) -> const std::string* {
-        const auto found = state.values.find(name);
-        return found != state.values.end() ? &found->second : nullptr;
-    };
-    for (const char* name : kEntryLists) {
-        auto* list = m_form->findChild<QComboBox*>(QLatin1String(name));
-        const std::string* text = value(name);
-        if (list == nullptr || text == nullptr) {
-            continue;
-        }
-        const QString shown = from_core(*text);
-        if (const int position = list->findText(shown); position >= 0) {
-            select_entry(list, position);
-        } else {
-            list->setEditText(shown);
-        }
-    }
-    m_form->szabaly_combo_Click();
-    if (auto* real_time = m_form->findChild<QCheckBox*>(QLatin1String(kRealTime)); real_time != nullptr) {
-        if (const std::string* ticked = value(kRealTime)) {
-            real_time->setChecked(*ticked == "1");
-        }
-    }
-    if (const std::string* saved = value(kSavedRealTime)) {
-        m_form->set_saved_real_time(*saved == "1");
-    }
-    for (const char* name : kEntryTexts) {
-        auto* field = m_form->findChild<QLineEdit*>(QLatin1String(name));
-        if (const std::string* text = value(name); field != nullptr && text != nullptr) {
-            field->setText(from_core(*text));
-        }
-    }
-}
-
-void LogPanel::watch_entry_state() {
-    for (const char* name : kEntryTexts) {
-        if (auto* field = m_form->findChild<QLineEdit*>(QLatin1String(name))) {
-            connect(field, &QLineEdit::textChanged, this, &LogPanel::entry_state_changed);
-        }
-    }
-    for (const char* name : kEntryLists) {
-        if (auto* list = m_form->findChild<QComboBox*>(QLatin1String(name))) {
-            connect(list, &QComboBox::currentTextChanged, this, &LogPanel::entry_state_changed);
-        }
-    }
-    if (auto* real_time = m_form->findChild<QCheckBox*>(QLatin1String(kRealTime))) {
-        connect(real_time, &QCheckBox::toggled, this, &LogPanel::entry_state_changed);
-    }
 }
 
 } // namespace vardex::gui
