@@ -358,7 +358,7 @@ std::optional<int> Vardex_form::turn_target() const {
         return locator_bearing(own_station().QRA_text,
                                trim_blanks(field(line, log_columns::received_locator)));
     }
-    return m_log_panel->entry_form()->bearing();
+    return m_log_panel->entry_form()->aids()->bearing();
 }
 
 void Vardex_form::forgat_cmd_Click() {

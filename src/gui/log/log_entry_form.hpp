@@ -2,6 +2,7 @@
 
 // The QSO entry fields of the log panel with their captions, key filters and list rules: what the
 // operator types for one QSO, the distance and points worked out from it, and the total score.
+// What is shown beside the fields while typing is the typing aids' (typing_aids.hpp).
 
 #include <QWidget>
 
@@ -11,17 +12,18 @@
 #include <string_view>
 #include <vector>
 
-#include "core/aids/worked_squares.hpp"
 #include "core/log/contest_log.hpp"
 #include "core/log/external_qso.hpp"
 #include "core/log/log_file.hpp"
 #include "core/log/log_line.hpp"
 #include "core/session/entry_state.hpp"
 #include "gui/dialogs/operator_dialogs.hpp"
-#include "gui/log/call_completion.hpp"
+#include "gui/log/typing_aids.hpp"
 
+class QBoxLayout;
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 
@@ -37,26 +39,18 @@ struct OwnStationAccess {
     std::function<QString()> sex_text;
 };
 
-// The locator a callsign used in earlier logs and reports, with the hint that says where it came
-// from; nothing when unknown (or while the index is still being read).
-struct KnownLocatorHint {
-    QString locator;
-    QString hint;
-};
-using KnownLocatorLookup = std::function<std::optional<KnownLocatorHint>(const QString& callsign)>;
-
 class LogEntryForm : public QWidget {
     Q_OBJECT
 public:
     LogEntryForm(OperatorDialogs& dialogs, OwnStationAccess station, const ContestLog& log,
                  QWidget* parent = nullptr);
 
-    void set_known_locators(KnownLocatorLookup lookup) { m_known_locators = std::move(lookup); }
-    // The squares and entities of the log, for "ÚJ NÉGYZET" / "ÚJ DXCC" while typing.
-    void set_worked(const WorkedIndex& worked) { m_worked = &worked; }
-    // The known callsigns listed beside the received callsign while it is typed.
-    void set_call_completion(CompletionSource source) { m_call_completion->set_source(std::move(source)); }
     ~LogEntryForm() override;
+
+    TypingAids* aids() const { return m_aids; }
+    // The known stations' locators and callsigns, for the aids.
+    void set_known_locators(KnownLocatorLookup lookup) { m_aids->set_known_locators(std::move(lookup)); }
+    void set_call_completion(CompletionSource source) { m_aids->set_call_completion(std::move(source)); }
 
     // The lists to their first entries and the fields set for the next QSO.
     void open(const ContestLog& log);
@@ -115,19 +109,11 @@ public:
     };
     QWidget* control(Control which) const;
 
-    // The duplicate warning and "ÚJ NÉGYZET" / "ÚJ DXCC" follow the log and the typed fields.
-    void check_duplicate();
-    // The QSO in the fields was just logged: "DUPLA!" keeps quiet about it until the callsign is
-    // typed into.
-    void quiet_duplicate_of_fields();
-
     // Why the QSO in the fields should not be logged by Enter; nothing when it may.
     std::optional<QString> fast_path_refusal() const;
     // The received and sent fields where Enter logs and Esc clears.
     std::vector<QLineEdit*> entry_fields() const;
     void focus_callsign();
-    // QSOs in the last hour and the last ten minutes times six, as of `now` (the clock's text).
-    void show_rate(const QString& now);
 
     // "Valós idő": ticked, the QSO time follows the clock. Editing a QSO holds it and the
     // overwrite gives back what stood before.
@@ -141,8 +127,6 @@ public:
     void abandon_edit();
 
     QLineEdit* ossz_pontszam_text() const { return m_ossz_pontszam_text; }
-    // The bearing shown beside the distance; nothing while it is blank.
-    std::optional<int> bearing() const;
 
     // The radio changed its mode: the mode list takes the entry of that name by the same route as
     // the operator's pick, so its multiplier rule runs. Nothing happens when it stands there
@@ -159,35 +143,29 @@ public Q_SLOTS:
     void szabaly_combo_Click();
     void kapott_QRA_text_LostFocus();
     void Label12_Click();
-    void kapott_hivojel_text_LostFocus();
 
 private:
     void build_fields();
-    void build_layout();
+    void build_top_row(QBoxLayout* row);
+    void build_grid(QGridLayout* grid);
     void watch_entry_state();
     // What the entry state keeps, lists in the order they are put back: the mode's multiplier
     // first, then the multiplier as it stood, then the rule that shows or hides the received sex.
     std::vector<QLineEdit*> kept_texts() const;
     std::vector<QComboBox*> kept_lists() const;
-    void show_bearing();
-    void show_new();
     // The orange status-line warning while "Valós idő" is off and the QSO time lags the clock.
     void check_time_behind();
 
     OperatorDialogs& m_dialogs;
     OwnStationAccess m_station;
     const ContestLog& m_log;
-    KnownLocatorLookup m_known_locators;
-    const WorkedIndex* m_worked = nullptr;
     bool m_saved_real_time = false;
     bool m_edit_open = false;
     QString m_distance_locator;
-    QString m_quiet_callsign;
-    bool m_quiet_duplicate = false;
     QString m_now;
     StandingNotice m_time_behind;
     QObject* m_locator_watcher = nullptr;
-    QObject* m_callsign_watcher = nullptr;
+    TypingAids* m_aids = nullptr;
 
     QLineEdit* m_log_ido = nullptr;
     QCheckBox* m_real_time_check = nullptr;
@@ -207,12 +185,6 @@ private:
     QLineEdit* m_tavolsag_text = nullptr;
     QLineEdit* m_pontszam_text = nullptr;
     QLineEdit* m_ossz_pontszam_text = nullptr;
-    QLineEdit* m_irany_text = nullptr;
-    QLabel* m_dupla_label = nullptr;
-    QLabel* m_uj_label = nullptr;
-    QLabel* m_ismert_label = nullptr;
-    QLabel* m_qso_rate_label = nullptr;
-    CallCompletion* m_call_completion = nullptr;
 };
 
 } // namespace vardex::gui

@@ -43,7 +43,7 @@ LogPanel::LogPanel(OwnStationAccess station, ContestState& state, const AppPaths
       m_dialogs(dialogs), m_model(new LogListModel(this)),
       m_form(new LogEntryForm(dialogs, std::move(station), m_model->log(), this)) {
     setObjectName(QStringLiteral("log_keret"));
-    m_form->set_worked(m_model->worked());
+    m_form->aids()->set_worked(m_model->worked());
     build();
     set_focus_order();
     connect_handlers();
@@ -206,15 +206,15 @@ std::optional<std::string> LogPanel::composed_line() {
 void LogPanel::log_changed_by_operator() {
     // The claimed score is taken from the total, so it follows every change of the log.
     m_form->ossz_pontszam_szamolas(contest_log());
-    m_form->check_duplicate();
+    m_form->aids()->check_duplicate();
     m_state.log_changed = true;
 }
 
 void LogPanel::log_hozzaad_cmd_Click() {
     if (add_from_fields()) {
         // The fields still hold the QSO just logged: no warning of it until the callsign changes.
-        m_form->quiet_duplicate_of_fields();
-        m_form->check_duplicate();
+        m_form->aids()->quiet_duplicate_of_fields();
+        m_form->aids()->check_duplicate();
     }
 }
 
@@ -339,7 +339,7 @@ void LogPanel::uj_lista_cmd_Click() {
         return;
     }
     m_model->clear();
-    m_form->check_duplicate();
+    m_form->aids()->check_duplicate();
     m_state.log_changed = false;
     m_log_file_path.clear();
     if (m_journal != nullptr) {
@@ -376,7 +376,7 @@ void LogPanel::load_log_cmd_Click() {
     m_model->replace(file.lines);
     // The claimed score is taken from the total: it follows the loaded log at once.
     m_form->ossz_pontszam_szamolas(contest_log());
-    m_form->check_duplicate();
+    m_form->aids()->check_duplicate();
     if (!file.lines.empty()) {
         m_state.log_changed = false;
     }
@@ -403,7 +403,7 @@ void LogPanel::adif_save_cmd_Click() {
 void LogPanel::restore(std::vector<std::string> lines) {
     m_model->replace(std::move(lines));
     m_form->ossz_pontszam_szamolas(contest_log());
-    m_form->check_duplicate();
+    m_form->aids()->check_duplicate();
     m_state.log_changed = true;
 }
 

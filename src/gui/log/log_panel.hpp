@@ -87,7 +87,7 @@ public:
     // rate follows the clock.
     void follow_clock(const QString& now) {
         m_form->follow_clock(now);
-        m_form->show_rate(now);
+        m_form->aids()->show_rate(now);
     }
 
     // The file the log was last read from or written to; empty after "Új lista" or none yet.
