@@ -74,8 +74,8 @@ TopStrip::TopStrip(QWidget* parent) : QWidget(parent) {
     m_jegyzokonyv_cmd->setObjectName(QStringLiteral("jegyzokonyv_cmd"));
     m_help_cmd = new QPushButton(QStringLiteral("Útmutató"), this);
     m_help_cmd->setObjectName(QStringLiteral("help_cmd"));
-    m_terkep_cmd = new QPushButton(QStringLiteral("Térkép"), this);
-    m_terkep_cmd->setObjectName(QStringLiteral("terkep_cmd"));
+    m_map_cmd = new QPushButton(QStringLiteral("Térkép"), this);
+    m_map_cmd->setObjectName(QStringLiteral("map_cmd"));
 
     m_valtozas_jelzo = new QLabel(this);
     m_valtozas_jelzo->setObjectName(QStringLiteral("valtozas_jelzo"));
@@ -121,14 +121,14 @@ TopStrip::TopStrip(QWidget* parent) : QWidget(parent) {
     m_rotor_text->setObjectName(QStringLiteral("rotor_text"));
     m_rotor_text->setMinimumWidth(m_rotor_text->fontMetrics().horizontalAdvance(no_connection_text()));
     m_rotor_caption = caption(QStringLiteral("Rotor:"), nullptr, this);
-    m_forgat_cmd = new QPushButton(QStringLiteral("Forgat"), this);
-    m_forgat_cmd->setObjectName(QStringLiteral("forgat_cmd"));
-    m_forgat_cmd->setToolTip(QStringLiteral("Az antennát a QSO irányába forgatja (F5)"));
+    m_turn_cmd = new QPushButton(QStringLiteral("Forgat"), this);
+    m_turn_cmd->setObjectName(QStringLiteral("turn_cmd"));
+    m_turn_cmd->setToolTip(QStringLiteral("Az antennát a QSO irányába forgatja (F5)"));
     // Clicking it leaves the focus where it was, so a selected logged QSO still counts.
-    m_forgat_cmd->setFocusPolicy(Qt::NoFocus);
-    m_allomas_cmd = new QPushButton(QStringLiteral("Állomás"), this);
-    m_allomas_cmd->setObjectName(QStringLiteral("allomas_cmd"));
-    m_allomas_cmd->setToolTip(QStringLiteral("A rádió és a rotor beállításai"));
+    m_turn_cmd->setFocusPolicy(Qt::NoFocus);
+    m_station_cmd = new QPushButton(QStringLiteral("Állomás"), this);
+    m_station_cmd->setObjectName(QStringLiteral("station_cmd"));
+    m_station_cmd->setToolTip(QStringLiteral("A rádió és a rotor beállításai"));
     show_radio(RadioView{});
     show_rotator(RotatorView{});
 
@@ -136,7 +136,7 @@ TopStrip::TopStrip(QWidget* parent) : QWidget(parent) {
     buttons->addWidget(m_pontos_ido);
     buttons->addWidget(utc);
     buttons->addSpacing(16);
-    for (auto* button : {m_adatlap_cmd, m_log_cmd, m_jegyzokonyv_cmd, m_help_cmd, m_terkep_cmd}) {
+    for (auto* button : {m_adatlap_cmd, m_log_cmd, m_jegyzokonyv_cmd, m_help_cmd, m_map_cmd}) {
         button->setMinimumHeight(32);
         buttons->addWidget(button);
     }
@@ -177,8 +177,8 @@ TopStrip::TopStrip(QWidget* parent) : QWidget(parent) {
     station->addWidget(caption(QStringLiteral("(Frekvencia sáv): "), m_tx_PBand, this));
     station->addWidget(m_tx_PBand);
     station->addSpacing(14);
-    station->addWidget(m_forgat_cmd);
-    station->addWidget(m_allomas_cmd);
+    station->addWidget(m_turn_cmd);
+    station->addWidget(m_station_cmd);
     station->addStretch(1);
 
     auto* layout = new QVBoxLayout(this);
@@ -188,8 +188,8 @@ TopStrip::TopStrip(QWidget* parent) : QWidget(parent) {
 
     // The clock first, then the strip in reading order.
     const QList<QWidget*> order = {
-        m_pontos_ido,   m_adatlap_cmd, m_log_cmd,     m_jegyzokonyv_cmd, m_help_cmd, m_terkep_cmd, m_quit,
-        m_hivojel_text, m_QRA_text,    m_kezelo_text, m_sex_combo,       m_tx_PBand, m_allomas_cmd};
+        m_pontos_ido,   m_adatlap_cmd, m_log_cmd,     m_jegyzokonyv_cmd, m_help_cmd, m_map_cmd,    m_quit,
+        m_hivojel_text, m_QRA_text,    m_kezelo_text, m_sex_combo,       m_tx_PBand, m_station_cmd};
     for (qsizetype i = 1; i < order.size(); ++i) {
         setTabOrder(order[i - 1], order[i]);
     }
@@ -287,7 +287,7 @@ void TopStrip::show_band_check() {
 void TopStrip::show_rotator(const RotatorView& view) {
     m_rotor_caption->setVisible(view.enabled);
     m_rotor_text->setVisible(view.enabled);
-    m_forgat_cmd->setEnabled(view.enabled);
+    m_turn_cmd->setEnabled(view.enabled);
     mark(m_rotor_text, view.enabled && !view.connected);
     if (!view.connected) {
         m_rotor_text->setText(lost_text(view.reason));

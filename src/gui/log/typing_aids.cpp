@@ -38,16 +38,16 @@ TypingAids::TypingAids(Fields fields, const ContestLog& log, std::function<std::
     : QObject(form), m_fields(fields), m_log(log), m_own_locator(std::move(own_locator)) {
     setObjectName(QStringLiteral("typing_aids"));
     // None takes the focus or goes into the log line.
-    m_bearing_text = log_line_field(form, QStringLiteral("irany_text"), 3);
+    m_bearing_text = log_line_field(form, QStringLiteral("bearing_text"), 3);
     m_bearing_text->setReadOnly(true);
     m_bearing_text->setFocusPolicy(Qt::NoFocus);
     m_bearing_text->setToolTip(QStringLiteral("Az antenna iránya a kapott QRA felé, fokban (0 = észak)"));
-    m_duplicate_label = warning_label(form, QStringLiteral("dupla_label"),
+    m_duplicate_label = warning_label(form, QStringLiteral("duplicate_label"),
                                       QStringLiteral("DUPLA! 00:00 00000"), QColor(220, 0, 0));
-    m_new_label = warning_label(form, QStringLiteral("uj_label"), QStringLiteral("ÚJ NÉGYZET  ÚJ DXCC"),
+    m_new_label = warning_label(form, QStringLiteral("new_label"), QStringLiteral("ÚJ NÉGYZET  ÚJ DXCC"),
                                 QColor(0, 140, 0));
     m_known_label = new QLabel(form);
-    m_known_label->setObjectName(QStringLiteral("ismert_label"));
+    m_known_label->setObjectName(QStringLiteral("known_label"));
     // A long hint takes the room there is, on two lines beside the fields, and never narrows them.
     m_known_label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     m_known_label->setWordWrap(true);
