@@ -9,6 +9,7 @@
 #include "gui/station/station_control.hpp"
 
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -78,6 +79,9 @@ public:
     static QColor loss_colour();
 
 private:
+    QHBoxLayout* build_command_row();
+    QHBoxLayout* build_station_row();
+
     QLineEdit* m_pontos_ido = nullptr;
     QPushButton* m_adatlap_cmd = nullptr;
     QPushButton* m_log_cmd = nullptr;

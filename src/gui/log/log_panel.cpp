@@ -89,29 +89,40 @@ void LogPanel::build() {
     m_log_lista->setMinimumWidth(line_width + 2 * m_log_lista->text_indent() +
                                  m_log_lista->verticalScrollBar()->sizeHint().width());
 
-    m_log_hozzaad_cmd = button(this, QStringLiteral("log_hozzaad_cmd"), QStringLiteral("Hozzáad"));
-    m_edit_cmd = button(this, QStringLiteral("edit_cmd"), QStringLiteral("QSO szerkesztés"));
-    m_log_felulir_cmd = button(this, QStringLiteral("log_felulir_cmd"), QStringLiteral("QSO felülírás"));
-    m_QSO_torol_cmd = button(this, QStringLiteral("QSO_torol_cmd"), QStringLiteral("QSO törlés"));
-    m_torles_cmd = button(this, QStringLiteral("torles_cmd"), QStringLiteral("Törlés"));
-    m_uj_lista_cmd = button(this, QStringLiteral("uj_lista_cmd"), QStringLiteral("Új lista"));
-    m_tavolsag_szamolo_cmd =
-        button(this, QStringLiteral("tavolsag_szamolo_cmd"), QStringLiteral("Távolság számolás"));
-    m_save_log_cmd = button(this, QStringLiteral("save_log_cmd"), QStringLiteral("Lista mentés"));
-    m_load_log_cmd = button(this, QStringLiteral("load_log_cmd"), QStringLiteral("Lista beolvasás"));
-    m_adif_save_cmd = button(this, QStringLiteral("adif_save_cmd"), QStringLiteral("ADIF mentés"));
-    m_adif_save_cmd->setToolTip(QStringLiteral("A LOG ADIF formában a REPORT mappába, díjakhoz és QSL-hez"));
-    m_adif_load_cmd = button(this, QStringLiteral("adif_load_cmd"), QStringLiteral("ADIF beolvasás"));
-    m_adif_load_cmd->setToolTip(QStringLiteral(
-        "Egy ADIF fájl (például a WSJT-X wsjtx_log.adi fájlja) QSO-i a LOG-ba; ami már benne van, kimarad"));
-
+    // The buttons in their row: the QSO's on the left, the list's on the right.
+    struct Command {
+        QPushButton* LogPanel::*button;
+        const char* name;
+        const char* caption;
+        const char* tip;
+        bool list_side;
+    };
+    static constexpr Command kCommands[] = {
+        {&LogPanel::m_log_hozzaad_cmd, "log_hozzaad_cmd", "Hozzáad", "", false},
+        {&LogPanel::m_edit_cmd, "edit_cmd", "QSO szerkesztés", "", false},
+        {&LogPanel::m_log_felulir_cmd, "log_felulir_cmd", "QSO felülírás", "", false},
+        {&LogPanel::m_QSO_torol_cmd, "QSO_torol_cmd", "QSO törlés", "", false},
+        {&LogPanel::m_torles_cmd, "torles_cmd", "Törlés", "", false},
+        {&LogPanel::m_tavolsag_szamolo_cmd, "tavolsag_szamolo_cmd", "Távolság számolás", "", false},
+        {&LogPanel::m_save_log_cmd, "save_log_cmd", "Lista mentés", "", true},
+        {&LogPanel::m_load_log_cmd, "load_log_cmd", "Lista beolvasás", "", true},
+        {&LogPanel::m_adif_save_cmd, "adif_save_cmd", "ADIF mentés",
+         "A LOG ADIF formában a REPORT mappába, díjakhoz és QSL-hez", true},
+        {&LogPanel::m_adif_load_cmd, "adif_load_cmd", "ADIF beolvasás",
+         "Egy ADIF fájl (például a WSJT-X wsjtx_log.adi fájlja) QSO-i a LOG-ba; ami már benne van, kimarad",
+         true},
+        {&LogPanel::m_uj_lista_cmd, "uj_lista_cmd", "Új lista", "", true},
+    };
     auto* qso_buttons = new QHBoxLayout;
-    for (auto* b : {m_log_hozzaad_cmd, m_edit_cmd, m_log_felulir_cmd, m_QSO_torol_cmd, m_torles_cmd,
-                    m_tavolsag_szamolo_cmd}) {
-        qso_buttons->addWidget(b);
-    }
-    qso_buttons->addStretch(1);
-    for (auto* b : {m_save_log_cmd, m_load_log_cmd, m_adif_save_cmd, m_adif_load_cmd, m_uj_lista_cmd}) {
+    bool list_side = false;
+    for (const Command& command : kCommands) {
+        if (command.list_side && !list_side) {
+            qso_buttons->addStretch(1);
+            list_side = true;
+        }
+        QPushButton* b = button(this, QLatin1String(command.name), QString::fromUtf8(command.caption));
+        b->setToolTip(QString::fromUtf8(command.tip));
+        this->*command.button = b;
         qso_buttons->addWidget(b);
     }
 
