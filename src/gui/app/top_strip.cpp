@@ -293,11 +293,10 @@ void TopStrip::mark(QLabel* label, bool red) {
 
 void TopStrip::show_radio(const RadioView& view) {
     m_radio = view;
-    m_radio_caption->setVisible(view.enabled);
-    m_radio_text->setVisible(view.enabled);
-    if (!view.connected) {
-        m_radio_text->setText(lost_text(view.reason));
-    } else {
+    const bool shown = view.state != DeviceState::off;
+    m_radio_caption->setVisible(shown);
+    m_radio_text->setVisible(shown);
+    if (view.state == DeviceState::connected) {
         // MHz with a decimal comma, to 100 Hz.
         QString text = QString::number(static_cast<double>(view.hz) / 1e6, 'f', 4).replace(u'.', u',');
         text += QStringLiteral(" MHz");
@@ -305,24 +304,27 @@ void TopStrip::show_radio(const RadioView& view) {
             text += u' ' + view.mode;
         }
         m_radio_text->setText(text);
+    } else {
+        m_radio_text->setText(lost_text(view.reason));
     }
     show_band_check();
 }
 
 void TopStrip::show_band_check() {
-    m_out_of_band = m_radio.enabled && m_radio.connected &&
+    m_out_of_band = m_radio.state == DeviceState::connected &&
                     !frequency_in_band(to_core(m_tx_PBand->text()), m_radio.hz).value_or(true);
-    mark(m_radio_text, m_out_of_band || (m_radio.enabled && !m_radio.connected));
+    mark(m_radio_text, m_out_of_band || m_radio.state == DeviceState::not_connected);
     m_radio_text->setToolTip(m_out_of_band ? QStringLiteral("A frekvencia nem a PBand sávjában van")
                                            : QString());
 }
 
 void TopStrip::show_rotator(const RotatorView& view) {
-    m_rotor_caption->setVisible(view.enabled);
-    m_rotor_text->setVisible(view.enabled);
-    m_turn_cmd->setEnabled(view.enabled);
-    mark(m_rotor_text, view.enabled && !view.connected);
-    if (!view.connected) {
+    const bool shown = view.state != DeviceState::off;
+    m_rotor_caption->setVisible(shown);
+    m_rotor_text->setVisible(shown);
+    m_turn_cmd->setEnabled(shown);
+    mark(m_rotor_text, view.state == DeviceState::not_connected);
+    if (view.state != DeviceState::connected) {
         m_rotor_text->setText(lost_text(view.reason));
     } else if (!view.known) {
         m_rotor_text->setText(QStringLiteral("..."));

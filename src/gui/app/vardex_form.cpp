@@ -283,8 +283,8 @@ void Vardex_form::build_station() {
     connect(m_station, &StationControl::rotator_changed, m_strip, &TopStrip::show_rotator);
     connect(m_station, &StationControl::radio_changed, this, [this](const RadioView& view) {
         m_strip->show_radio(view);
-        m_radio_connected = view.connected;
-        if (view.connected && view.mode != m_radio_mode) {
+        m_radio_connected = view.state == DeviceState::connected;
+        if (m_radio_connected && view.mode != m_radio_mode) {
             m_radio_mode = view.mode;
             follow_radio_mode();
         }
