@@ -57,7 +57,7 @@ struct FullLogForm {
         form->show();
         form->log_panel()->model()->replace(full_log());
         form->log_cmd_Click();
-        form->terkep_cmd_Click();
+        form->map_cmd_Click();
         QCoreApplication::processEvents();
     }
     QLineEdit* field(const char* name) const {

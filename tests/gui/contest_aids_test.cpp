@@ -44,21 +44,21 @@ void ContestAidsTest::bearing_follows_the_distance() {
     LogPanelFixture f;
     f.own_station(QStringLiteral("HA5XYZ"), QStringLiteral("JN97MM"), QStringLiteral("P"), 1);
     f.open_log();
-    QVERIFY(f.field("irany_text")->isReadOnly());
-    QCOMPARE(f.field("irany_text")->focusPolicy(), Qt::NoFocus);
+    QVERIFY(f.field("bearing_text")->isReadOnly());
+    QCOMPARE(f.field("bearing_text")->focusPolicy(), Qt::NoFocus);
     f.type("kapott_QRA_text", QStringLiteral("IO91WM"));
     leave(f, "kapott_QRA_text");
     // The same numbers as vardex-cli qrb JN97MM IO91WM: 01448 01448 295.
     QCOMPARE(f.field("tavolsag_text")->text(), QStringLiteral("01448"));
-    QCOMPARE(f.field("irany_text")->text(), QStringLiteral("295"));
+    QCOMPARE(f.field("bearing_text")->text(), QStringLiteral("295"));
     f.type("kapott_QRA_text", QStringLiteral("IO91"));
     leave(f, "kapott_QRA_text");
-    QCOMPARE(f.field("irany_text")->text(), QString());
+    QCOMPARE(f.field("bearing_text")->text(), QString());
     f.type("kapott_QRA_text", QStringLiteral("KN18AA"));
     f.click("tavolsag_szamolo_cmd");
-    QVERIFY(!f.field("irany_text")->text().isEmpty());
+    QVERIFY(!f.field("bearing_text")->text().isEmpty());
     f.click("torles_cmd");
-    QCOMPARE(f.field("irany_text")->text(), QString());
+    QCOMPARE(f.field("bearing_text")->text(), QString());
     // The bearing is not part of the log line.
     f.add_qso(QStringLiteral("20110315120000"), QStringLiteral("HA1AA"), QStringLiteral("IO91WM"));
     QCOMPARE(f.line(0).size(), 92);
@@ -69,13 +69,13 @@ void ContestAidsTest::duplicate_warning_appears_and_clears() {
     f.open_log();
     f.add_qso(QStringLiteral("20110315120500"), QStringLiteral("HA1AA"));
     f.click("torles_cmd");
-    QCOMPARE(label(f, "dupla_label"), QString());
+    QCOMPARE(label(f, "duplicate_label"), QString());
     f.type("kapott_hivojel_text", QStringLiteral("ha1a"));
-    QCOMPARE(label(f, "dupla_label"), QString());
+    QCOMPARE(label(f, "duplicate_label"), QString());
     QTest::keyClick(f.field("kapott_hivojel_text"), Qt::Key_A);
-    QCOMPARE(label(f, "dupla_label"), QStringLiteral("DUPLA! 12:05 00001"));
+    QCOMPARE(label(f, "duplicate_label"), QStringLiteral("DUPLA! 12:05 00001"));
     QTest::keyClick(f.field("kapott_hivojel_text"), Qt::Key_Backspace);
-    QCOMPARE(label(f, "dupla_label"), QString());
+    QCOMPARE(label(f, "duplicate_label"), QString());
     // Nothing is blocked: the operator may log it again.
     f.type("kapott_hivojel_text", QStringLiteral("HA1AA"));
     f.click("log_hozzaad_cmd");
@@ -83,14 +83,14 @@ void ContestAidsTest::duplicate_warning_appears_and_clears() {
     // Taken back for editing, a QSO does not warn of itself, only of the other one.
     f.select_row(0);
     f.click("edit_cmd");
-    QCOMPARE(label(f, "dupla_label"), QStringLiteral("DUPLA! 12:05 00002"));
+    QCOMPARE(label(f, "duplicate_label"), QStringLiteral("DUPLA! 12:05 00002"));
     // The warning follows the log: with both QSOs deleted it is gone.
     for (int i = 0; i < 2; ++i) {
         f.select_row(0);
         f.dialogs.answers.enqueue(true);
         f.click("QSO_torol_cmd");
     }
-    QCOMPARE(label(f, "dupla_label"), QString());
+    QCOMPARE(label(f, "duplicate_label"), QString());
 }
 
 void ContestAidsTest::known_locator_is_filled_and_replaced_by_typing() {
@@ -106,12 +106,12 @@ void ContestAidsTest::known_locator_is_filled_and_replaced_by_typing() {
     leave(f, "kapott_hivojel_text");
     QCOMPARE(f.field("kapott_QRA_text")->text(), QStringLiteral("JO70AA"));
     QCOMPARE(f.field("kapott_QRA_text")->selectedText(), QStringLiteral("JO70AA"));
-    QCOMPARE(label(f, "ismert_label"), QStringLiteral("ismert: JO70AA, 2026-05-02"));
+    QCOMPARE(label(f, "known_label"), QStringLiteral("ismert: JO70AA, 2026-05-02"));
     // Typing replaces the proposal at once.
     f.field("kapott_QRA_text")->setFocus();
     QTest::keyClicks(f.field("kapott_QRA_text"), QStringLiteral("jo60"));
     QCOMPARE(f.field("kapott_QRA_text")->text(), QStringLiteral("JO60"));
-    QCOMPARE(label(f, "ismert_label"), QString());
+    QCOMPARE(label(f, "known_label"), QString());
     // A locator already typed is never replaced; an unknown station gets none.
     leave(f, "kapott_hivojel_text");
     QCOMPARE(f.field("kapott_QRA_text")->text(), QStringLiteral("JO60"));
@@ -178,7 +178,7 @@ void ContestAidsTest::known_locators_come_from_the_saved_logs() {
     QTRY_VERIFY_WITH_TIMEOUT(
         (leave(f, "kapott_hivojel_text"), f.field("kapott_QRA_text")->text() == QStringLiteral("JO70AA")),
         10000);
-    QCOMPARE(label(f, "ismert_label"),
+    QCOMPARE(label(f, "known_label"),
              QStringLiteral("ismert: JO70AA (1 log); korábban: 2026-05-02, 145 MHz"));
 
     // A log saved now is known at once.
@@ -200,9 +200,9 @@ void ContestAidsTest::map_shows_the_worked_squares() {
     f.add_qso(QStringLiteral("20110315120100"), QStringLiteral("OK1AA"), QStringLiteral("JO70BB"));
     f.add_qso(QStringLiteral("20110315120200"), QStringLiteral("G4ABC"), QStringLiteral("IO91WM"));
     f.type("kapott_QRA_text", QStringLiteral("KN18AA"));
-    f.click("terkep_cmd");
-    QVERIFY(f.find("terkep_keret")->isVisible());
-    const vardex::gui::MapPicture& picture = f.find<vardex::gui::SquaresMap>("terkep_map")->picture();
+    f.click("map_cmd");
+    QVERIFY(f.find("map_panel")->isVisible());
+    const vardex::gui::MapPicture& picture = f.find<vardex::gui::SquaresMap>("squares_map")->picture();
     QCOMPARE(picture.worked.size(), std::size_t{2});
     QCOMPARE(picture.worked[0].name, std::string("IO91"));
     QCOMPARE(picture.worked[1].name, std::string("JO70"));
@@ -211,7 +211,7 @@ void ContestAidsTest::map_shows_the_worked_squares() {
     QCOMPARE(picture.best_dx_label, QStringLiteral("G4ABC 1448 km"));
     QCOMPARE(picture.path.size(), std::size_t{65});
     // Zoom and pan by the keyboard.
-    auto* map = f.find<vardex::gui::SquaresMap>("terkep_map");
+    auto* map = f.find<vardex::gui::SquaresMap>("squares_map");
     const double scale = map->scale();
     QTest::keyClick(map, Qt::Key_Plus);
     QVERIFY(map->scale() > scale);

@@ -92,7 +92,7 @@ private Q_SLOTS:
         QCOMPARE(f.field("log_sorszam_text")->text(), QStringLiteral("00002"));
         QCOMPARE(f.field("tavolsag_text")->text(), QStringLiteral("0"));
         QTRY_VERIFY(f.field("kapott_hivojel_text")->hasFocus());
-        QCOMPARE(label(f, "dupla_label"), QString());
+        QCOMPARE(label(f, "duplicate_label"), QString());
         QVERIFY(f.dialogs.messages.isEmpty());
     }
 
@@ -233,19 +233,19 @@ private Q_SLOTS:
         ready(f);
         f.add_qso(QStringLiteral("20110315120000"), QStringLiteral("OK1KKK"), QStringLiteral("JO70AA"));
         // The fields still hold the QSO just logged: no warning of it.
-        QCOMPARE(label(f, "dupla_label"), QString());
+        QCOMPARE(label(f, "duplicate_label"), QString());
         // Typed into again, the same callsign is the duplicate it is.
         QLineEdit* call = f.field("kapott_hivojel_text");
         call->setFocus();
         call->end(false);
         QTest::keyClick(call, Qt::Key_Backspace);
         QTest::keyClick(call, 'K');
-        QCOMPARE(label(f, "dupla_label"), QStringLiteral("DUPLA! 12:00 00001"));
+        QCOMPARE(label(f, "duplicate_label"), QStringLiteral("DUPLA! 12:00 00001"));
         // And after Enter has cleared the fields, typing it again warns as well.
         press(f, "kapott_QRA_text", Qt::Key_Return, Qt::ControlModifier);
         QCOMPARE(f.contest_log().size(), std::size_t{2});
         f.type("kapott_hivojel_text", QStringLiteral("OK1KKK"));
-        QCOMPARE(label(f, "dupla_label"), QStringLiteral("DUPLA! 12:00 00001"));
+        QCOMPARE(label(f, "duplicate_label"), QStringLiteral("DUPLA! 12:00 00001"));
     }
 
     void new_square_and_entity_are_told_while_typing() {
@@ -272,7 +272,7 @@ private Q_SLOTS:
         for (const Case& c : cases) {
             f.type("kapott_hivojel_text", QString::fromUtf8(c.call));
             f.type("kapott_QRA_text", QString::fromUtf8(c.locator));
-            QCOMPARE(label(f, "uj_label"), QString::fromUtf8(c.shown));
+            QCOMPARE(label(f, "new_label"), QString::fromUtf8(c.shown));
         }
         // Logged, the square and the entity are no longer new; deleted, they are again.
         f.type("kapott_hivojel_text", QStringLiteral("OK1KKK"));
@@ -280,12 +280,12 @@ private Q_SLOTS:
         press(f, "kapott_QRA_text", Qt::Key_Return);
         f.type("kapott_hivojel_text", QStringLiteral("OK2X"));
         f.type("kapott_QRA_text", QStringLiteral("JO70BB"));
-        QCOMPARE(label(f, "uj_label"), QString());
+        QCOMPARE(label(f, "new_label"), QString());
         f.select_row(1);
         f.dialogs.answers.enqueue(true);
         f.click("QSO_torol_cmd");
         f.type("kapott_QRA_text", QStringLiteral("JO70BC"));
-        QCOMPARE(label(f, "uj_label"), QStringLiteral("ÚJ NÉGYZET  ÚJ DXCC"));
+        QCOMPARE(label(f, "new_label"), QStringLiteral("ÚJ NÉGYZET  ÚJ DXCC"));
     }
 
     void the_time_behind_the_clock_is_told_once_in_orange_data() {
@@ -334,9 +334,9 @@ private Q_SLOTS:
         f.add_qso(QStringLiteral("20110315120000"), QStringLiteral("OK1KKK"), QStringLiteral("JO70AA"));
         f.type("kapott_hivojel_text", QStringLiteral("G4ABC"));
         f.type("kapott_QRA_text", QStringLiteral("IO91"));
-        f.click("terkep_cmd");
-        auto* window = f.find("terkep_keret");
-        auto* map = f.find<vardex::gui::SquaresMap>("terkep_map");
+        f.click("map_cmd");
+        auto* window = f.find("map_panel");
+        auto* map = f.find<vardex::gui::SquaresMap>("squares_map");
         QVERIFY(window->isWindow());
         QVERIFY(window->isVisible());
         // The log panel and the QSO being typed stay as they were.
@@ -375,8 +375,8 @@ private Q_SLOTS:
         f.click("quit");
         f.form.reset();
         f.start();
-        f.click("terkep_cmd");
-        QCOMPARE(f.find("terkep_keret")->size(), QSize(640, 480));
+        f.click("map_cmd");
+        QCOMPARE(f.find("map_panel")->size(), QSize(640, 480));
     }
 
     void repeats_are_drawn_red() {

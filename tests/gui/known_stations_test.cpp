@@ -86,7 +86,7 @@ void KnownStationsTest::completion_is_listed_and_picked_by_the_keys() {
     press(f, Qt::Key_Space);
     QCOMPARE(f.field("kapott_hivojel_text")->text(), QStringLiteral("OK1KKA"));
     QCOMPARE(QApplication::focusWidget(), f.field("kapott_hivojel_text"));
-    QCOMPARE(f.find<QLabel>("dupla_label")->text(), QStringLiteral("DUPLA! 12:00 00001"));
+    QCOMPARE(f.find<QLabel>("duplicate_label")->text(), QStringLiteral("DUPLA! 12:00 00001"));
 
     // Tab goes on as before: to the received serial, and the list is never on the way.
     press(f, Qt::Key_Tab, Qt::NoModifier);
@@ -111,7 +111,7 @@ void KnownStationsTest::conflicting_evidence_is_told_and_the_kept_log_counts_at_
     QTRY_VERIFY_WITH_TIMEOUT((leave_callsign(), !f.field("kapott_QRA_text")->text().isEmpty()), 10000);
     // One log each: the newer wins, the other is named; the newest earlier QSO with its band.
     QCOMPARE(f.field("kapott_QRA_text")->text(), QStringLiteral("JO70AC"));
-    QCOMPARE(f.find<QLabel>("ismert_label")->text(),
+    QCOMPARE(f.find<QLabel>("known_label")->text(),
              QStringLiteral("ismert: JO70AC (1 log) / JO70AA (1); korábban: 2026-09-05, 432 MHz"));
     // The logging station's own header counts.
     f.click("torles_cmd");
@@ -127,7 +127,7 @@ void KnownStationsTest::conflicting_evidence_is_told_and_the_kept_log_counts_at_
     QCOMPARE(shown(f), QStringList{QStringLiteral("YU1NEW*")});
     leave_callsign();
     QCOMPARE(f.field("kapott_QRA_text")->text(), QStringLiteral("KN04AA"));
-    QCOMPARE(f.find<QLabel>("ismert_label")->text(), QStringLiteral("ismert: KN04AA (1 log)"));
+    QCOMPARE(f.find<QLabel>("known_label")->text(), QStringLiteral("ismert: KN04AA (1 log)"));
     f.click("torles_cmd");
     f.select_row(0);
     f.dialogs.answers.enqueue(true);

@@ -132,10 +132,10 @@ void StationTest::dialog_settings_drive_the_strip_and_the_log_panel() {
     f.open_log();
     // Nothing is used until set.
     QVERIFY(!f.form->top_strip()->radio_text()->isVisible());
-    QVERIFY(!f.find<QPushButton>("forgat_cmd")->isEnabled());
+    QVERIFY(!f.find<QPushButton>("turn_cmd")->isEnabled());
 
-    f.click("allomas_cmd");
-    auto* dialog = f.form->findChild<StationDialog*>(QStringLiteral("allomas_dialog"));
+    f.click("station_cmd");
+    auto* dialog = f.form->findChild<StationDialog*>(QStringLiteral("station_dialog"));
     QVERIFY(dialog != nullptr);
     QVERIFY(dialog->isVisible());
     // The model lists come from Hamlib, loaded on the worker thread.
@@ -144,7 +144,7 @@ void StationTest::dialog_settings_drive_the_strip_and_the_log_panel() {
     QVERIFY(models->itemText(models->findData(2)).contains(QStringLiteral("NET rigctl")));
     fill_device(dialog, "radio", 2, loopback(rig.port()));
     fill_device(dialog, "rotator", 2, loopback(rot.port()));
-    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("allomas_ok")), Qt::LeftButton);
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("station_ok")), Qt::LeftButton);
     const StationSettings kept = vardex::read_station_settings(station_file(f));
     QCOMPARE(kept.radio, device(2, loopback(rig.port()).toStdString()));
     QCOMPARE(kept.rotator, device(2, loopback(rot.port()).toStdString()));
@@ -173,9 +173,9 @@ void StationTest::dialog_settings_drive_the_strip_and_the_log_panel() {
     QTRY_COMPARE_WITH_TIMEOUT(rotor_text(f), QStringLiteral("0°"), kWait);
     f.type("kapott_QRA_text", QStringLiteral("JN97NP"));
     f.click("tavolsag_szamolo_cmd");
-    QCOMPARE(f.field("irany_text")->text(), QStringLiteral("24"));
+    QCOMPARE(f.field("bearing_text")->text(), QStringLiteral("24"));
     // The main window is active again once the settings window has gone.
-    QTRY_VERIFY(f.form->findChild<StationDialog*>(QStringLiteral("allomas_dialog")) == nullptr);
+    QTRY_VERIFY(f.form->findChild<StationDialog*>(QStringLiteral("station_dialog")) == nullptr);
     f.form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
     QTest::keyClick(f.field("kapott_QRA_text"), Qt::Key_F5);
@@ -242,21 +242,21 @@ void StationTest::in_process_dummies_turn_to_the_selected_qso() {
     QCOMPARE(f.contest_log().size(), std::size_t{1});
     f.type("kapott_QRA_text", QStringLiteral("JN97NP"));
     f.click("tavolsag_szamolo_cmd");
-    QCOMPARE(f.field("irany_text")->text(), QStringLiteral("24"));
+    QCOMPARE(f.field("bearing_text")->text(), QStringLiteral("24"));
     auto* list = f.find<QAbstractItemView>("log_lista");
     list->setFocus();
     f.select_row(0);
     QVERIFY(list->hasFocus());
-    f.click("forgat_cmd");
+    f.click("turn_cmd");
     // The logged QSO's bearing (34), not the one beside the distance (24).
     QTRY_COMPARE_WITH_TIMEOUT(rotor_text(f), QStringLiteral("34°"), kTurnWait);
 
     // The window shows what the file holds.
-    f.click("allomas_cmd");
-    auto* dialog = f.form->findChild<StationDialog*>(QStringLiteral("allomas_dialog"));
+    f.click("station_cmd");
+    auto* dialog = f.form->findChild<StationDialog*>(QStringLiteral("station_dialog"));
     QVERIFY(dialog != nullptr);
     QCOMPARE(dialog->settings(), settings);
-    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("allomas_megse")), Qt::LeftButton);
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("station_cancel")), Qt::LeftButton);
     QCOMPARE(f.dialogs.messages, QStringList());
 }
 
@@ -269,13 +269,13 @@ void StationTest::nothing_starts_until_a_device_is_used() {
     QVERIFY(!f.form->station()->running());
     FakeStation fake;
     f.form->station()->use_drivers(fake.drivers, fake.clock.function(), 5);
-    f.click("allomas_cmd");
+    f.click("station_cmd");
     QVERIFY(f.form->station()->running());
-    auto* dialog = f.form->findChild<StationDialog*>(QStringLiteral("allomas_dialog"));
+    auto* dialog = f.form->findChild<StationDialog*>(QStringLiteral("station_dialog"));
     QVERIFY(dialog != nullptr);
     auto* models = dialog->findChild<QComboBox*>(QStringLiteral("rotator_model"));
     QTRY_COMPARE_WITH_TIMEOUT(models->count(), 2, kWait);
-    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("allomas_megse")), Qt::LeftButton);
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("station_cancel")), Qt::LeftButton);
     QCOMPARE(fake.radio().get(&FakeDevice::opens) + fake.rotator().get(&FakeDevice::opens), 0);
 }
 
@@ -339,13 +339,13 @@ void StationTest::turning_with_the_rotator_unreachable_beeps_and_says_so() {
     QCOMPARE(colour_of(f.form->top_strip()->rotor_text()), TopStrip::loss_colour());
     f.type("kapott_QRA_text", QStringLiteral("JN97NP"));
     f.click("tavolsag_szamolo_cmd");
-    QCOMPARE(f.field("irany_text")->text(), QStringLiteral("24"));
+    QCOMPARE(f.field("bearing_text")->text(), QStringLiteral("24"));
 
     const int beeps = f.dialogs.beeps;
     QTest::keyClick(f.field("kapott_QRA_text"), Qt::Key_F5);
     QCOMPARE(f.dialogs.beeps, beeps + 1);
     QCOMPARE(f.dialogs.status_line, QStringLiteral("A rotor nem érhető el, nem forgat."));
-    f.click("forgat_cmd");
+    f.click("turn_cmd");
     QCOMPARE(f.dialogs.beeps, beeps + 2);
     QCOMPARE(f.dialogs.notices.size(), 3);
     QVERIFY(fake.rotator().get(&FakeDevice::turns).empty());
@@ -365,14 +365,14 @@ void StationTest::model_name_that_matches_no_model_is_refused() {
     FormFixture f;
     FakeStation fake;
     f.form->station()->use_drivers(fake.drivers, fake.clock.function(), 5);
-    f.click("allomas_cmd");
-    auto* dialog = f.form->findChild<StationDialog*>(QStringLiteral("allomas_dialog"));
+    f.click("station_cmd");
+    auto* dialog = f.form->findChild<StationDialog*>(QStringLiteral("station_dialog"));
     QVERIFY(dialog != nullptr);
     auto* models = dialog->findChild<QComboBox*>(QStringLiteral("rotator_model"));
     QTRY_COMPARE_WITH_TIMEOUT(models->count(), 2, kWait);
     dialog->findChild<QCheckBox*>(QStringLiteral("rotator_enabled"))->setChecked(true);
     auto* error = dialog->findChild<QLabel*>(QStringLiteral("rotator_model_error"));
-    auto* ok = dialog->findChild<QPushButton*>(QStringLiteral("allomas_ok"));
+    auto* ok = dialog->findChild<QPushButton*>(QStringLiteral("station_ok"));
     QVERIFY(!error->isVisible());
 
     const QString refused[] = {QStringLiteral("Nincs ilyen rotor"), QStringLiteral("Dummy"),
@@ -389,7 +389,7 @@ void StationTest::model_name_that_matches_no_model_is_refused() {
     models->setEditText(QStringLiteral("hamlib net rotctl (2)"));
     QVERIFY(!error->isVisible());
     QTest::mouseClick(ok, Qt::LeftButton);
-    QTRY_VERIFY(f.form->findChild<StationDialog*>(QStringLiteral("allomas_dialog")) == nullptr);
+    QTRY_VERIFY(f.form->findChild<StationDialog*>(QStringLiteral("station_dialog")) == nullptr);
     QCOMPARE(vardex::read_station_settings(station_file(f)).rotator.model, 2);
     QCOMPARE(f.form->station()->settings().rotator.model, 2);
 }

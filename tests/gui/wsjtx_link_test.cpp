@@ -365,9 +365,9 @@ void WsjtxLinkTest::the_station_window_keeps_the_link_settings() {
         QVERIFY(probe.bind(QHostAddress::LocalHost, 0));
         port = probe.localPort();
     }
-    f.click("allomas_cmd");
+    f.click("station_cmd");
     QDialog* dialog = nullptr;
-    QTRY_VERIFY((dialog = f.form->findChild<QDialog*>(QStringLiteral("allomas_dialog"))) != nullptr);
+    QTRY_VERIFY((dialog = f.form->findChild<QDialog*>(QStringLiteral("station_dialog"))) != nullptr);
     auto* enabled = dialog->findChild<QCheckBox*>(QStringLiteral("wsjtx_enabled"));
     auto* address = dialog->findChild<QLineEdit*>(QStringLiteral("wsjtx_address"));
     auto* port_box = dialog->findChild<QSpinBox*>(QStringLiteral("wsjtx_port"));
@@ -377,7 +377,7 @@ void WsjtxLinkTest::the_station_window_keeps_the_link_settings() {
     QCOMPARE(port_box->value(), 2237);
     enabled->setChecked(true);
     port_box->setValue(port);
-    QTest::mouseClick(dialog->findChild<QAbstractButton*>(QStringLiteral("allomas_ok")), Qt::LeftButton);
+    QTest::mouseClick(dialog->findChild<QAbstractButton*>(QStringLiteral("station_ok")), Qt::LeftButton);
     QTRY_VERIFY(f.form->wsjtx()->link()->listening());
     QCOMPARE(f.form->wsjtx()->link()->local_port(), port);
     const vardex::StationSettings saved = vardex::read_station_settings(f.form->station_file());

@@ -54,7 +54,32 @@ QIcon quit_icon() {
 
 TopStrip::TopStrip(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("top_strip"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(build_command_row());
+    layout->addLayout(build_station_row());
 
+    // The clock first, then the strip in reading order.
+    const QList<QWidget*> order = {
+        m_pontos_ido,   m_adatlap_cmd, m_log_cmd,     m_jegyzokonyv_cmd, m_help_cmd, m_map_cmd,    m_quit,
+        m_hivojel_text, m_QRA_text,    m_kezelo_text, m_sex_combo,       m_tx_PBand, m_station_cmd};
+    for (qsizetype i = 1; i < order.size(); ++i) {
+        setTabOrder(order[i - 1], order[i]);
+    }
+    for (auto* field : {m_hivojel_text, m_QRA_text, m_kezelo_text, m_tx_PBand}) {
+        connect(field, &QLineEdit::textChanged, this, &TopStrip::own_station_changed);
+    }
+    connect(m_sex_combo, &QComboBox::currentTextChanged, this, &TopStrip::own_station_changed);
+    connect(m_tx_PBand, &QLineEdit::textChanged, this, &TopStrip::show_band_check);
+    show_radio(RadioView{});
+    show_rotator(RotatorView{});
+    set_changed_indicator(false);
+}
+
+// The clock, the panel buttons, what the radio, the rotator and the WSJT-X link show, the
+// unsaved-changes indicator and the quit button.
+QHBoxLayout* TopStrip::build_command_row() {
+    auto* row = new QHBoxLayout;
     m_pontos_ido = new QLineEdit(this);
     m_pontos_ido->setObjectName(QStringLiteral("pontos_ido"));
     m_pontos_ido->setInputMask(QStringLiteral("0000-00-00/00:00:00;_"));
@@ -65,17 +90,58 @@ TopStrip::TopStrip(QWidget* parent) : QWidget(parent) {
         QFontMetrics(clock_font).horizontalAdvance(QStringLiteral("0000-00-00/00:00:00")) + 16);
     auto* utc = new QLabel(QStringLiteral("UTC"), this);
     utc->setObjectName(QStringLiteral("utc_label"));
+    row->addWidget(m_pontos_ido);
+    row->addWidget(utc);
+    row->addSpacing(16);
 
-    m_adatlap_cmd = new QPushButton(QStringLiteral("Adatlap"), this);
-    m_adatlap_cmd->setObjectName(QStringLiteral("adatlap_cmd"));
-    m_log_cmd = new QPushButton(QStringLiteral("LOG készítés"), this);
-    m_log_cmd->setObjectName(QStringLiteral("log_cmd"));
-    m_jegyzokonyv_cmd = new QPushButton(QStringLiteral("Jegyzőkönyv készités"), this);
-    m_jegyzokonyv_cmd->setObjectName(QStringLiteral("jegyzokonyv_cmd"));
-    m_help_cmd = new QPushButton(QStringLiteral("Útmutató"), this);
-    m_help_cmd->setObjectName(QStringLiteral("help_cmd"));
-    m_terkep_cmd = new QPushButton(QStringLiteral("Térkép"), this);
-    m_terkep_cmd->setObjectName(QStringLiteral("terkep_cmd"));
+    struct Command {
+        QPushButton* TopStrip::*button;
+        const char* name;
+        const char* caption;
+    };
+    static constexpr Command kPanels[] = {
+        {&TopStrip::m_adatlap_cmd, "adatlap_cmd", "Adatlap"},
+        {&TopStrip::m_log_cmd, "log_cmd", "LOG készítés"},
+        {&TopStrip::m_jegyzokonyv_cmd, "jegyzokonyv_cmd", "Jegyzőkönyv készités"},
+        {&TopStrip::m_help_cmd, "help_cmd", "Útmutató"},
+        {&TopStrip::m_map_cmd, "map_cmd", "Térkép"},
+    };
+    for (const Command& command : kPanels) {
+        auto* button = new QPushButton(QString::fromUtf8(command.caption), this);
+        button->setObjectName(QLatin1String(command.name));
+        button->setMinimumHeight(32);
+        this->*command.button = button;
+        row->addWidget(button);
+    }
+    row->addStretch(1);
+
+    // What the radio and the rotator show, each wide enough for "nincs kapcsolat".
+    struct Device {
+        QLabel* TopStrip::*caption;
+        QLabel* TopStrip::*text;
+        const char* caption_text;
+        const char* name;
+    };
+    static constexpr Device kDevices[] = {
+        {&TopStrip::m_radio_caption, &TopStrip::m_radio_text, "Rádió:", "radio_text"},
+        {&TopStrip::m_rotor_caption, &TopStrip::m_rotor_text, "Rotor:", "rotor_text"},
+    };
+    for (const Device& device : kDevices) {
+        auto* text = new QLabel(this);
+        text->setObjectName(QLatin1String(device.name));
+        text->setMinimumWidth(text->fontMetrics().horizontalAdvance(no_connection_text()));
+        this->*device.text = text;
+        this->*device.caption = caption(QString::fromUtf8(device.caption_text), nullptr, this);
+        row->addWidget(this->*device.caption);
+        row->addWidget(text);
+        row->addSpacing(8);
+    }
+    // The WSJT-X link's state, shown while the link is on.
+    m_wsjtx_text = new QLabel(this);
+    m_wsjtx_text->setObjectName(QStringLiteral("wsjtx_text"));
+    m_wsjtx_text->setVisible(false);
+    row->addWidget(m_wsjtx_text);
+    row->addSpacing(12);
 
     m_valtozas_jelzo = new QLabel(this);
     m_valtozas_jelzo->setObjectName(QStringLiteral("valtozas_jelzo"));
@@ -83,6 +149,8 @@ TopStrip::TopStrip(QWidget* parent) : QWidget(parent) {
     m_valtozas_jelzo->setAutoFillBackground(true);
     m_valtozas_jelzo->setFrameShape(QFrame::Box);
     m_valtozas_jelzo->setToolTip(QStringLiteral("Piros: a LOG mentetlen változásokat tartalmaz"));
+    row->addWidget(m_valtozas_jelzo);
+    row->addSpacing(8);
 
     m_quit = new QToolButton(this);
     m_quit->setObjectName(QStringLiteral("quit"));
@@ -90,10 +158,33 @@ TopStrip::TopStrip(QWidget* parent) : QWidget(parent) {
     m_quit->setIconSize(QSize(32, 32));
     m_quit->setAutoRaise(true);
     m_quit->setToolTip(QStringLiteral("Kilépés"));
+    row->addWidget(m_quit);
+    return row;
+}
 
-    m_hivojel_text = text_field(QStringLiteral("hivojel_text"), 110, this);
-    m_QRA_text = text_field(QStringLiteral("QRA_text"), 70, this);
-    m_kezelo_text = text_field(QStringLiteral("kezelo_text"), 140, this);
+// The own-station fields, the band, and the rotator's and the station settings' buttons.
+QHBoxLayout* TopStrip::build_station_row() {
+    auto* row = new QHBoxLayout;
+    struct Field {
+        QLineEdit* TopStrip::*field;
+        const char* name;
+        const char* caption;
+        int width;
+    };
+    static constexpr Field kFields[] = {
+        {&TopStrip::m_hivojel_text, "hivojel_text", "Hívójel:", 110},
+        {&TopStrip::m_QRA_text, "QRA_text", "QRA:", 70},
+        {&TopStrip::m_kezelo_text, "kezelo_text", "Kezelő:", 140},
+    };
+    for (const Field& entry : kFields) {
+        QLineEdit* field = text_field(QLatin1String(entry.name), entry.width, this);
+        upper_case_typing(field);
+        this->*entry.field = field;
+        row->addWidget(caption(QString::fromUtf8(entry.caption), field, this));
+        row->addWidget(field);
+        row->addSpacing(10);
+    }
+
     m_sex_combo = new QComboBox(this);
     m_sex_combo->setObjectName(QStringLiteral("sex_combo"));
     m_sex_combo->setEditable(true);
@@ -102,98 +193,40 @@ TopStrip::TopStrip(QWidget* parent) : QWidget(parent) {
         m_sex_combo->addItem(from_core(sex));
     }
     m_sex_combo->setMinimumWidth(90);
+    row->addWidget(caption(QStringLiteral("Sex:"), m_sex_combo, this));
+    row->addWidget(m_sex_combo);
+    row->addSpacing(10);
+
     m_tx_PBand = text_field(QStringLiteral("tx_PBand"), 110, this);
     m_tx_PBand->setMaxLength(kBandLength);
-    for (auto* field : {m_hivojel_text, m_QRA_text, m_kezelo_text}) {
-        upper_case_typing(field);
-    }
-    for (auto* field : {m_hivojel_text, m_QRA_text, m_kezelo_text, m_tx_PBand}) {
-        connect(field, &QLineEdit::textChanged, this, &TopStrip::own_station_changed);
-    }
-    connect(m_sex_combo, &QComboBox::currentTextChanged, this, &TopStrip::own_station_changed);
-    connect(m_tx_PBand, &QLineEdit::textChanged, this, &TopStrip::show_band_check);
-
-    m_radio_text = new QLabel(this);
-    m_radio_text->setObjectName(QStringLiteral("radio_text"));
-    m_radio_text->setMinimumWidth(m_radio_text->fontMetrics().horizontalAdvance(no_connection_text()));
-    m_radio_caption = caption(QStringLiteral("Rádió:"), nullptr, this);
-    m_rotor_text = new QLabel(this);
-    m_rotor_text->setObjectName(QStringLiteral("rotor_text"));
-    m_rotor_text->setMinimumWidth(m_rotor_text->fontMetrics().horizontalAdvance(no_connection_text()));
-    m_rotor_caption = caption(QStringLiteral("Rotor:"), nullptr, this);
-    m_forgat_cmd = new QPushButton(QStringLiteral("Forgat"), this);
-    m_forgat_cmd->setObjectName(QStringLiteral("forgat_cmd"));
-    m_forgat_cmd->setToolTip(QStringLiteral("Az antennát a QSO irányába forgatja (F5)"));
-    // Clicking it leaves the focus where it was, so a selected logged QSO still counts.
-    m_forgat_cmd->setFocusPolicy(Qt::NoFocus);
-    m_allomas_cmd = new QPushButton(QStringLiteral("Állomás"), this);
-    m_allomas_cmd->setObjectName(QStringLiteral("allomas_cmd"));
-    m_allomas_cmd->setToolTip(QStringLiteral("A rádió és a rotor beállításai"));
-    show_radio(RadioView{});
-    show_rotator(RotatorView{});
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(m_pontos_ido);
-    buttons->addWidget(utc);
-    buttons->addSpacing(16);
-    for (auto* button : {m_adatlap_cmd, m_log_cmd, m_jegyzokonyv_cmd, m_help_cmd, m_terkep_cmd}) {
-        button->setMinimumHeight(32);
-        buttons->addWidget(button);
-    }
-    buttons->addStretch(1);
-    // What the radio and the rotator show, beside the unsaved-changes indicator.
-    buttons->addWidget(m_radio_caption);
-    buttons->addWidget(m_radio_text);
-    buttons->addSpacing(8);
-    buttons->addWidget(m_rotor_caption);
-    buttons->addWidget(m_rotor_text);
-    // The WSJT-X link's state, shown while the link is on.
-    m_wsjtx_text = new QLabel(this);
-    m_wsjtx_text->setObjectName(QStringLiteral("wsjtx_text"));
-    m_wsjtx_text->setVisible(false);
-    buttons->addSpacing(8);
-    buttons->addWidget(m_wsjtx_text);
-    buttons->addSpacing(12);
-    buttons->addWidget(m_valtozas_jelzo);
-    buttons->addSpacing(8);
-    buttons->addWidget(m_quit);
-
-    auto* station = new QHBoxLayout;
-    station->addWidget(caption(QStringLiteral("Hívójel:"), m_hivojel_text, this));
-    station->addWidget(m_hivojel_text);
-    station->addSpacing(10);
-    station->addWidget(caption(QStringLiteral("QRA:"), m_QRA_text, this));
-    station->addWidget(m_QRA_text);
-    station->addSpacing(10);
-    station->addWidget(caption(QStringLiteral("Kezelő:"), m_kezelo_text, this));
-    station->addWidget(m_kezelo_text);
-    station->addSpacing(10);
-    station->addWidget(caption(QStringLiteral("Sex:"), m_sex_combo, this));
-    station->addWidget(m_sex_combo);
-    station->addSpacing(10);
     auto* band_key = caption(QStringLiteral("PBand"), m_tx_PBand, this);
     band_key->setObjectName(QStringLiteral("PBand_label"));
-    station->addWidget(band_key);
-    station->addWidget(caption(QStringLiteral("(Frekvencia sáv): "), m_tx_PBand, this));
-    station->addWidget(m_tx_PBand);
-    station->addSpacing(14);
-    station->addWidget(m_forgat_cmd);
-    station->addWidget(m_allomas_cmd);
-    station->addStretch(1);
+    row->addWidget(band_key);
+    row->addWidget(caption(QStringLiteral("(Frekvencia sáv): "), m_tx_PBand, this));
+    row->addWidget(m_tx_PBand);
+    row->addSpacing(14);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addLayout(buttons);
-    layout->addLayout(station);
-
-    // The clock first, then the strip in reading order.
-    const QList<QWidget*> order = {
-        m_pontos_ido,   m_adatlap_cmd, m_log_cmd,     m_jegyzokonyv_cmd, m_help_cmd, m_terkep_cmd, m_quit,
-        m_hivojel_text, m_QRA_text,    m_kezelo_text, m_sex_combo,       m_tx_PBand, m_allomas_cmd};
-    for (qsizetype i = 1; i < order.size(); ++i) {
-        setTabOrder(order[i - 1], order[i]);
+    struct Command {
+        QPushButton* TopStrip::*button;
+        const char* name;
+        const char* caption;
+        const char* tip;
+    };
+    static constexpr Command kStation[] = {
+        {&TopStrip::m_turn_cmd, "turn_cmd", "Forgat", "Az antennát a QSO irányába forgatja (F5)"},
+        {&TopStrip::m_station_cmd, "station_cmd", "Állomás", "A rádió és a rotor beállításai"},
+    };
+    for (const Command& command : kStation) {
+        auto* button = new QPushButton(QString::fromUtf8(command.caption), this);
+        button->setObjectName(QLatin1String(command.name));
+        button->setToolTip(QString::fromUtf8(command.tip));
+        this->*command.button = button;
+        row->addWidget(button);
     }
-    set_changed_indicator(false);
+    // Clicking it leaves the focus where it was, so a selected logged QSO still counts.
+    m_turn_cmd->setFocusPolicy(Qt::NoFocus);
+    row->addStretch(1);
+    return row;
 }
 
 void TopStrip::form_inic() {
@@ -260,11 +293,10 @@ void TopStrip::mark(QLabel* label, bool red) {
 
 void TopStrip::show_radio(const RadioView& view) {
     m_radio = view;
-    m_radio_caption->setVisible(view.enabled);
-    m_radio_text->setVisible(view.enabled);
-    if (!view.connected) {
-        m_radio_text->setText(lost_text(view.reason));
-    } else {
+    const bool shown = view.state != DeviceState::off;
+    m_radio_caption->setVisible(shown);
+    m_radio_text->setVisible(shown);
+    if (view.state == DeviceState::connected) {
         // MHz with a decimal comma, to 100 Hz.
         QString text = QString::number(static_cast<double>(view.hz) / 1e6, 'f', 4).replace(u'.', u',');
         text += QStringLiteral(" MHz");
@@ -272,24 +304,27 @@ void TopStrip::show_radio(const RadioView& view) {
             text += u' ' + view.mode;
         }
         m_radio_text->setText(text);
+    } else {
+        m_radio_text->setText(lost_text(view.reason));
     }
     show_band_check();
 }
 
 void TopStrip::show_band_check() {
-    m_out_of_band = m_radio.enabled && m_radio.connected &&
+    m_out_of_band = m_radio.state == DeviceState::connected &&
                     !frequency_in_band(to_core(m_tx_PBand->text()), m_radio.hz).value_or(true);
-    mark(m_radio_text, m_out_of_band || (m_radio.enabled && !m_radio.connected));
+    mark(m_radio_text, m_out_of_band || m_radio.state == DeviceState::not_connected);
     m_radio_text->setToolTip(m_out_of_band ? QStringLiteral("A frekvencia nem a PBand sávjában van")
                                            : QString());
 }
 
 void TopStrip::show_rotator(const RotatorView& view) {
-    m_rotor_caption->setVisible(view.enabled);
-    m_rotor_text->setVisible(view.enabled);
-    m_forgat_cmd->setEnabled(view.enabled);
-    mark(m_rotor_text, view.enabled && !view.connected);
-    if (!view.connected) {
+    const bool shown = view.state != DeviceState::off;
+    m_rotor_caption->setVisible(shown);
+    m_rotor_text->setVisible(shown);
+    m_turn_cmd->setEnabled(shown);
+    mark(m_rotor_text, view.state == DeviceState::not_connected);
+    if (view.state != DeviceState::connected) {
         m_rotor_text->setText(lost_text(view.reason));
     } else if (!view.known) {
         m_rotor_text->setText(QStringLiteral("..."));

@@ -9,6 +9,7 @@
 #include "gui/station/station_control.hpp"
 
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -31,15 +32,15 @@ public:
     QPushButton* log_cmd() const { return m_log_cmd; }
     QPushButton* jegyzokonyv_cmd() const { return m_jegyzokonyv_cmd; }
     QPushButton* help_cmd() const { return m_help_cmd; }
-    QPushButton* terkep_cmd() const { return m_terkep_cmd; }
+    QPushButton* map_cmd() const { return m_map_cmd; }
     QToolButton* quit() const { return m_quit; }
     QLineEdit* hivojel_text() const { return m_hivojel_text; }
     QLineEdit* QRA_text() const { return m_QRA_text; }
     QLineEdit* kezelo_text() const { return m_kezelo_text; }
     QComboBox* sex_combo() const { return m_sex_combo; }
     QLineEdit* tx_PBand() const { return m_tx_PBand; }
-    QPushButton* forgat_cmd() const { return m_forgat_cmd; }
-    QPushButton* allomas_cmd() const { return m_allomas_cmd; }
+    QPushButton* turn_cmd() const { return m_turn_cmd; }
+    QPushButton* station_cmd() const { return m_station_cmd; }
     QLabel* radio_text() const { return m_radio_text; }
     QLabel* rotor_text() const { return m_rotor_text; }
     QLabel* wsjtx_text() const { return m_wsjtx_text; }
@@ -78,12 +79,15 @@ public:
     static QColor loss_colour();
 
 private:
+    QHBoxLayout* build_command_row();
+    QHBoxLayout* build_station_row();
+
     QLineEdit* m_pontos_ido = nullptr;
     QPushButton* m_adatlap_cmd = nullptr;
     QPushButton* m_log_cmd = nullptr;
     QPushButton* m_jegyzokonyv_cmd = nullptr;
     QPushButton* m_help_cmd = nullptr;
-    QPushButton* m_terkep_cmd = nullptr;
+    QPushButton* m_map_cmd = nullptr;
     QLabel* m_valtozas_jelzo = nullptr;
     QToolButton* m_quit = nullptr;
     QLineEdit* m_hivojel_text = nullptr;
@@ -96,8 +100,8 @@ private:
     QLabel* m_rotor_caption = nullptr;
     QLabel* m_rotor_text = nullptr;
     QLabel* m_wsjtx_text = nullptr;
-    QPushButton* m_forgat_cmd = nullptr;
-    QPushButton* m_allomas_cmd = nullptr;
+    QPushButton* m_turn_cmd = nullptr;
+    QPushButton* m_station_cmd = nullptr;
     RadioView m_radio;
     bool m_out_of_band = false;
 

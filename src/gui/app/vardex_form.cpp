@@ -65,9 +65,9 @@ Vardex_form::~Vardex_form() {
     // The panels and the strip go after the keeper they tell their changes to.
     m_log_panel->set_journal(nullptr);
     disconnect(m_strip, nullptr, this, nullptr);
-    disconnect(m_terkep_keret, nullptr, this, nullptr);
+    disconnect(m_map_panel, nullptr, this, nullptr);
     disconnect(m_log_panel->model(), nullptr, this, nullptr);
-    disconnect(m_log_panel->findChild<QLineEdit*>(QStringLiteral("kapott_QRA_text")), nullptr, this, nullptr);
+    disconnect(m_log_panel, nullptr, this, nullptr);
 }
 
 void Vardex_form::build() {
@@ -89,7 +89,7 @@ void Vardex_form::build() {
                              [strip] { return strip->sex_combo()->currentText(); }};
     m_log_panel = new LogPanel(std::move(station), m_state, m_paths, m_dialogs, m_panels);
     build_contest_panels();
-    m_terkep_keret = new MapPanel(this);
+    m_map_panel = new MapPanel(this);
     for (QWidget* panel :
          std::initializer_list<QWidget*>{m_help_keret, m_log_panel, m_adat_keret, m_riport_keret}) {
         m_panels->addWidget(panel);
@@ -112,15 +112,14 @@ void Vardex_form::build() {
     connect(m_strip->adatlap_cmd(), &QPushButton::clicked, this, &Vardex_form::adatlap_cmd_Click);
     connect(m_strip->jegyzokonyv_cmd(), &QPushButton::clicked, this, &Vardex_form::jegyzokonyv_cmd_Click);
     connect(m_strip->quit(), &QToolButton::clicked, this, &Vardex_form::quit_Click);
-    connect(m_strip->terkep_cmd(), &QPushButton::clicked, this, &Vardex_form::terkep_cmd_Click);
+    connect(m_strip->map_cmd(), &QPushButton::clicked, this, &Vardex_form::map_cmd_Click);
     for (auto signal : {&LogListModel::rowsInserted, &LogListModel::rowsRemoved}) {
         connect(m_log_panel->model(), signal, this, &Vardex_form::refresh_map);
     }
     connect(m_log_panel->model(), &LogListModel::modelReset, this, &Vardex_form::refresh_map);
     // The path follows the locator being typed.
-    connect(m_log_panel->findChild<QLineEdit*>(QStringLiteral("kapott_QRA_text")), &QLineEdit::textChanged,
-            this, &Vardex_form::refresh_map);
-    connect(m_terkep_keret, &MapPanel::hidden, this, &Vardex_form::keep_map_place);
+    connect(m_log_panel, &LogPanel::received_locator_changed, this, &Vardex_form::refresh_map);
+    connect(m_map_panel, &MapPanel::hidden, this, &Vardex_form::keep_map_place);
     connect(m_strip, &TopStrip::own_station_changed, this, &Vardex_form::refresh_map);
 
     // The clock first in the focus order, the panels after the strip.
@@ -175,7 +174,7 @@ void Vardex_form::Form_Load(const std::filesystem::path& program_dir) {
         m_paths, program_dir.empty()
                      ? std::filesystem::path(QCoreApplication::applicationDirPath().toStdU16String())
                      : program_dir);
-    show_panel(Panel::help);
+    show_panel(Panel::guide);
     m_dxcc = dxcc_beolvasas(m_paths.dxcc_list_file).parse.table;
     m_dxcc_lookup = DxccLookup(edi_dxcc_lista_toltes(m_dxcc));
     m_log_panel->model()->set_entity_lookup(
@@ -221,7 +220,7 @@ void Vardex_form::start_session() {
     case SessionKeeper::Start::restore:
         m_strip->set_own_station(m_session->restored().station);
         m_log_panel->restore(m_session->restored().lines);
-        m_log_panel->apply_entry_state(m_session->restored().entry);
+        m_log_panel->restore_entry_state(m_session->restored().entry);
         if (const auto rule = m_session->restored().entry.values.find(kRepeatRuleKey);
             rule != m_session->restored().entry.values.end()) {
             apply_repeat_rule(rule->second == "1" ? RepeatRule::zero_points : RepeatRule::refuse);
@@ -272,23 +271,23 @@ OwnStation Vardex_form::own_station() const {
 
 QWidget* Vardex_form::panel(Panel which) const {
     switch (which) {
-    case Panel::help:
+    case Panel::guide:
         return m_help_keret;
     case Panel::log:
         return m_log_panel;
-    case Panel::adat:
+    case Panel::data_sheet:
         return m_adat_keret;
-    case Panel::riport:
+    case Panel::report:
         return m_riport_keret;
-    case Panel::terkep:
-        return m_terkep_keret;
+    case Panel::map:
+        return m_map_panel;
     }
     return nullptr;
 }
 
 void Vardex_form::show_panel(Panel which) {
-    if (which == Panel::terkep) {
-        terkep_cmd_Click();
+    if (which == Panel::map) {
+        map_cmd_Click();
         return;
     }
     m_panels->setCurrentWidget(panel(which));
@@ -310,8 +309,8 @@ void Vardex_form::build_station() {
     connect(m_station, &StationControl::rotator_changed, m_strip, &TopStrip::show_rotator);
     connect(m_station, &StationControl::radio_changed, this, [this](const RadioView& view) {
         m_strip->show_radio(view);
-        m_radio_connected = view.connected;
-        if (view.connected && view.mode != m_radio_mode) {
+        m_radio_connected = view.state == DeviceState::connected;
+        if (m_radio_connected && view.mode != m_radio_mode) {
             m_radio_mode = view.mode;
             follow_radio_mode();
         }
@@ -320,11 +319,11 @@ void Vardex_form::build_station() {
     connect(m_station, &StationControl::turn_refused, this, [this](const QString& reason) {
         m_dialogs.notice(QStringLiteral("A rotor nem forgat: %1.").arg(reason), NoticeKind::warning);
     });
-    connect(m_strip->allomas_cmd(), &QPushButton::clicked, this, &Vardex_form::allomas_cmd_Click);
-    connect(m_strip->forgat_cmd(), &QPushButton::clicked, this, &Vardex_form::forgat_cmd_Click);
+    connect(m_strip->station_cmd(), &QPushButton::clicked, this, &Vardex_form::station_cmd_Click);
+    connect(m_strip->turn_cmd(), &QPushButton::clicked, this, &Vardex_form::turn_cmd_Click);
     auto* turn_key = new QShortcut(QKeySequence(Qt::Key_F5), this);
-    turn_key->setObjectName(QStringLiteral("forgat_key"));
-    connect(turn_key, &QShortcut::activated, this, &Vardex_form::forgat_cmd_Click);
+    turn_key->setObjectName(QStringLiteral("turn_key"));
+    connect(turn_key, &QShortcut::activated, this, &Vardex_form::turn_cmd_Click);
 
     m_wsjtx = new WsjtxBridge(*m_log_panel, *m_strip, m_dialogs, this);
 }
@@ -350,7 +349,7 @@ void Vardex_form::station_failed(StationDevice device, const QString& reason) {
                      NoticeKind::warning);
 }
 
-void Vardex_form::allomas_cmd_Click() {
+void Vardex_form::station_cmd_Click() {
     auto* dialog = new StationDialog(m_station->settings(), this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     if (m_station->models_loaded()) {
@@ -385,10 +384,10 @@ std::optional<int> Vardex_form::turn_target() const {
         return locator_bearing(own_station().QRA_text,
                                trim_blanks(field(line, log_columns::received_locator)));
     }
-    return m_log_panel->entry_form()->bearing();
+    return m_log_panel->entry_form()->aids()->bearing();
 }
 
-void Vardex_form::forgat_cmd_Click() {
+void Vardex_form::turn_cmd_Click() {
     const std::optional<int> bearing = turn_target();
     if (!m_station->settings().rotator.enabled || !bearing) {
         m_dialogs.beep();
@@ -402,15 +401,15 @@ void Vardex_form::forgat_cmd_Click() {
 }
 
 // The map opens beside the log, at the size and place it had when it was last closed.
-void Vardex_form::terkep_cmd_Click() {
-    if (!m_terkep_keret->isVisible()) {
+void Vardex_form::map_cmd_Click() {
+    if (!m_map_panel->isVisible()) {
         const QSettings place(map_place_file(), QSettings::IniFormat);
-        if (!m_terkep_keret->restoreGeometry(place.value(QStringLiteral("geometry")).toByteArray())) {
-            m_terkep_keret->resize(900, 640);
+        if (!m_map_panel->restoreGeometry(place.value(QStringLiteral("geometry")).toByteArray())) {
+            m_map_panel->resize(900, 640);
         }
     }
-    m_terkep_keret->show();
-    m_terkep_keret->raise();
+    m_map_panel->show();
+    m_map_panel->raise();
     refresh_map();
 }
 
@@ -424,20 +423,19 @@ void Vardex_form::keep_map_place() {
         return;
     }
     QSettings place(map_place_file(), QSettings::IniFormat);
-    place.setValue(QStringLiteral("geometry"), m_terkep_keret->saveGeometry());
+    place.setValue(QStringLiteral("geometry"), m_map_panel->saveGeometry());
 }
 
 // Only while the map window is open: from the worked squares kept with the log, so neither a
 // change of the log nor a key stroke passes over the whole log.
 void Vardex_form::refresh_map() {
-    if (!m_terkep_keret->isVisible()) {
+    if (!m_map_panel->isVisible()) {
         return;
     }
     const OwnStation station = own_station();
-    const QString locator =
-        m_log_panel->findChild<QLineEdit*>(QStringLiteral("kapott_QRA_text"))->text().trimmed();
-    m_terkep_keret->show_picture(map_picture(m_log_panel->model()->worked().worked(station.QRA_text),
-                                             station.QRA_text, station.hivojel_text, to_core(locator)));
+    const QString locator = m_log_panel->received_locator().trimmed();
+    m_map_panel->show_picture(map_picture(m_log_panel->model()->worked().worked(station.QRA_text),
+                                          station.QRA_text, station.hivojel_text, to_core(locator)));
 }
 
 void Vardex_form::Timer1_Timer() {
@@ -451,14 +449,14 @@ void Vardex_form::Timer1_Timer() {
 }
 
 void Vardex_form::help_cmd_Click() {
-    show_panel(Panel::help);
+    show_panel(Panel::guide);
 }
 
 void Vardex_form::log_cmd_Click() {
     show_panel(Panel::log);
     m_log_panel->open_panel();
     if (m_restored_entry) {
-        m_log_panel->apply_entry_state(*m_restored_entry);
+        m_log_panel->restore_entry_state(*m_restored_entry);
         m_restored_entry.reset();
     }
     // Opening starts the mode list afresh; a connected radio's mode stands for it at once.
@@ -489,7 +487,7 @@ void Vardex_form::adatlap_cmd_Click() {
     if (!sajat_adat_vizsgalat()) {
         return;
     }
-    show_panel(Panel::adat);
+    show_panel(Panel::data_sheet);
     // The data sheet takes the own callsign and locator.
     m_adat_keret->open_from(own_station());
 }
@@ -502,7 +500,7 @@ void Vardex_form::jegyzokonyv_cmd_Click() {
         warn(m_dialogs, QStringLiteral("Előbb írja be a LOG-ot!"));
         return;
     }
-    show_panel(Panel::riport);
+    show_panel(Panel::report);
     m_riport_keret->edi_dxcc_lista_toltes();
 }
 
@@ -530,7 +528,7 @@ void Vardex_form::closeEvent(QCloseEvent* event) {
     m_quit_confirmed = true;
     m_timer->stop();
     m_station->stop();
-    m_terkep_keret->close();
+    m_map_panel->close();
     if (m_session) {
         // Unsaved QSOs left now were dropped by the operator's answer; the store keeps them aside.
         m_session->end(m_state.log_changed);

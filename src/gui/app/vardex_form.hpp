@@ -43,7 +43,7 @@ enum class StationDevice;
 class Vardex_form : public QWidget {
     Q_OBJECT
 public:
-    enum class Panel { help, log, adat, riport, terkep };
+    enum class Panel { guide, log, data_sheet, report, map };
     Q_ENUM(Panel)
 
     // Start-up. `program_dir` is where the bundled DXCC list lies (the executable's folder when
@@ -85,13 +85,13 @@ public Q_SLOTS:
     void log_cmd_Click();
     void adatlap_cmd_Click();
     void jegyzokonyv_cmd_Click();
-    void terkep_cmd_Click();
+    void map_cmd_Click();
     void quit_Click();
     // "Állomás": the radio and rotator settings, in a window that does not block the program.
-    void allomas_cmd_Click();
+    void station_cmd_Click();
     // "Forgat" and F5: the rotator turns to the bearing of the selected logged QSO while the log
     // list has the focus, else to the bearing beside the distance.
-    void forgat_cmd_Click();
+    void turn_cmd_Click();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -139,7 +139,7 @@ private:
     LogPanel* m_log_panel = nullptr;
     DataSheetPanel* m_adat_keret = nullptr;
     EdiPanel* m_riport_keret = nullptr;
-    MapPanel* m_terkep_keret = nullptr;
+    MapPanel* m_map_panel = nullptr;
     QTimer* m_timer = nullptr;
     StationControl* m_station = nullptr;
     WsjtxBridge* m_wsjtx = nullptr;

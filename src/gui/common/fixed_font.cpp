@@ -1,6 +1,8 @@
 #include "gui/common/fixed_font.hpp"
 
 #include <QFontDatabase>
+#include <QFontMetrics>
+#include <QLineEdit>
 #include <QStringList>
 
 namespace vardex::gui {
@@ -20,6 +22,15 @@ QFont mono_font(int point_size, bool bold) {
     font.setBold(bold);
     font.setPointSize(point_size);
     return font;
+}
+
+QLineEdit* log_line_field(QWidget* parent, const QString& name, int characters) {
+    auto* field = new QLineEdit(parent);
+    field->setObjectName(name);
+    field->setFont(log_font());
+    field->setMinimumWidth(QFontMetrics(log_font()).horizontalAdvance(QString(characters, QLatin1Char('W'))) +
+                           14);
+    return field;
 }
 
 } // namespace vardex::gui

@@ -4,6 +4,9 @@
 
 #include <QFont>
 
+class QLineEdit;
+class QWidget;
+
 namespace vardex::gui {
 
 // "Courier New" where it is installed, otherwise the system's fixed-pitch font: the lists of the
@@ -17,5 +20,8 @@ QFont mono_font(int point_size, bool bold);
 inline QFont log_font() {
     return mono_font(10, true);
 }
+
+// A line edit of the entry form in the log font, wide enough for `characters` wide letters.
+QLineEdit* log_line_field(QWidget* parent, const QString& name, int characters);
 
 } // namespace vardex::gui

@@ -95,12 +95,7 @@ QString utf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// The panel's field with the given object name; null for the band, which the main window keeps.
-QLineEdit* field_named(const QWidget& panel, std::string_view control) {
-    return panel.findChild<QLineEdit*>(utf8(control));
-}
-
-QLineEdit* make_field(QWidget* owner, const Part& part) {
+QLineEdit* make_field(QWidget* owner, const Part& part, DataSheetFields& fields) {
     auto* edit = new QLineEdit(owner);
     edit->setObjectName(utf8(part.name));
     edit->setToolTip(utf8(part.info));
@@ -111,6 +106,7 @@ QLineEdit* make_field(QWidget* owner, const Part& part) {
     } else if (part.max_length > 0) {
         edit->setMaxLength(part.max_length);
     }
+    fields.emplace(part.name, edit);
     return edit;
 }
 
@@ -130,8 +126,8 @@ KeyLabels make_key(QWidget* owner, const Part& part) {
 }
 
 // A frame whose rows are laid out as: key label, hint, then the fields of the row.
-QGroupBox* make_frame(QWidget* owner, const QString& caption, const char* name,
-                      const std::vector<Row>& rows) {
+QGroupBox* make_frame(QWidget* owner, const QString& caption, const char* name, const std::vector<Row>& rows,
+                      DataSheetFields& fields) {
     auto* frame = new QGroupBox(caption, owner);
     frame->setObjectName(utf8(name));
     auto* grid = new QGridLayout(frame);
@@ -147,7 +143,7 @@ QGroupBox* make_frame(QWidget* owner, const QString& caption, const char* name,
             switch (part.kind) {
             case Part::Kind::field:
             case Part::Kind::date: {
-                QLineEdit* edit = make_field(frame, part);
+                QLineEdit* edit = make_field(frame, part, fields);
                 if (first_field == nullptr) {
                     first_field = edit;
                 }
@@ -186,7 +182,7 @@ QGroupBox* make_frame(QWidget* owner, const QString& caption, const char* name,
     return frame;
 }
 
-QGroupBox* make_adif_frame(QWidget* owner) {
+QGroupBox* make_adif_frame(QWidget* owner, DataSheetFields& fields) {
     auto* frame = new QGroupBox(QStringLiteral("ADIF / YL-OM"), owner);
     frame->setObjectName(QStringLiteral("data_adif_keret"));
     auto* column = new QVBoxLayout(frame);
@@ -195,6 +191,7 @@ QGroupBox* make_adif_frame(QWidget* owner) {
         auto* edit = new QLineEdit(frame);
         edit->setObjectName(QStringLiteral("header_text_%1").arg(i));
         edit->setMaxLength(i == 0 ? 120 : 50);
+        fields.emplace(edit->objectName().toStdString(), edit);
         column->addWidget(edit);
     }
     auto* frequency = new QHBoxLayout;
@@ -202,6 +199,7 @@ QGroupBox* make_adif_frame(QWidget* owner) {
     auto* edit = new QLineEdit(frame);
     edit->setObjectName(QStringLiteral("yl_freki_text"));
     edit->setMaxLength(50);
+    fields.emplace(edit->objectName().toStdString(), edit);
     frequency->addWidget(edit, 1);
     column->addLayout(frequency);
     return frame;
@@ -223,8 +221,9 @@ DataSheetPanel::DataSheetPanel(OperatorDialogs& dialogs, vardex::AppPaths paths,
     // Two columns of about equal height: contest and setup with the buttons; the responsible
     // operator and the ADIF lines.
     auto* left = new QVBoxLayout;
-    left->addWidget(make_frame(this, QStringLiteral("Verseny"), "data_contest_keret", contest_rows()));
-    left->addWidget(make_frame(this, QStringLiteral("Setup"), "data_setup_keret", setup_rows()));
+    left->addWidget(
+        make_frame(this, QStringLiteral("Verseny"), "data_contest_keret", contest_rows(), m_fields));
+    left->addWidget(make_frame(this, QStringLiteral("Setup"), "data_setup_keret", setup_rows(), m_fields));
     auto* buttons = new QHBoxLayout;
     auto* save = new QPushButton(QStringLiteral("Adatlap_mentés"), this);
     save->setObjectName(QStringLiteral("data_save_cmd"));
@@ -237,9 +236,9 @@ DataSheetPanel::DataSheetPanel(OperatorDialogs& dialogs, vardex::AppPaths paths,
     left->addStretch(1);
 
     auto* right = new QVBoxLayout;
-    right->addWidget(
-        make_frame(this, QStringLiteral("Felelős kezelő"), "data_responsible_keret", responsible_rows()));
-    right->addWidget(make_adif_frame(this));
+    right->addWidget(make_frame(this, QStringLiteral("Felelős kezelő"), "data_responsible_keret",
+                                responsible_rows(), m_fields));
+    right->addWidget(make_adif_frame(this, m_fields));
     right->addStretch(1);
 
     auto* columns = new QHBoxLayout(this);
@@ -247,7 +246,9 @@ DataSheetPanel::DataSheetPanel(OperatorDialogs& dialogs, vardex::AppPaths paths,
     columns->addLayout(right, 1);
 
     for (const vardex::HeaderFileField& entry : vardex::kHeaderFileFields) {
-        if (QLineEdit* edit = field_named(*this, entry.control)) {
+        QLineEdit* edit = field_named(entry.control);
+        Q_ASSERT(edit != nullptr || entry.control == "tx_PBand");
+        if (edit != nullptr) {
             keep_single_line(edit);
         }
     }
@@ -256,14 +257,14 @@ DataSheetPanel::DataSheetPanel(OperatorDialogs& dialogs, vardex::AppPaths paths,
 }
 
 void DataSheetPanel::open_from(const vardex::OwnStation& own) {
-    field_named(*this, "tx_PCall")->setText(from_core(own.hivojel_text));
-    field_named(*this, "tx_PWWLo")->setText(from_core(own.QRA_text));
+    field_named("tx_PCall")->setText(from_core(own.hivojel_text));
+    field_named("tx_PWWLo")->setText(from_core(own.QRA_text));
 }
 
 vardex::DataSheet DataSheetPanel::data_sheet() const {
     vardex::DataSheet sheet;
     for (const vardex::HeaderFileField& entry : vardex::kHeaderFileFields) {
-        if (const QLineEdit* edit = field_named(*this, entry.control)) {
+        if (const QLineEdit* edit = field_named(entry.control)) {
             entry.of(sheet) = to_core(field_value(edit));
         }
     }
@@ -273,7 +274,7 @@ vardex::DataSheet DataSheetPanel::data_sheet() const {
 
 void DataSheetPanel::set_data_sheet(const vardex::DataSheet& sheet) {
     for (const vardex::HeaderFileField& entry : vardex::kHeaderFileFields) {
-        if (QLineEdit* edit = field_named(*this, entry.control)) {
+        if (QLineEdit* edit = field_named(entry.control)) {
             edit->setText(from_core(entry.of(sheet)));
         }
     }
@@ -309,6 +310,11 @@ void DataSheetPanel::data_load_cmd_Click() {
         return;
     }
     set_data_sheet(read.sheet);
+}
+
+QLineEdit* DataSheetPanel::field_named(std::string_view control) const {
+    const auto found = m_fields.find(control);
+    return found != m_fields.end() ? found->second : nullptr;
 }
 
 QString DataSheetPanel::band() const {

@@ -3,6 +3,9 @@
 // The data sheet panel `adat_keret` ("Adatlap"): the EDI header values and the header file.
 
 #include <functional>
+#include <map>
+#include <string>
+#include <string_view>
 
 #include <QGroupBox>
 #include <QString>
@@ -12,7 +15,12 @@
 #include "core/log/log_file.hpp"
 #include "gui/dialogs/operator_dialogs.hpp"
 
+class QLineEdit;
+
 namespace vardex::gui {
+
+// The panel's fields by their object names, the header file's control names.
+using DataSheetFields = std::map<std::string, QLineEdit*, std::less<>>;
 
 class DataSheetPanel : public QGroupBox {
     Q_OBJECT
@@ -41,12 +49,15 @@ public Q_SLOTS:
     void data_load_cmd_Click();
 
 private:
+    // The field of a header-file control; null for the band, which the main window keeps.
+    QLineEdit* field_named(std::string_view control) const;
     QString band() const;
     void set_band(const QString& value);
 
     OperatorDialogs& m_dialogs;
     vardex::AppPaths m_paths;
     BandAccess m_band_access;
+    DataSheetFields m_fields;
     QString m_own_band = QStringLiteral("145 MHZ");
 };
 

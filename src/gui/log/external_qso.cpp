@@ -4,17 +4,14 @@
 
 #include "gui/log/log_panel.hpp"
 
-#include "gui/log/log_line_view.hpp"
-#include <QComboBox>
-#include <QLineEdit>
 #include <QStringList>
 
 #include "core/export/adif_import.hpp"
 #include "core/log/entry_rules.hpp"
-#include "gui/common/key_filters.hpp"
 #include "gui/common/text_bridge.hpp"
 #include "gui/dialogs/operator_dialogs.hpp"
 #include "gui/dialogs/panel_files.hpp"
+#include "gui/log/log_line_view.hpp"
 #include "texts/message_text.hpp"
 
 namespace vardex::gui {
@@ -26,33 +23,15 @@ constexpr int kListedReasons = 30;
 
 } // namespace
 
-ScoringChoice LogPanel::scoring_choice() const {
-    ScoringChoice scoring;
-    scoring.own_locator = m_station.read().QRA_text;
-    scoring.own_sex = m_station.sex_text ? to_core(m_station.sex_text()) : std::string();
-    const auto* rule = findChild<QComboBox*>(QStringLiteral("szabaly_combo"));
-    const auto* multiplier = findChild<QComboBox*>(QStringLiteral("szorzo_combo"));
-    scoring.rule_index = rule != nullptr ? combo_position(rule) : 0;
-    scoring.multiplier = multiplier != nullptr ? to_core(multiplier->currentText()) : std::string("1");
-    return scoring;
-}
-
 int LogPanel::add_external_line(const std::string& line) {
-    // The log serial the entry form shows is the one the line took when it was the log's next:
-    // it moves on, so the QSO being typed gets its own. Nothing else of the form changes.
-    auto* log_serial = findChild<QLineEdit*>(QStringLiteral("log_sorszam_text"));
-    const std::string serial_taken(field(line, log_columns::log_serial));
-    const bool move_serial = log_serial != nullptr && to_core(log_serial->text()) == serial_taken;
-
     const int row = m_model->add(line);
     m_log_lista->scrollTo(m_model->index(row));
     if (m_journal != nullptr) {
         m_journal->added(static_cast<std::size_t>(row), line);
     }
     log_changed_by_operator();
-    if (move_serial) {
-        log_serial->setText(from_core(kovetkezo_sorszam_rutin(contest_log()).log_serial));
-    }
+    // The log serial the entry form shows is the one the line took when it was the log's next.
+    m_form->pass_taken_serial(field(line, log_columns::log_serial));
     return row;
 }
 

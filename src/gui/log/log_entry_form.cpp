@@ -12,8 +12,6 @@
 #include <utility>
 #include <vector>
 
-#include "core/aids/bearing.hpp"
-#include "core/aids/qso_rate.hpp"
 #include "core/geo/locator.hpp"
 #include "core/log/entry_rules.hpp"
 #include "gui/common/fixed_font.hpp"
@@ -25,15 +23,6 @@
 namespace vardex::gui {
 
 namespace {
-
-QLineEdit* line_field(QWidget* parent, const QString& name, int characters) {
-    auto* field = new QLineEdit(parent);
-    field->setObjectName(name);
-    field->setFont(log_font());
-    field->setMinimumWidth(QFontMetrics(log_font()).horizontalAdvance(QString(characters, QLatin1Char('W'))) +
-                           14);
-    return field;
-}
 
 QComboBox* list_field(QWidget* parent, const QString& name, const std::vector<std::string>& entries) {
     auto* combo = new QComboBox(parent);
@@ -63,25 +52,94 @@ LogEntryForm::LogEntryForm(OperatorDialogs& dialogs, OwnStationAccess station, c
     : QWidget(parent), m_dialogs(dialogs), m_station(std::move(station)), m_log(log) {
     setObjectName(QStringLiteral("log_entry_form"));
     build_fields();
-    build_layout();
+    m_aids = new TypingAids(
+        {m_kapott_hivojel_text, m_kapott_QRA_text, m_log_sorszam_text}, m_log,
+        [this] { return m_station.read().QRA_text; }, this);
+
+    auto* top = new QHBoxLayout;
+    build_top_row(top);
+    auto* grid = new QGridLayout;
+    build_grid(grid);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
+    layout->addLayout(top);
+    layout->addLayout(grid);
+
     connect(m_mod_combo, &QComboBox::activated, this, &LogEntryForm::mod_combo_Click);
     connect(m_szabaly_combo, &QComboBox::activated, this, &LogEntryForm::szabaly_combo_Click);
+    connect(m_kapott_QRA_text, &QLineEdit::textChanged, this, &LogEntryForm::received_locator_changed);
     szabaly_combo_Click();
+    watch_entry_state();
 }
 
 // The locator field loses the focus also while the window is torn down; the distance must not
-// run then, when the own-station fields may already be gone.
+// run then, when the own-station fields may already be gone. The aids go first for the same
+// reason.
 LogEntryForm::~LogEntryForm() {
     delete m_locator_watcher;
-    delete m_callsign_watcher;
+    delete m_aids;
 }
 
 void LogEntryForm::build_fields() {
-    m_log_ido = line_field(this, QStringLiteral("log_ido"), 19);
+    // The line fields: object name, width in characters, what typing does.
+    enum class Typing { upper_case, refused_with_beep, refused, as_typed };
+    struct Line {
+        QLineEdit* LogEntryForm::*field;
+        const char* name;
+        int characters;
+        Typing typing;
+    };
+    static constexpr Line kLines[] = {
+        {&LogEntryForm::m_log_ido, "log_ido", 19, Typing::as_typed},
+        {&LogEntryForm::m_kapott_hivojel_text, "kapott_hivojel_text", 12, Typing::upper_case},
+        {&LogEntryForm::m_kapott_riport_text, "kapott_riport_text", 3, Typing::upper_case},
+        {&LogEntryForm::m_kapott_sorszam_text, "kapott_sorszam_text", 4, Typing::upper_case},
+        {&LogEntryForm::m_kapott_QRA_text, "kapott_QRA_text", 6, Typing::upper_case},
+        {&LogEntryForm::m_kuldott_riport_text, "kuldott_riport_text", 3, Typing::upper_case},
+        {&LogEntryForm::m_kuldott_sorszam_text, "kuldott_sorszam_text", 4, Typing::upper_case},
+        {&LogEntryForm::m_tavolsag_text, "tavolsag_text", 5, Typing::refused_with_beep},
+        {&LogEntryForm::m_pontszam_text, "pontszam_text", 5, Typing::refused},
+        {&LogEntryForm::m_ossz_pontszam_text, "ossz_pontszam_text", 6, Typing::refused},
+    };
+    for (const Line& line : kLines) {
+        QLineEdit* field = log_line_field(this, QLatin1String(line.name), line.characters);
+        this->*line.field = field;
+        switch (line.typing) {
+        case Typing::upper_case:
+            upper_case_typing(field);
+            break;
+        case Typing::refused_with_beep:
+            refuse_typing(field, [this] { m_dialogs.beep(); });
+            break;
+        case Typing::refused:
+            refuse_typing(field, {});
+            break;
+        case Typing::as_typed:
+            break;
+        }
+    }
     m_log_ido->setInputMask(QStringLiteral("0000-00-00/00:00:00;_"));
+
+    struct List {
+        QComboBox* LogEntryForm::*field;
+        const char* name;
+        const std::vector<std::string>& entries;
+    };
+    const List lists[] = {
+        {&LogEntryForm::m_mod_combo, "mod_combo", kModes},
+        {&LogEntryForm::m_szorzo_combo, "szorzo_combo", kMultipliers},
+        {&LogEntryForm::m_szabaly_combo, "szabaly_combo", kRules},
+        {&LogEntryForm::m_kapott_sex_combo, "kapott_sex_combo", kSexes},
+    };
+    for (const List& list : lists) {
+        this->*list.field = list_field(this, QLatin1String(list.name), list.entries);
+    }
+
     m_real_time_check = new QCheckBox(QStringLiteral("Valós idő"), this);
     m_real_time_check->setObjectName(QStringLiteral("real_time_check"));
 
+    // The log serial stands out: large, red and centred.
     m_log_sorszam_text = new QLineEdit(this);
     m_log_sorszam_text->setObjectName(QStringLiteral("log_sorszam_text"));
     QFont serial_font = log_font();
@@ -94,138 +152,68 @@ void LogEntryForm::build_fields() {
     m_log_sorszam_text->setFixedWidth(QFontMetrics(serial_font).horizontalAdvance(QStringLiteral("000000")) +
                                       16);
 
-    m_mod_combo = list_field(this, QStringLiteral("mod_combo"), kModes);
-    m_szorzo_combo = list_field(this, QStringLiteral("szorzo_combo"), kMultipliers);
-    m_szabaly_combo = list_field(this, QStringLiteral("szabaly_combo"), kRules);
-
-    m_kapott_hivojel_text = line_field(this, QStringLiteral("kapott_hivojel_text"), 12);
-    m_kapott_riport_text = line_field(this, QStringLiteral("kapott_riport_text"), 3);
-    m_kapott_sorszam_text = line_field(this, QStringLiteral("kapott_sorszam_text"), 4);
-    m_kapott_QRA_text = line_field(this, QStringLiteral("kapott_QRA_text"), 6);
-    m_kapott_sex_combo = list_field(this, QStringLiteral("kapott_sex_combo"), kSexes);
-    m_kuldott_riport_text = line_field(this, QStringLiteral("kuldott_riport_text"), 3);
-    m_kuldott_sorszam_text = line_field(this, QStringLiteral("kuldott_sorszam_text"), 4);
-    m_tavolsag_text = line_field(this, QStringLiteral("tavolsag_text"), 5);
-    m_pontszam_text = line_field(this, QStringLiteral("pontszam_text"), 5);
-    m_ossz_pontszam_text = line_field(this, QStringLiteral("ossz_pontszam_text"), 6);
-    for (auto* field : {m_kapott_hivojel_text, m_kapott_riport_text, m_kapott_sorszam_text, m_kapott_QRA_text,
-                        m_kuldott_riport_text, m_kuldott_sorszam_text}) {
-        upper_case_typing(field);
-    }
-    refuse_typing(m_tavolsag_text, [this] { m_dialogs.beep(); });
-    refuse_typing(m_pontszam_text, {});
-    refuse_typing(m_ossz_pontszam_text, {});
-
-    m_Label12 = caption(this, QStringLiteral("Kapott &hívójel:"), m_kapott_hivojel_text);
-    m_Label12->setObjectName(QStringLiteral("Label12"));
-    m_Label12->installEventFilter(new ClickWatcher(m_Label12, [this] { Label12_Click(); }));
-    m_kapott_sex_label = caption(this, QStringLiteral("Kapott sex:"), m_kapott_sex_combo);
-    m_kapott_sex_label->setObjectName(QStringLiteral("kapott_sex_label"));
     m_locator_watcher = new FocusLossWatcher(m_kapott_QRA_text, [this] { kapott_QRA_text_LostFocus(); });
     m_kapott_QRA_text->installEventFilter(m_locator_watcher);
-
-    // The aids while typing: none takes the focus or goes into the log line.
-    m_irany_text = line_field(this, QStringLiteral("irany_text"), 3);
-    m_irany_text->setReadOnly(true);
-    m_irany_text->setFocusPolicy(Qt::NoFocus);
-    m_irany_text->setToolTip(QStringLiteral("Az antenna iránya a kapott QRA felé, fokban (0 = észak)"));
-    m_dupla_label = new QLabel(this);
-    m_dupla_label->setObjectName(QStringLiteral("dupla_label"));
-    QFont warning_font = log_font();
-    warning_font.setPointSize(14);
-    m_dupla_label->setFont(warning_font);
-    // Room for the longest warning from the start, so nothing moves when it appears.
-    m_dupla_label->setMinimumWidth(
-        QFontMetrics(warning_font).horizontalAdvance(QStringLiteral("DUPLA! 00:00 00000")) + 4);
-    QPalette warning = m_dupla_label->palette();
-    warning.setColor(QPalette::WindowText, QColor(220, 0, 0));
-    m_dupla_label->setPalette(warning);
-    m_uj_label = new QLabel(this);
-    m_uj_label->setObjectName(QStringLiteral("uj_label"));
-    m_uj_label->setFont(warning_font);
-    m_uj_label->setMinimumWidth(
-        QFontMetrics(warning_font).horizontalAdvance(QStringLiteral("ÚJ NÉGYZET  ÚJ DXCC")) + 4);
-    QPalette fresh = m_uj_label->palette();
-    fresh.setColor(QPalette::WindowText, QColor(0, 140, 0));
-    m_uj_label->setPalette(fresh);
-    m_ismert_label = new QLabel(this);
-    m_ismert_label->setObjectName(QStringLiteral("ismert_label"));
-    // A long hint takes the room there is, on two lines beside the fields, and never narrows them.
-    m_ismert_label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-    m_ismert_label->setWordWrap(true);
-    m_ismert_label->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
-    m_qso_rate_label = new QLabel(this);
-    m_qso_rate_label->setObjectName(QStringLiteral("qso_rate_label"));
-    m_qso_rate_label->setToolTip(QStringLiteral("QSO az utolsó 60 percben; az utolsó 10 perc hatszorosa"));
-    connect(m_kapott_hivojel_text, &QLineEdit::textChanged, this, &LogEntryForm::check_duplicate);
-    connect(m_log_sorszam_text, &QLineEdit::textChanged, this, &LogEntryForm::check_duplicate);
-    connect(m_kapott_QRA_text, &QLineEdit::textChanged, this, &LogEntryForm::show_new);
-    connect(m_kapott_hivojel_text, &QLineEdit::textEdited, this, [this] {
-        m_quiet_duplicate = false;
-        check_duplicate();
-    });
     for (QLineEdit* field : entry_fields()) {
         connect(field, &QLineEdit::textEdited, this, &LogEntryForm::check_time_behind);
     }
     // Told once while the time lags; told again only after it caught up or the box was touched.
     connect(m_log_ido, &QLineEdit::textEdited, this, &LogEntryForm::check_time_behind);
     connect(m_real_time_check, &QCheckBox::toggled, this, [this] { m_time_behind.withdraw(m_dialogs); });
-    connect(m_kapott_QRA_text, &QLineEdit::textEdited, m_ismert_label, &QLabel::clear);
-    m_callsign_watcher =
-        new FocusLossWatcher(m_kapott_hivojel_text, [this] { kapott_hivojel_text_LostFocus(); });
-    m_kapott_hivojel_text->installEventFilter(m_callsign_watcher);
-    m_call_completion = new CallCompletion(m_kapott_hivojel_text, this);
 }
 
-void LogEntryForm::build_layout() {
-    auto* top = new QHBoxLayout;
-    top->addWidget(m_log_ido);
-    top->addWidget(m_real_time_check);
-    top->addSpacing(16);
-    top->addWidget(m_log_sorszam_text);
-    top->addSpacing(16);
-    top->addWidget(caption(this, QStringLiteral("Mód:"), m_mod_combo));
-    top->addWidget(m_mod_combo);
-    top->addWidget(caption(this, QStringLiteral("Szorzó:"), m_szorzo_combo));
-    top->addWidget(m_szorzo_combo);
-    top->addWidget(caption(this, QStringLiteral("Szabály:"), m_szabaly_combo));
-    top->addWidget(m_szabaly_combo);
-    top->addSpacing(24);
-    // The warning has its own place, so that the fields never move while the operator types.
-    top->addWidget(m_dupla_label);
-    top->addWidget(m_uj_label);
-    top->addStretch(1);
-    top->addWidget(m_qso_rate_label);
+void LogEntryForm::build_top_row(QBoxLayout* row) {
+    row->addWidget(m_log_ido);
+    row->addWidget(m_real_time_check);
+    row->addSpacing(16);
+    row->addWidget(m_log_sorszam_text);
+    row->addSpacing(16);
+    const std::pair<const char*, QComboBox*> lists[] = {
+        {"Mód:", m_mod_combo}, {"Szorzó:", m_szorzo_combo}, {"Szabály:", m_szabaly_combo}};
+    for (const auto& [text, list] : lists) {
+        row->addWidget(caption(this, QString::fromUtf8(text), list));
+        row->addWidget(list);
+    }
+    row->addSpacing(24);
+    // The warnings have their own place, so that the fields never move while the operator types.
+    row->addWidget(m_aids->duplicate_label());
+    row->addWidget(m_aids->new_label());
+    row->addStretch(1);
+    row->addWidget(m_aids->rate_label());
+}
 
-    // Each field under its caption, received values above, sent values and results below.
-    auto* fields = new QGridLayout;
-    const auto place = [&](int row, int column, QWidget* label, QWidget* field) {
-        fields->addWidget(label, row, column);
-        fields->addWidget(field, row + 1, column);
+// Each field under its caption: received values above, sent values and results below.
+void LogEntryForm::build_grid(QGridLayout* grid) {
+    struct Place {
+        int row;
+        int column;
+        const char* caption;
+        QWidget* field;
     };
-    place(0, 0, m_Label12, m_kapott_hivojel_text);
-    place(0, 1, caption(this, QStringLiteral("Kapott sorszám:"), m_kapott_sorszam_text),
-          m_kapott_sorszam_text);
-    place(0, 2, caption(this, QStringLiteral("Kapott riport:"), m_kapott_riport_text), m_kapott_riport_text);
-    place(0, 3, caption(this, QStringLiteral("Kapott QRA:"), m_kapott_QRA_text), m_kapott_QRA_text);
-    place(0, 4, m_kapott_sex_label, m_kapott_sex_combo);
-    place(2, 0, caption(this, QStringLiteral("Küldött riport:"), m_kuldott_riport_text),
-          m_kuldott_riport_text);
-    place(2, 1, caption(this, QStringLiteral("Küldött sorszám:"), m_kuldott_sorszam_text),
-          m_kuldott_sorszam_text);
-    place(2, 2, caption(this, QStringLiteral("Távolság:"), m_tavolsag_text), m_tavolsag_text);
-    place(2, 3, caption(this, QStringLiteral("Irány:"), m_irany_text), m_irany_text);
-    place(2, 4, caption(this, QStringLiteral("Pontszám:"), m_pontszam_text), m_pontszam_text);
-    place(2, 5, caption(this, QStringLiteral("Össz. pontszám:"), m_ossz_pontszam_text), m_ossz_pontszam_text);
-    fields->addWidget(m_ismert_label, 0, 5, 2, 2);
-    fields->setColumnStretch(6, 1);
-    fields->addWidget(m_call_completion, 0, 7, 4, 1);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(4);
-    layout->addLayout(top);
-    layout->addLayout(fields);
+    const Place places[] = {
+        {0, 0, "Kapott &hívójel:", m_kapott_hivojel_text},  {0, 1, "Kapott sorszám:", m_kapott_sorszam_text},
+        {0, 2, "Kapott riport:", m_kapott_riport_text},     {0, 3, "Kapott QRA:", m_kapott_QRA_text},
+        {0, 4, "Kapott sex:", m_kapott_sex_combo},          {2, 0, "Küldött riport:", m_kuldott_riport_text},
+        {2, 1, "Küldött sorszám:", m_kuldott_sorszam_text}, {2, 2, "Távolság:", m_tavolsag_text},
+        {2, 3, "Irány:", m_aids->bearing_field()},          {2, 4, "Pontszám:", m_pontszam_text},
+        {2, 5, "Össz. pontszám:", m_ossz_pontszam_text},
+    };
+    for (const Place& place : places) {
+        QLabel* label = caption(this, QString::fromUtf8(place.caption), place.field);
+        grid->addWidget(label, place.row, place.column);
+        grid->addWidget(place.field, place.row + 1, place.column);
+        if (place.field == m_kapott_hivojel_text) {
+            m_Label12 = label;
+        } else if (place.field == m_kapott_sex_combo) {
+            m_kapott_sex_label = label;
+        }
+    }
+    m_Label12->setObjectName(QStringLiteral("Label12"));
+    m_Label12->installEventFilter(new ClickWatcher(m_Label12, [this] { Label12_Click(); }));
+    m_kapott_sex_label->setObjectName(QStringLiteral("kapott_sex_label"));
+    grid->addWidget(m_aids->known_label(), 0, 5, 2, 2);
+    grid->setColumnStretch(6, 1);
+    grid->addWidget(m_aids->call_completion(), 0, 7, 4, 1);
 }
 
 void LogEntryForm::open(const ContestLog& log) {
@@ -250,8 +238,8 @@ void LogEntryForm::log_inic_rutin(const ContestLog& log) {
     m_kapott_QRA_text->clear();
     m_tavolsag_text->setText(from_core(next.distance));
     m_pontszam_text->setText(from_core(next.points));
-    m_irany_text->clear();
-    m_ismert_label->clear();
+    m_aids->clear_bearing();
+    m_aids->clear_hint();
     // The cleared distance belongs to no locator: the next QSO's is worked out whatever it is,
     // the same locator as the last QSO's included.
     m_distance_locator.clear();
@@ -283,12 +271,6 @@ void LogEntryForm::follow_radio_mode(const QString& mode) {
     Q_EMIT m_mod_combo->activated(position);
 }
 
-std::optional<int> LogEntryForm::bearing() const {
-    bool number = false;
-    const int value = m_irany_text->text().trimmed().toInt(&number);
-    return number ? std::optional<int>(value) : std::nullopt;
-}
-
 void LogEntryForm::szabaly_combo_Click() {
     const bool visible = received_sex_visible(combo_position(m_szabaly_combo));
     m_kapott_sex_label->setVisible(visible);
@@ -296,7 +278,7 @@ void LogEntryForm::szabaly_combo_Click() {
 }
 
 bool LogEntryForm::tavolsag_szamolo_rutin() {
-    show_bearing();
+    m_aids->show_bearing();
     m_distance_locator = m_kapott_QRA_text->text();
     const int rule = combo_position(m_szabaly_combo);
     const std::string own_sex = to_core(m_station.sex_text());
@@ -387,51 +369,8 @@ void LogEntryForm::take_back(const std::string& line) {
     take(m_pontszam_text, log_columns::points);
     // The distance came back with the line: Enter works it out again only after a new locator.
     m_distance_locator = m_kapott_QRA_text->text();
-    show_bearing();
-    m_ismert_label->clear();
-}
-
-void LogEntryForm::show_bearing() {
-    const std::optional<int> bearing =
-        locator_bearing(m_station.read().QRA_text, to_core(m_kapott_QRA_text->text()));
-    m_irany_text->setText(bearing ? QString::number(*bearing) : QString());
-}
-
-void LogEntryForm::check_duplicate() {
-    show_new();
-    if (m_quiet_duplicate && m_kapott_hivojel_text->text() == m_quiet_callsign) {
-        m_dupla_label->clear();
-        return;
-    }
-    m_quiet_duplicate = false;
-    const std::optional<LoggedCall> logged =
-        m_log.find_callsign(to_core(m_kapott_hivojel_text->text()), to_core(m_log_sorszam_text->text()));
-    if (!logged) {
-        m_dupla_label->clear();
-        return;
-    }
-    // "DUPLA! 12:05 00002": the time of day and the log serial of the earlier QSO.
-    const QString time = from_core(logged->time).mid(11, 5);
-    m_dupla_label->setText(QStringLiteral("DUPLA! %1 %2").arg(time, from_core(logged->serial)));
-}
-
-void LogEntryForm::quiet_duplicate_of_fields() {
-    m_quiet_callsign = m_kapott_hivojel_text->text();
-    m_quiet_duplicate = true;
-}
-
-void LogEntryForm::show_new() {
-    if (m_worked == nullptr) {
-        return;
-    }
-    QStringList news;
-    if (m_worked->new_square(to_core(m_kapott_QRA_text->text()))) {
-        news << QStringLiteral("ÚJ NÉGYZET");
-    }
-    if (m_worked->new_entity(to_core(m_kapott_hivojel_text->text()))) {
-        news << QStringLiteral("ÚJ DXCC");
-    }
-    m_uj_label->setText(news.join(QStringLiteral("  ")));
+    m_aids->show_bearing();
+    m_aids->clear_hint();
 }
 
 std::optional<QString> LogEntryForm::fast_path_refusal() const {
@@ -486,29 +425,65 @@ void LogEntryForm::check_time_behind() {
         NoticeKind::warning);
 }
 
-void LogEntryForm::kapott_hivojel_text_LostFocus() {
-    if (!m_known_locators || !m_kapott_QRA_text->text().trimmed().isEmpty()) {
-        return;
-    }
-    const std::optional<KnownLocatorHint> known = m_known_locators(m_kapott_hivojel_text->text());
-    if (!known) {
-        return;
-    }
-    // Selected, so that typing replaces it at once.
-    m_kapott_QRA_text->setText(known->locator);
-    m_kapott_QRA_text->selectAll();
-    m_ismert_label->setText(known->hint);
-}
-
-void LogEntryForm::show_rate(const QString& now) {
-    const std::optional<QsoRate> rate = qso_rate(m_log, to_core(now));
-    m_qso_rate_label->setText(
-        rate ? QStringLiteral("QSO/óra: %1   most: %2").arg(rate->last_hour).arg(rate->per_hour_now())
-             : QString());
-}
-
 QString LogEntryForm::log_serial() const {
     return m_log_sorszam_text->text();
+}
+
+void LogEntryForm::pass_taken_serial(std::string_view serial) {
+    if (to_core(m_log_sorszam_text->text()) == serial) {
+        m_log_sorszam_text->setText(from_core(vardex::kovetkezo_sorszam_rutin(m_log).log_serial));
+    }
+}
+
+QString LogEntryForm::received_locator() const {
+    return m_kapott_QRA_text->text();
+}
+
+ScoringChoice LogEntryForm::scoring_choice() const {
+    ScoringChoice scoring;
+    scoring.own_locator = m_station.read().QRA_text;
+    scoring.own_sex = m_station.sex_text ? to_core(m_station.sex_text()) : std::string();
+    scoring.rule_index = combo_position(m_szabaly_combo);
+    scoring.multiplier = to_core(m_szorzo_combo->currentText());
+    return scoring;
+}
+
+QWidget* LogEntryForm::control(Control which) const {
+    switch (which) {
+    case Control::log_ido:
+        return m_log_ido;
+    case Control::real_time_check:
+        return m_real_time_check;
+    case Control::log_sorszam_text:
+        return m_log_sorszam_text;
+    case Control::mod_combo:
+        return m_mod_combo;
+    case Control::szorzo_combo:
+        return m_szorzo_combo;
+    case Control::szabaly_combo:
+        return m_szabaly_combo;
+    case Control::kapott_hivojel_text:
+        return m_kapott_hivojel_text;
+    case Control::kapott_riport_text:
+        return m_kapott_riport_text;
+    case Control::kapott_sorszam_text:
+        return m_kapott_sorszam_text;
+    case Control::kapott_QRA_text:
+        return m_kapott_QRA_text;
+    case Control::kapott_sex_combo:
+        return m_kapott_sex_combo;
+    case Control::kuldott_riport_text:
+        return m_kuldott_riport_text;
+    case Control::kuldott_sorszam_text:
+        return m_kuldott_sorszam_text;
+    case Control::tavolsag_text:
+        return m_tavolsag_text;
+    case Control::pontszam_text:
+        return m_pontszam_text;
+    case Control::ossz_pontszam_text:
+        return m_ossz_pontszam_text;
+    }
+    return nullptr;
 }
 
 } // namespace vardex::gui

@@ -2,24 +2,29 @@
 
 // The QSO entry fields of the log panel with their captions, key filters and list rules: what the
 // operator types for one QSO, the distance and points worked out from it, and the total score.
+// What is shown beside the fields while typing is the typing aids' (typing_aids.hpp).
 
 #include <QWidget>
 
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "core/aids/worked_squares.hpp"
 #include "core/log/contest_log.hpp"
+#include "core/log/external_qso.hpp"
 #include "core/log/log_file.hpp"
 #include "core/log/log_line.hpp"
 #include "core/results/claimed_results.hpp"
+#include "core/session/entry_state.hpp"
 #include "gui/dialogs/operator_dialogs.hpp"
-#include "gui/log/call_completion.hpp"
+#include "gui/log/typing_aids.hpp"
 
+class QBoxLayout;
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 
@@ -35,26 +40,18 @@ struct OwnStationAccess {
     std::function<QString()> sex_text;
 };
 
-// The locator a callsign used in earlier logs and reports, with the hint that says where it came
-// from; nothing when unknown (or while the index is still being read).
-struct KnownLocatorHint {
-    QString locator;
-    QString hint;
-};
-using KnownLocatorLookup = std::function<std::optional<KnownLocatorHint>(const QString& callsign)>;
-
 class LogEntryForm : public QWidget {
     Q_OBJECT
 public:
     LogEntryForm(OperatorDialogs& dialogs, OwnStationAccess station, const ContestLog& log,
                  QWidget* parent = nullptr);
 
-    void set_known_locators(KnownLocatorLookup lookup) { m_known_locators = std::move(lookup); }
-    // The squares and entities of the log, for "ÚJ NÉGYZET" / "ÚJ DXCC" while typing.
-    void set_worked(const WorkedIndex& worked) { m_worked = &worked; }
-    // The known callsigns listed beside the received callsign while it is typed.
-    void set_call_completion(CompletionSource source) { m_call_completion->set_source(std::move(source)); }
     ~LogEntryForm() override;
+
+    TypingAids* aids() const { return m_aids; }
+    // The known stations' locators and callsigns, for the aids.
+    void set_known_locators(KnownLocatorLookup lookup) { m_aids->set_known_locators(std::move(lookup)); }
+    void set_call_completion(CompletionSource source) { m_aids->set_call_completion(std::move(source)); }
 
     // The lists to their first entries and the fields set for the next QSO.
     void open(const ContestLog& log);
@@ -78,20 +75,47 @@ public:
     // first character.
     void take_back(const std::string& line);
     QString log_serial() const;
+    // A QSO of another program took `serial`: when the form shows it, the log serial moves on to
+    // the log's next, so the QSO being typed gets its own. Nothing else of the form changes.
+    void pass_taken_serial(std::string_view serial);
+    // The received locator as typed.
+    QString received_locator() const;
+    // The scoring choices as they stand: the own locator and sex, the rule and the multiplier.
+    ScoringChoice scoring_choice() const;
 
-    // The duplicate warning and "ÚJ NÉGYZET" / "ÚJ DXCC" follow the log and the typed fields.
-    void check_duplicate();
-    // The QSO in the fields was just logged: "DUPLA!" keeps quiet about it until the callsign is
-    // typed into.
-    void quiet_duplicate_of_fields();
+    // The entry line as the operator left it: mode, multiplier, rule, received sex, "Valós idő"
+    // (with what an edit held of it) and the fields of a QSO being typed, each named by its
+    // field's object name. The total score is left out: it follows the log.
+    EntryState entry_state() const;
+    // Puts an entry line kept by the session store back into the fields.
+    void restore_entry_state(const EntryState& state);
+
+    // The form's controls, for the keyboard order of the panel around it.
+    enum class Control {
+        log_ido,
+        real_time_check,
+        log_sorszam_text,
+        mod_combo,
+        szorzo_combo,
+        szabaly_combo,
+        kapott_hivojel_text,
+        kapott_riport_text,
+        kapott_sorszam_text,
+        kapott_QRA_text,
+        kapott_sex_combo,
+        kuldott_riport_text,
+        kuldott_sorszam_text,
+        tavolsag_text,
+        pontszam_text,
+        ossz_pontszam_text,
+    };
+    QWidget* control(Control which) const;
 
     // Why the QSO in the fields should not be logged by Enter; nothing when it may.
     std::optional<QString> fast_path_refusal() const;
     // The received and sent fields where Enter logs and Esc clears.
     std::vector<QLineEdit*> entry_fields() const;
     void focus_callsign();
-    // QSOs in the last hour and the last ten minutes times six, as of `now` (the clock's text).
-    void show_rate(const QString& now);
 
     // "Valós idő": ticked, the QSO time follows the clock. Editing a QSO holds it and the
     // overwrite gives back what stood before.
@@ -105,43 +129,45 @@ public:
     void abandon_edit();
 
     QLineEdit* ossz_pontszam_text() const { return m_ossz_pontszam_text; }
-    // The bearing shown beside the distance; nothing while it is blank.
-    std::optional<int> bearing() const;
 
     // The radio changed its mode: the mode list takes the entry of that name by the same route as
     // the operator's pick, so its multiplier rule runs. Nothing happens when it stands there
     // already or the list has no such entry.
     void follow_radio_mode(const QString& mode);
 
+Q_SIGNALS:
+    // A field of the entry line changed (typed, picked or set by the program).
+    void entry_state_changed();
+    void received_locator_changed(const QString& locator);
+
 public Q_SLOTS:
     void mod_combo_Click();
     void szabaly_combo_Click();
     void kapott_QRA_text_LostFocus();
     void Label12_Click();
-    void kapott_hivojel_text_LostFocus();
 
 private:
     void build_fields();
-    void build_layout();
-    void show_bearing();
-    void show_new();
+    void build_top_row(QBoxLayout* row);
+    void build_grid(QGridLayout* grid);
+    void watch_entry_state();
+    // What the entry state keeps, lists in the order they are put back: the mode's multiplier
+    // first, then the multiplier as it stood, then the rule that shows or hides the received sex.
+    std::vector<QLineEdit*> kept_texts() const;
+    std::vector<QComboBox*> kept_lists() const;
     // The orange status-line warning while "Valós idő" is off and the QSO time lags the clock.
     void check_time_behind();
 
     OperatorDialogs& m_dialogs;
     OwnStationAccess m_station;
     const ContestLog& m_log;
-    KnownLocatorLookup m_known_locators;
-    const WorkedIndex* m_worked = nullptr;
     bool m_saved_real_time = false;
     bool m_edit_open = false;
     QString m_distance_locator;
-    QString m_quiet_callsign;
-    bool m_quiet_duplicate = false;
     QString m_now;
     StandingNotice m_time_behind;
     QObject* m_locator_watcher = nullptr;
-    QObject* m_callsign_watcher = nullptr;
+    TypingAids* m_aids = nullptr;
 
     QLineEdit* m_log_ido = nullptr;
     QCheckBox* m_real_time_check = nullptr;
@@ -162,12 +188,6 @@ private:
     QLineEdit* m_pontszam_text = nullptr;
     QLineEdit* m_ossz_pontszam_text = nullptr;
     RepeatRule m_repeat_rule = RepeatRule::refuse;
-    QLineEdit* m_irany_text = nullptr;
-    QLabel* m_dupla_label = nullptr;
-    QLabel* m_uj_label = nullptr;
-    QLabel* m_ismert_label = nullptr;
-    QLabel* m_qso_rate_label = nullptr;
-    CallCompletion* m_call_completion = nullptr;
 };
 
 } // namespace vardex::gui

@@ -36,36 +36,6 @@ QPushButton* button(QWidget* parent, const QString& name, const QString& caption
     return b;
 }
 
-// The keyboard order of the panel, by control name.
-constexpr const char* kFocusOrder[] = {"log_lista",
-                                       "log_ido",
-                                       "real_time_check",
-                                       "log_hozzaad_cmd",
-                                       "edit_cmd",
-                                       "QSO_torol_cmd",
-                                       "kapott_hivojel_text",
-                                       "kapott_sorszam_text",
-                                       "kapott_riport_text",
-                                       "kapott_QRA_text",
-                                       "szorzo_combo",
-                                       "kuldott_riport_text",
-                                       "kuldott_sorszam_text",
-                                       "save_log_cmd",
-                                       "load_log_cmd",
-                                       "log_felulir_cmd",
-                                       "torles_cmd",
-                                       "tavolsag_text",
-                                       "pontszam_text",
-                                       "ossz_pontszam_text",
-                                       "log_sorszam_text",
-                                       "mod_combo",
-                                       "kapott_sex_combo",
-                                       "szabaly_combo",
-                                       "tavolsag_szamolo_cmd",
-                                       "uj_lista_cmd",
-                                       "adif_save_cmd",
-                                       "adif_load_cmd"};
-
 } // namespace
 
 LogPanel::LogPanel(OwnStationAccess station, ContestState& state, const AppPaths& paths,
@@ -74,11 +44,12 @@ LogPanel::LogPanel(OwnStationAccess station, ContestState& state, const AppPaths
       m_dialogs(dialogs), m_model(new LogListModel(this)),
       m_form(new LogEntryForm(dialogs, std::move(station), m_model->log(), this)) {
     setObjectName(QStringLiteral("log_keret"));
-    m_form->set_worked(m_model->worked());
+    m_form->aids()->set_worked(m_model->worked());
     build();
     set_focus_order();
     connect_handlers();
-    watch_entry_state();
+    connect(m_form, &LogEntryForm::entry_state_changed, this, &LogPanel::entry_state_changed);
+    connect(m_form, &LogEntryForm::received_locator_changed, this, &LogPanel::received_locator_changed);
     for (QLineEdit* field : m_form->entry_fields()) {
         field->installEventFilter(this);
     }
@@ -119,29 +90,40 @@ void LogPanel::build() {
     m_log_lista->setMinimumWidth(line_width + 2 * m_log_lista->text_indent() +
                                  m_log_lista->verticalScrollBar()->sizeHint().width());
 
-    m_log_hozzaad_cmd = button(this, QStringLiteral("log_hozzaad_cmd"), QStringLiteral("Hozzáad"));
-    m_edit_cmd = button(this, QStringLiteral("edit_cmd"), QStringLiteral("QSO szerkesztés"));
-    m_log_felulir_cmd = button(this, QStringLiteral("log_felulir_cmd"), QStringLiteral("QSO felülírás"));
-    m_QSO_torol_cmd = button(this, QStringLiteral("QSO_torol_cmd"), QStringLiteral("QSO törlés"));
-    m_torles_cmd = button(this, QStringLiteral("torles_cmd"), QStringLiteral("Törlés"));
-    m_uj_lista_cmd = button(this, QStringLiteral("uj_lista_cmd"), QStringLiteral("Új lista"));
-    m_tavolsag_szamolo_cmd =
-        button(this, QStringLiteral("tavolsag_szamolo_cmd"), QStringLiteral("Távolság számolás"));
-    m_save_log_cmd = button(this, QStringLiteral("save_log_cmd"), QStringLiteral("Lista mentés"));
-    m_load_log_cmd = button(this, QStringLiteral("load_log_cmd"), QStringLiteral("Lista beolvasás"));
-    m_adif_save_cmd = button(this, QStringLiteral("adif_save_cmd"), QStringLiteral("ADIF mentés"));
-    m_adif_save_cmd->setToolTip(QStringLiteral("A LOG ADIF formában a REPORT mappába, díjakhoz és QSL-hez"));
-    m_adif_load_cmd = button(this, QStringLiteral("adif_load_cmd"), QStringLiteral("ADIF beolvasás"));
-    m_adif_load_cmd->setToolTip(QStringLiteral(
-        "Egy ADIF fájl (például a WSJT-X wsjtx_log.adi fájlja) QSO-i a LOG-ba; ami már benne van, kimarad"));
-
+    // The buttons in their row: the QSO's on the left, the list's on the right.
+    struct Command {
+        QPushButton* LogPanel::*button;
+        const char* name;
+        const char* caption;
+        const char* tip;
+        bool list_side;
+    };
+    static constexpr Command kCommands[] = {
+        {&LogPanel::m_log_hozzaad_cmd, "log_hozzaad_cmd", "Hozzáad", "", false},
+        {&LogPanel::m_edit_cmd, "edit_cmd", "QSO szerkesztés", "", false},
+        {&LogPanel::m_log_felulir_cmd, "log_felulir_cmd", "QSO felülírás", "", false},
+        {&LogPanel::m_QSO_torol_cmd, "QSO_torol_cmd", "QSO törlés", "", false},
+        {&LogPanel::m_torles_cmd, "torles_cmd", "Törlés", "", false},
+        {&LogPanel::m_tavolsag_szamolo_cmd, "tavolsag_szamolo_cmd", "Távolság számolás", "", false},
+        {&LogPanel::m_save_log_cmd, "save_log_cmd", "Lista mentés", "", true},
+        {&LogPanel::m_load_log_cmd, "load_log_cmd", "Lista beolvasás", "", true},
+        {&LogPanel::m_adif_save_cmd, "adif_save_cmd", "ADIF mentés",
+         "A LOG ADIF formában a REPORT mappába, díjakhoz és QSL-hez", true},
+        {&LogPanel::m_adif_load_cmd, "adif_load_cmd", "ADIF beolvasás",
+         "Egy ADIF fájl (például a WSJT-X wsjtx_log.adi fájlja) QSO-i a LOG-ba; ami már benne van, kimarad",
+         true},
+        {&LogPanel::m_uj_lista_cmd, "uj_lista_cmd", "Új lista", "", true},
+    };
     auto* qso_buttons = new QHBoxLayout;
-    for (auto* b : {m_log_hozzaad_cmd, m_edit_cmd, m_log_felulir_cmd, m_QSO_torol_cmd, m_torles_cmd,
-                    m_tavolsag_szamolo_cmd}) {
-        qso_buttons->addWidget(b);
-    }
-    qso_buttons->addStretch(1);
-    for (auto* b : {m_save_log_cmd, m_load_log_cmd, m_adif_save_cmd, m_adif_load_cmd, m_uj_lista_cmd}) {
+    bool list_side = false;
+    for (const Command& command : kCommands) {
+        if (command.list_side && !list_side) {
+            qso_buttons->addStretch(1);
+            list_side = true;
+        }
+        QPushButton* b = button(this, QLatin1String(command.name), QString::fromUtf8(command.caption));
+        b->setToolTip(QString::fromUtf8(command.tip));
+        this->*command.button = b;
         qso_buttons->addWidget(b);
     }
 
@@ -155,14 +137,38 @@ void LogPanel::build() {
 }
 
 void LogPanel::set_focus_order() {
-    QWidget* previous = nullptr;
-    for (const char* name : kFocusOrder) {
-        auto* widget = findChild<QWidget*>(QString::fromLatin1(name));
-        Q_ASSERT(widget != nullptr);
-        if (previous != nullptr) {
-            setTabOrder(previous, widget);
-        }
-        previous = widget;
+    using Control = LogEntryForm::Control;
+    const auto form = [this](Control control) { return m_form->control(control); };
+    QWidget* const order[] = {m_log_lista,
+                              form(Control::log_ido),
+                              form(Control::real_time_check),
+                              m_log_hozzaad_cmd,
+                              m_edit_cmd,
+                              m_QSO_torol_cmd,
+                              form(Control::kapott_hivojel_text),
+                              form(Control::kapott_sorszam_text),
+                              form(Control::kapott_riport_text),
+                              form(Control::kapott_QRA_text),
+                              form(Control::szorzo_combo),
+                              form(Control::kuldott_riport_text),
+                              form(Control::kuldott_sorszam_text),
+                              m_save_log_cmd,
+                              m_load_log_cmd,
+                              m_log_felulir_cmd,
+                              m_torles_cmd,
+                              form(Control::tavolsag_text),
+                              form(Control::pontszam_text),
+                              form(Control::ossz_pontszam_text),
+                              form(Control::log_sorszam_text),
+                              form(Control::mod_combo),
+                              form(Control::kapott_sex_combo),
+                              form(Control::szabaly_combo),
+                              m_tavolsag_szamolo_cmd,
+                              m_uj_lista_cmd,
+                              m_adif_save_cmd,
+                              m_adif_load_cmd};
+    for (std::size_t i = 1; i < std::size(order); ++i) {
+        setTabOrder(order[i - 1], order[i]);
     }
 }
 
@@ -212,15 +218,15 @@ std::optional<std::string> LogPanel::composed_line() {
 void LogPanel::log_changed_by_operator() {
     // The claimed score is taken from the total, so it follows every change of the log.
     m_form->ossz_pontszam_szamolas(contest_log());
-    m_form->check_duplicate();
+    m_form->aids()->check_duplicate();
     m_state.log_changed = true;
 }
 
 void LogPanel::log_hozzaad_cmd_Click() {
     if (add_from_fields()) {
         // The fields still hold the QSO just logged: no warning of it until the callsign changes.
-        m_form->quiet_duplicate_of_fields();
-        m_form->check_duplicate();
+        m_form->aids()->quiet_duplicate_of_fields();
+        m_form->aids()->check_duplicate();
     }
 }
 
@@ -345,7 +351,7 @@ void LogPanel::uj_lista_cmd_Click() {
         return;
     }
     m_model->clear();
-    m_form->check_duplicate();
+    m_form->aids()->check_duplicate();
     m_state.log_changed = false;
     m_log_file_path.clear();
     if (m_journal != nullptr) {
@@ -382,7 +388,7 @@ void LogPanel::load_log_cmd_Click() {
     m_model->replace(file.lines);
     // The claimed score is taken from the total: it follows the loaded log at once.
     m_form->ossz_pontszam_szamolas(contest_log());
-    m_form->check_duplicate();
+    m_form->aids()->check_duplicate();
     if (!file.lines.empty()) {
         m_state.log_changed = false;
     }
@@ -409,101 +415,8 @@ void LogPanel::adif_save_cmd_Click() {
 void LogPanel::restore(std::vector<std::string> lines) {
     m_model->replace(std::move(lines));
     m_form->ossz_pontszam_szamolas(contest_log());
-    m_form->check_duplicate();
+    m_form->aids()->check_duplicate();
     m_state.log_changed = true;
-}
-
-namespace {
-
-// The entry line's fields kept by the session store, by their object names. The derived totals
-// are left out: they follow the log.
-const char* const kEntryTexts[] = {"log_ido",
-                                   "log_sorszam_text",
-                                   "kapott_hivojel_text",
-                                   "kapott_riport_text",
-                                   "kapott_sorszam_text",
-                                   "kapott_QRA_text",
-                                   "kuldott_riport_text",
-                                   "kuldott_sorszam_text",
-                                   "tavolsag_text",
-                                   "pontszam_text",
-                                   "irany_text"};
-// The lists in the order they are put back: the mode's multiplier first, then the multiplier as it
-// stood, then the rule that shows or hides the received sex.
-const char* const kEntryLists[] = {"mod_combo", "szorzo_combo", "szabaly_combo", "kapott_sex_combo"};
-constexpr const char* kRealTime = "real_time_check";
-constexpr const char* kSavedRealTime = "saved_real_time";
-
-} // namespace
-
-EntryState LogPanel::entry_state() const {
-    EntryState state;
-    for (const char* name : kEntryTexts) {
-        if (const auto* field = m_form->findChild<QLineEdit*>(QLatin1String(name))) {
-            state.values[name] = to_core(field->text());
-        }
-    }
-    for (const char* name : kEntryLists) {
-        if (const auto* list = m_form->findChild<QComboBox*>(QLatin1String(name))) {
-            state.values[name] = to_core(list->currentText());
-        }
-    }
-    if (const auto* real_time = m_form->findChild<QCheckBox*>(QLatin1String(kRealTime))) {
-        state.values[kRealTime] = real_time->isChecked() ? "1" : "0";
-    }
-    state.values[kSavedRealTime] = m_form->saved_real_time() ? "1" : "0";
-    return state;
-}
-
-void LogPanel::apply_entry_state(const EntryState& state) {
-    const auto value = [&state](const char* name) -> const std::string* {
-        const auto found = state.values.find(name);
-        return found != state.values.end() ? &found->second : nullptr;
-    };
-    for (const char* name : kEntryLists) {
-        auto* list = m_form->findChild<QComboBox*>(QLatin1String(name));
-        const std::string* text = value(name);
-        if (list == nullptr || text == nullptr) {
-            continue;
-        }
-        const QString shown = from_core(*text);
-        if (const int position = list->findText(shown); position >= 0) {
-            select_entry(list, position);
-        } else {
-            list->setEditText(shown);
-        }
-    }
-    m_form->szabaly_combo_Click();
-    if (auto* real_time = m_form->findChild<QCheckBox*>(QLatin1String(kRealTime)); real_time != nullptr) {
-        if (const std::string* ticked = value(kRealTime)) {
-            real_time->setChecked(*ticked == "1");
-        }
-    }
-    if (const std::string* saved = value(kSavedRealTime)) {
-        m_form->set_saved_real_time(*saved == "1");
-    }
-    for (const char* name : kEntryTexts) {
-        auto* field = m_form->findChild<QLineEdit*>(QLatin1String(name));
-        if (const std::string* text = value(name); field != nullptr && text != nullptr) {
-            field->setText(from_core(*text));
-        }
-    }
-}
-
-void LogPanel::watch_entry_state() {
-    for (const char* name : kEntryTexts) {
-        if (auto* field = m_form->findChild<QLineEdit*>(QLatin1String(name))) {
-            connect(field, &QLineEdit::textChanged, this, &LogPanel::entry_state_changed);
-        }
-    }
-    for (const char* name : kEntryLists) {
-        if (auto* list = m_form->findChild<QComboBox*>(QLatin1String(name))) {
-            connect(list, &QComboBox::currentTextChanged, this, &LogPanel::entry_state_changed);
-        }
-    }
-    if (auto* real_time = m_form->findChild<QCheckBox*>(QLatin1String(kRealTime))) {
-        connect(real_time, &QCheckBox::toggled, this, &LogPanel::entry_state_changed);
-    }
 }
 
 } // namespace vardex::gui

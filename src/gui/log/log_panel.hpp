@@ -74,9 +74,11 @@ public:
 
     // The entry line as the operator left it: mode, multiplier, rule, received sex, "Valós idő"
     // (with what an edit held of it) and the fields of a QSO being typed, as named bytes.
-    EntryState entry_state() const;
+    EntryState entry_state() const { return m_form->entry_state(); }
     // Puts an entry line kept by the session store back into the fields.
-    void apply_entry_state(const EntryState& state);
+    void restore_entry_state(const EntryState& state) { m_form->restore_entry_state(state); }
+    // The received locator being typed.
+    QString received_locator() const { return m_form->received_locator(); }
 
     // Finds the first repeated callsign, selects it and tells the operator; true when found.
     bool dupla_ellenorzes();
@@ -85,7 +87,7 @@ public:
     // rate follows the clock.
     void follow_clock(const QString& now) {
         m_form->follow_clock(now);
-        m_form->show_rate(now);
+        m_form->aids()->show_rate(now);
     }
 
     // The file the log was last read from or written to; empty after "Új lista" or none yet.
@@ -102,7 +104,7 @@ public:
     };
     ExternalAdd add_external_qso(const ExternalQso& qso);
     // The scoring choices of the entry form as they stand.
-    ScoringChoice scoring_choice() const;
+    ScoringChoice scoring_choice() const { return m_form->scoring_choice(); }
 
     // The highlighted row, -1 for none.
     int selected_row() const;
@@ -114,6 +116,8 @@ Q_SIGNALS:
     void log_file_saved(const QString& file_path);
     // A field of the entry line changed (typed, picked or set by the program).
     void entry_state_changed();
+    // The received locator being typed changed.
+    void received_locator_changed(const QString& locator);
     // A log file was read into the list: the log stands for that file now.
     void log_file_loaded(const QString& file_path);
 
@@ -150,7 +154,6 @@ private:
     void clear_selection();
     // After every change of the log: the total score and the unsaved-changes flag.
     void log_changed_by_operator();
-    void watch_entry_state();
     // "Hozzáad" without its button: true when the line went into the log.
     bool add_from_fields();
     // Enter and Esc: the cursor back in the callsign, the fields cleared as "Törlés" clears them.

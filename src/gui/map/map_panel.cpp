@@ -41,7 +41,7 @@ MapPicture map_picture(const WorkedSquares& worked, std::string_view own_locator
 }
 
 MapPanel::MapPanel(QWidget* parent) : QWidget(parent, Qt::Window) {
-    setObjectName(QStringLiteral("terkep_keret"));
+    setObjectName(QStringLiteral("map_panel"));
     setWindowTitle(QStringLiteral("Térkép"));
     m_map = new SquaresMap(this);
     auto* layout = new QVBoxLayout(this);

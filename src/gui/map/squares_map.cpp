@@ -84,7 +84,7 @@ const QStaticText& prepared_text(std::unordered_map<int, QStaticText>& texts, in
 } // namespace
 
 SquaresMap::SquaresMap(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("terkep_map"));
+    setObjectName(QStringLiteral("squares_map"));
     setFocusPolicy(Qt::StrongFocus);
     setAutoFillBackground(false);
     setAttribute(Qt::WA_OpaquePaintEvent);

@@ -25,16 +25,23 @@ StationModels model_list(const std::vector<station::DeviceModel>& models) {
 }
 
 RadioView radio_view(const station::RadioState& state) {
-    return RadioView{state.enabled, state.connected, state.hz, QString::fromStdString(state.mode),
-                     QString::fromStdString(state.reason)};
+    return RadioView{device_state(state.enabled, state.connected), state.hz,
+                     QString::fromStdString(state.mode), QString::fromStdString(state.reason)};
 }
 
 RotatorView rotator_view(const station::RotatorState& state) {
-    return RotatorView{state.enabled, state.connected, state.azimuth, state.known,
+    return RotatorView{device_state(state.enabled, state.connected), state.azimuth, state.known,
                        QString::fromStdString(state.reason)};
 }
 
 } // namespace
+
+DeviceState device_state(bool enabled, bool connected) {
+    if (!enabled) {
+        return DeviceState::off;
+    }
+    return connected ? DeviceState::connected : DeviceState::not_connected;
+}
 
 QString log_mode_of(const QString& radio_mode) {
     const auto mode = station::log_mode_of(radio_mode.toStdString());
@@ -96,7 +103,7 @@ void StationControl::start_worker() {
     };
     events.rotator_changed = [this, post](const station::RotatorState& state) {
         post([this, view = rotator_view(state)] {
-            m_rotator_connected = view.connected;
+            m_rotator_connected = view.state == DeviceState::connected;
             Q_EMIT rotator_changed(view);
         });
     };

@@ -26,18 +26,23 @@ struct StationModel {
 };
 using StationModels = QList<StationModel>;
 
+// Where a device stands: switched off in the settings, connected, or switched on and not reached
+// (not yet, or not any more). The window makes the words for it where it shows them.
+enum class DeviceState { off, connected, not_connected };
+
+// The state of a device that is switched on or off and connected or not.
+DeviceState device_state(bool enabled, bool connected);
+
 // What one device shows in the top strip.
 struct RadioView {
-    bool enabled = false;
-    bool connected = false;
+    DeviceState state = DeviceState::off;
     quint64 hz = 0;
     QString mode;   // Hamlib's name
     QString reason; // why it is not connected, once it was tried
 };
 
 struct RotatorView {
-    bool enabled = false;
-    bool connected = false;
+    DeviceState state = DeviceState::off;
     double azimuth = 0.0;
     bool known = false; // an azimuth has been read since connecting
     QString reason;

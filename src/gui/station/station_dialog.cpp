@@ -30,13 +30,13 @@ QString model_placeholder(int model) {
 } // namespace
 
 StationDialog::StationDialog(const StationSettings& settings, QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("allomas_dialog"));
+    setObjectName(QStringLiteral("station_dialog"));
     setWindowTitle(QStringLiteral("Állomás"));
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("allomas_ok"));
+    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("station_ok"));
     buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Mégse"));
-    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("allomas_megse"));
+    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("station_cancel"));
     connect(buttons, &QDialogButtonBox::accepted, this, &StationDialog::accept_if_known);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
