@@ -104,7 +104,8 @@ ExternalQso external_qso(const QsoLogged& logged) {
                       utc->hour, utc->minute, utc->second);
         qso.time = text;
     }
-    qso.callsign = capitals(logged.dx_call);
+    // Callsign and locator keep every byte: one the log can not hold refuses the QSO.
+    qso.callsign = to_upper(trim_blanks(logged.dx_call));
     qso.mode = log_mode(logged.mode);
     const auto sent = parse_eu_vhf_exchange(logged.exchange_sent);
     const auto received = parse_eu_vhf_exchange(logged.exchange_received);
@@ -117,7 +118,7 @@ ExternalQso external_qso(const QsoLogged& logged) {
     } else {
         qso.sent_report = capitals(logged.report_sent);
         qso.received_report = capitals(logged.report_received);
-        qso.locator = capitals(logged.dx_grid);
+        qso.locator = to_upper(trim_blanks(logged.dx_grid));
     }
     return qso;
 }

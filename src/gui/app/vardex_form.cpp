@@ -37,6 +37,7 @@
 #include "gui/station/station_control.hpp"
 #include "gui/station/station_dialog.hpp"
 #include "gui/wsjtx/wsjtx_bridge.hpp"
+#include "gui/wsjtx/wsjtx_link.hpp"
 
 namespace vardex::gui {
 
@@ -93,6 +94,7 @@ void Vardex_form::build() {
     // The status line keeps its height when empty, so no panel moves when a notice comes.
     m_status_line = new QLabel(this);
     m_status_line->setObjectName(QStringLiteral("status_line"));
+    m_status_line->setTextFormat(Qt::PlainText);
     m_status_line->setMinimumHeight(m_status_line->fontMetrics().height() + 4);
     m_status_line->setTextInteractionFlags(Qt::NoTextInteraction);
     m_status_line->setFocusPolicy(Qt::NoFocus);
@@ -300,7 +302,10 @@ void Vardex_form::build_station() {
     turn_key->setObjectName(QStringLiteral("forgat_key"));
     connect(turn_key, &QShortcut::activated, this, &Vardex_form::forgat_cmd_Click);
 
-    m_wsjtx = new WsjtxBridge(*m_log_panel, *m_strip, m_dialogs, this);
+    m_wsjtx = new WsjtxBridge(
+        *m_log_panel, [this] { return own_station(); }, m_dialogs, this);
+    connect(m_wsjtx->link(), &WsjtxLink::state_changed, m_strip,
+            [this](const WsjtxLinkState& state) { m_strip->show_wsjtx(wsjtx_state_text(state)); });
 }
 
 std::filesystem::path Vardex_form::station_file() const {
