@@ -437,7 +437,10 @@ TEST(WsjtxSettings, KeptInTheStationFileBesideTheDevices) {
     EXPECT_NE(bytes.find("wsjtx.address=239.255.0.1\r\n"), std::string::npos);
     EXPECT_EQ(vardex::parse_station_settings(bytes), settings);
 
-    const vardex::StationSettings bad = vardex::parse_station_settings(
-        "wsjtx.enabled=2\nwsjtx.address=localhost\nwsjtx.port=70000\nwsjtx.address=1.2.3\n");
-    EXPECT_EQ(bad.wsjtx, vardex::WsjtxSettings{});
+    // "localhost" is loopback and kept; a port or address that can not be used is refused, and the
+    // link left off, rather than replaced (the station settings tests hold the whole table).
+    const vardex::StationSettingsRead bad = vardex::check_station_settings(
+        "wsjtx.enabled=1\nwsjtx.address=localhost\nwsjtx.port=70000\nwsjtx.address=1.2.3\n");
+    EXPECT_EQ(bad.settings.wsjtx, (vardex::WsjtxSettings{false, "localhost", 2237}));
+    EXPECT_EQ(bad.problems.size(), 2U);
 }

@@ -8,6 +8,7 @@
 
 #include "core/station/station_settings.hpp"
 #include "gui/app/top_strip.hpp"
+#include "gui/station/station_dialog.hpp"
 #include "gui/support/fake_wsjtx.hpp"
 #include "gui/support/gui_fixture.hpp"
 #include "gui/wsjtx/wsjtx_bridge.hpp"
@@ -48,6 +49,9 @@ private Q_SLOTS:
     void a_logged_qso_the_log_would_alter_is_refused_data();
     void a_logged_qso_the_log_would_alter_is_refused();
     void clients_are_bounded_and_highlights_go_to_their_own_sender();
+    void station_file_values_are_refused_not_replaced_data();
+    void station_file_values_are_refused_not_replaced();
+    void only_loopback_and_groups_stay_on_this_machine();
 };
 
 void WsjtxAttackTest::a_burst_never_leaves_the_link_deaf_data() {
@@ -216,6 +220,73 @@ void WsjtxAttackTest::clients_are_bounded_and_highlights_go_to_their_own_sender(
     QCOMPARE(real.heard()[1].id, QByteArray("WSJT-X"));
     QCOMPARE(link->highlights_sent(), before + 1);
     QVERIFY(impostor.heard().isEmpty());
+}
+
+void WsjtxAttackTest::station_file_values_are_refused_not_replaced_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("told"); // empty: nothing told, the link listens on loopback
+    QTest::addRow("port out of range") << QByteArray("wsjtx.enabled=1\nwsjtx.port=99999\n")
+                                       << QStringLiteral("station.txt: a WSJT-X portja (99999)");
+    QTest::addRow("not an address") << QByteArray("wsjtx.enabled=1\nwsjtx.address=evil\x1b[2J\n")
+                                    << QStringLiteral("station.txt: a WSJT-X címe (evil\\x1B[2J)");
+    QTest::addRow("over 64 KB") << QByteArray("wsjtx.enabled=1\n") + QByteArray(70'000, '#')
+                                << QStringLiteral("A station.txt nem olvasható (");
+    // The port (a free one) is added by the test.
+    QTest::addRow("IPv6 loopback") << QByteArray("wsjtx.enabled=1\nwsjtx.address=::1\nwsjtx.port=")
+                                   << QString();
+    QTest::addRow("localhost") << QByteArray("wsjtx.enabled=1\nwsjtx.address=localhost\nwsjtx.port=")
+                               << QString();
+}
+
+// A value of station.txt that can not be used leaves the link off and is told, never replaced by a
+// default that would listen somewhere the operator did not say; what is valid is used as written.
+void WsjtxAttackTest::station_file_values_are_refused_not_replaced() {
+    QFETCH(QByteArray, file);
+    QFETCH(QString, told);
+    if (file.endsWith("port=")) {
+        QUdpSocket probe;
+        QVERIFY(probe.bind(QHostAddress::LocalHost, 0));
+        file += QByteArray::number(probe.localPort()) + "\n";
+    }
+    FormFixture f;
+    f.form.reset();
+    vardex::gui::testing::write_bytes(f.dir.filePath(QStringLiteral("Vardex/SYSTEM/station.txt")),
+                                      file.toStdString());
+    f.dialogs.reset();
+    f.start();
+    vardex::gui::WsjtxLink* link = f.form->wsjtx()->link();
+    if (told.isEmpty()) {
+        QVERIFY(link->listening());
+        QVERIFY(f.dialogs.notices.isEmpty());
+        QCOMPARE(link->state().kind, vardex::gui::WsjtxLinkState::Kind::waiting);
+        return;
+    }
+    QVERIFY(!link->listening());
+    QCOMPARE(f.dialogs.notices.size(), 1);
+    QVERIFY2(f.dialogs.notices.front().first.startsWith(told), qPrintable(f.dialogs.notices.front().first));
+    QCOMPARE(f.dialogs.notices.front().second, vardex::gui::NoticeKind::warning);
+}
+
+void WsjtxAttackTest::only_loopback_and_groups_stay_on_this_machine() {
+    struct Case {
+        QString address;
+        bool opens;
+    };
+    const Case cases[] = {
+        {QStringLiteral("127.0.0.1"), false},
+        {QStringLiteral("127.0.0.2"), false},
+        {QStringLiteral("::1"), false},
+        {QStringLiteral("localhost"), false},
+        {QStringLiteral("239.255.0.1"), false},
+        {QStringLiteral("ff02::1"), false},
+        {QStringLiteral("0.0.0.0"), true},
+        {QStringLiteral("192.168.1.10"), true},
+        {QStringLiteral("::"), true},
+        {QStringLiteral("junk"), false}, // not an address: refused elsewhere
+    };
+    for (const Case& c : cases) {
+        QVERIFY2(vardex::gui::opens_to_network(c.address) == c.opens, qPrintable(c.address));
+    }
 }
 
 QTEST_MAIN(WsjtxAttackTest)

@@ -313,7 +313,11 @@ std::filesystem::path Vardex_form::station_file() const {
 }
 
 void Vardex_form::start_station() {
-    const StationSettings settings = read_station_settings(station_file());
+    const StationSettingsRead read = read_station_file(station_file());
+    for (const StationProblem& problem : read.problems) {
+        m_dialogs.notice(station_problem_text(problem), NoticeKind::warning);
+    }
+    const StationSettings& settings = read.settings;
     m_station->apply(settings);
     m_wsjtx->set_dxcc(m_dxcc);
     m_wsjtx->apply(settings.wsjtx);
