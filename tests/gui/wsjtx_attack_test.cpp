@@ -19,24 +19,6 @@ using namespace vardex::gui::testing;
 
 Q_DECLARE_METATYPE(vardex::gui::testing::LoggedFields)
 
-namespace {
-
-vardex::gui::WsjtxLink* start_link(FormFixture& f) {
-    vardex::gui::WsjtxLink* link = f.form->wsjtx()->link();
-    if (!f.form->wsjtx()->apply(vardex::WsjtxSettings{true, "127.0.0.1", 0})) {
-        qFatal("link not started");
-    }
-    return link;
-}
-
-void contest_station(FormFixture& f) {
-    f.own_station(QStringLiteral("HG0VDX"), QStringLiteral("JN97LM"), QStringLiteral("PÉTER"), 2);
-    f.open_log();
-    f.pick("szabaly_combo", 1); // IARU
-}
-
-} // namespace
-
 class WsjtxAttackTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:

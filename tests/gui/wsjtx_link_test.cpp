@@ -30,21 +30,6 @@ namespace {
 
 using namespace vardex::gui::testing;
 
-vardex::gui::WsjtxLink* start_link(FormFixture& f) {
-    vardex::gui::WsjtxLink* link = f.form->wsjtx()->link();
-    // Port 0: a free port on loopback.
-    if (!f.form->wsjtx()->apply(vardex::WsjtxSettings{true, "127.0.0.1", 0})) {
-        qFatal("link not started");
-    }
-    return link;
-}
-
-void contest_station(FormFixture& f) {
-    f.own_station(QStringLiteral("HG0VDX"), QStringLiteral("JN97LM"), QStringLiteral("PÉTER"), 2);
-    f.open_log();
-    f.pick("szabaly_combo", 1); // IARU
-}
-
 const QString kDigitalLine = QStringLiteral(
     "2026-05-02/14:05:10=OE3ABC              =055/0007/JN88NE/.=057/0001=FT8=.=00155/00155=00001=");
 
@@ -234,15 +219,18 @@ void WsjtxLinkTest::adif_file_qsos_go_in_through_the_button() {
         std::string("<eoh>\n") + "<call:6>OE3ABC <qso_date:8>20260502 <time_on:6>140430 <band:2>2m <eor>\n" +
             "<call:6>DL1ABC <gridsquare:6>JO62QM <mode:3>FT8 <rst_sent:2>57 <rst_rcvd:2>55 <stx:1>2 <srx:1>7 "
             "<qso_date:8>20260502 <time_on:4>1500 <band:2>2m <eor>\n" +
-            "<call:6>S51XYZ <qso_date:8>20260502 <time_on:4>1510 <band:4>70cm <eor>\n");
+            "<call:6>S51XYZ <qso_date:8>20260502 <time_on:4>1510 <band:4>70cm <eor>\n" +
+            // a callsign the log could hold only with bytes dropped
+            "<call:8>OK1NL\r\nX <qso_date:8>20260502 <time_on:4>1520 <band:2>2m <eor>\n");
     f.dialogs.files.enqueue(adi);
     f.click("adif_load_cmd");
     QCOMPARE(f.dialogs.file_requests.size(), 1);
     QCOMPARE(f.dialogs.file_requests.front().extension, QStringLiteral("adi"));
     QCOMPARE(f.dialogs.messages.size(), 1);
     QCOMPARE(f.dialogs.messages.front(),
-             QStringLiteral("1 QSO hozzáadva, 1 kihagyva (már a LOG-ban), 1 elutasítva\r\nElutasítva:\r\n"
-                            "S51XYZ: más sáv (70cm, a LOG sávja 2m)"));
+             QStringLiteral("1 QSO hozzáadva, 1 kihagyva (már a LOG-ban), 2 elutasítva\r\nElutasítva:\r\n"
+                            "S51XYZ: más sáv (70cm, a LOG sávja 2m)\r\n"
+                            "OK1NL\\x0D\\x0AX: a hívójelben nem betű, szám vagy / is áll"));
     QCOMPARE(f.contest_log().size(), 2U);
     QCOMPARE(
         f.line(1),

@@ -15,6 +15,11 @@
 #include <functional>
 #include <optional>
 
+#include "core/station/station_settings.hpp"
+#include "gui/support/gui_fixture.hpp"
+#include "gui/wsjtx/wsjtx_bridge.hpp"
+#include "gui/wsjtx/wsjtx_link.hpp"
+
 namespace vardex::gui::testing {
 
 inline constexpr quint32 kMagic = 0xadbccbda;
@@ -135,5 +140,21 @@ private:
     QList<Highlight> m_heard;
     int m_unreadable = 0;
 };
+
+// The window's link listening on a free port of loopback.
+inline WsjtxLink* start_link(FormFixture& f) {
+    WsjtxLink* link = f.form->wsjtx()->link();
+    if (!f.form->wsjtx()->apply(WsjtxSettings{true, "127.0.0.1", 0})) {
+        qFatal("link not started");
+    }
+    return link;
+}
+
+// An IARU contest log of HG0VDX in JN97LM, open on the log panel.
+inline void contest_station(FormFixture& f) {
+    f.own_station(QStringLiteral("HG0VDX"), QStringLiteral("JN97LM"), QStringLiteral("PÉTER"), 2);
+    f.open_log();
+    f.pick("szabaly_combo", 1); // IARU
+}
 
 } // namespace vardex::gui::testing
