@@ -7,10 +7,40 @@
 #include "core/log/entry_rules.hpp"
 #include "core/log/log_file.hpp"
 #include "core/text/file_io.hpp"
+#include "core/text/text.hpp"
 
+#include <chrono>
 #include <ostream>
 
 namespace vardex::cli {
+
+namespace {
+
+int this_utc_year() {
+    const auto today = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
+    return static_cast<int>(std::chrono::year_month_day(today).year());
+}
+
+std::string refusal_text(ExternalRefusal why, int year) {
+    switch (why) {
+    case ExternalRefusal::callsign_byte:
+        return "the callsign holds a byte other than a capital, a digit or /";
+    case ExternalRefusal::callsign_shape:
+        return "the callsign is not the shape of a callsign";
+    case ExternalRefusal::locator_shape:
+        return "the locator is not the shape of a locator";
+    case ExternalRefusal::sent_serial:
+        return "the sent serial does not fit four digits";
+    case ExternalRefusal::received_serial:
+        return "the received serial does not fit four digits";
+    case ExternalRefusal::date_outside:
+        return "the date is not between " + std::to_string(kFirstQsoYear) + " and " +
+               std::to_string(year + 1);
+    }
+    return {};
+}
+
+} // namespace
 
 int run_adif_import(const AdifImportOptions& options, std::ostream& out, std::ostream& err) {
     constexpr std::string_view kCommand = "vardex-cli adif-import: ";
@@ -56,13 +86,18 @@ int run_adif_import(const AdifImportOptions& options, std::ostream& out, std::os
     const int sex = file.station.sex_index;
     scoring.own_sex = sex >= 0 && sex < static_cast<int>(kSexes.size()) ? kSexes[sex] : std::string();
     scoring.multiplier = multiplier;
+    const int year = this_utc_year();
     int added = 0;
     for (std::size_t i = 0; i < adif_files.size(); ++i) {
-        const AdifImportReport report = import_adif(adif_files[i], log, scoring, file.station.tx_PBand,
+        const AdifImportReport report = import_adif(adif_files[i], log, scoring, file.station.tx_PBand, year,
                                                     [&log](const std::string& line) { log.add(line); });
         out << options.adif_files[i] << ": " << for_people(message_text(adif_import_summary(report)));
         for (const Message& reason : report.reasons) {
             err << kCommand << options.adif_files[i] << ": " << for_people(message_text(reason));
+        }
+        for (const AdifImportReport::CheckedOut& refused : report.checked_out) {
+            err << kCommand << options.adif_files[i] << ": " << escaped(refused.callsign) << ": "
+                << refusal_text(refused.why, year) << "\n";
         }
         added += report.added;
     }

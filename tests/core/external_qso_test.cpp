@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -191,7 +193,7 @@ TEST(AdifImport, AddsThroughTheLogKeepsRepeatsOutAndCountsRefusals) {
                              "<call:6>S51ABC <gridsquare:6>JN76AB <qso_date:8>20260502 <time_on:4>1400 <eor>";
     std::vector<std::string> added;
     const vardex::AdifImportReport report =
-        vardex::import_adif(file, log, iaru_from("JN97LM"), "145 MHZ", [&](const std::string& line) {
+        vardex::import_adif(file, log, iaru_from("JN97LM"), "145 MHZ", 2026, [&](const std::string& line) {
             added.push_back(line);
             log.add(line);
         });
@@ -209,6 +211,117 @@ TEST(AdifImport, AddsThroughTheLogKeepsRepeatsOutAndCountsRefusals) {
     EXPECT_EQ(vardex::message_text(vardex::adif_import_summary(report)),
               "2 QSO hozz\xE1"
               "adva, 2 kihagyva (m\xE1r a LOG-ban), 1 elutas\xEDtva");
+}
+
+// A value the log could hold only altered (a byte dropped, a text cut) refuses the QSO, and so
+// does a date no contest log holds; what the log holds as it is passes.
+TEST(ExternalQso, CheckRefusesWhatTheLogWouldAlter) {
+    using R = vardex::ExternalRefusal;
+    const ExternalQso good{"2026-05-02/15:00:00", "DL1ABC", "55", "0007", "JO62QM", "57", "0003", "FT8"};
+    struct Case {
+        std::string name;
+        std::function<void(ExternalQso&)> change;
+        std::optional<R> refusal;
+    };
+    const std::vector<Case> cases = {
+        {"as it is", [](ExternalQso&) {}, std::nullopt},
+        {"portable", [](ExternalQso& q) { q.callsign = "OE3ABC/P"; }, std::nullopt},
+        {"accented letter (UTF-8)",
+         [](ExternalQso& q) {
+             q.callsign = "H\xC3\x81"
+                          "5ABC";
+         },
+         R::callsign_byte},
+        {"accented letter (1250)",
+         [](ExternalQso& q) {
+             q.callsign = "H\xC1"
+                          "5ABC";
+         },
+         R::callsign_byte},
+        {"NUL", [](ExternalQso& q) { q.callsign = std::string("OK1\0ABC", 7); }, R::callsign_byte},
+        {"line end", [](ExternalQso& q) { q.callsign = "OK1NL\r\nX"; }, R::callsign_byte},
+        {"blank inside", [](ExternalQso& q) { q.callsign = "OK1 NL"; }, R::callsign_byte},
+        {"no digit", [](ExternalQso& q) { q.callsign = "TEST"; }, R::callsign_shape},
+        {"no letter", [](ExternalQso& q) { q.callsign = "12345"; }, R::callsign_shape},
+        {"slash first", [](ExternalQso& q) { q.callsign = "/OK1NL"; }, R::callsign_shape},
+        {"slash doubled", [](ExternalQso& q) { q.callsign = "OK1NL//P"; }, R::callsign_shape},
+        {"21 characters", [](ExternalQso& q) { q.callsign = "OK1ABCDEFGHIJKLMNOPQR"; }, R::callsign_shape},
+        {"no locator", [](ExternalQso& q) { q.locator = ""; }, std::nullopt},
+        {"grid", [](ExternalQso& q) { q.locator = "JN79"; }, std::nullopt},
+        {"200-character locator", [](ExternalQso& q) { q.locator = "JN79XX" + std::string(194, 'A'); },
+         R::locator_shape},
+        {"locator with a control byte",
+         [](ExternalQso& q) {
+             q.locator = "JN7\x01"
+                         "9XX";
+         },
+         R::locator_shape},
+        {"\"RR73\"", [](ExternalQso& q) { q.locator = "RR7"; }, R::locator_shape},
+        {"sent 9999", [](ExternalQso& q) { q.sent_serial = "9999"; }, std::nullopt},
+        {"sent 00012", [](ExternalQso& q) { q.sent_serial = "00012"; }, std::nullopt},
+        {"sent 10000", [](ExternalQso& q) { q.sent_serial = "10000"; }, R::sent_serial},
+        {"received 12345", [](ExternalQso& q) { q.received_serial = "12345"; }, R::received_serial},
+        {"received text of five", [](ExternalQso& q) { q.received_serial = "ABCDE"; }, R::received_serial},
+        {"first day", [](ExternalQso& q) { q.time = "1945-01-01/00:00:00"; }, std::nullopt},
+        {"last day of next year", [](ExternalQso& q) { q.time = "2027-12-31/23:59:59"; }, std::nullopt},
+        {"1944", [](ExternalQso& q) { q.time = "1944-12-31/23:59:59"; }, R::date_outside},
+        {"1900", [](ExternalQso& q) { q.time = "1900-05-02/15:00:00"; }, R::date_outside},
+        {"the year after next", [](ExternalQso& q) { q.time = "2028-01-01/00:00:00"; }, R::date_outside},
+        {"9999", [](ExternalQso& q) { q.time = "9999-05-02/15:00:00"; }, R::date_outside},
+    };
+    for (const Case& c : cases) {
+        ExternalQso qso = good;
+        c.change(qso);
+        EXPECT_EQ(vardex::check_external_qso(qso, 2026), c.refusal) << c.name;
+    }
+}
+
+// An ADIF file's values reach the check as the file has them: nothing is dropped or cut on the
+// way, and each refused record is counted in the summary with its reason.
+TEST(AdifImport, RefusesRecordsTheLogWouldAlter) {
+    const std::string tail = " <qso_date:8>20260502 <time_on:4>1500 <eor>";
+    auto record = [&](const std::string& call, const std::string& more = "") {
+        return "<call:" + std::to_string(call.size()) + ">" + call + " " + more + tail;
+    };
+    const std::string locator_200 = "JN79XX" + std::string(194, 'A');
+    struct Case {
+        std::string name;
+        std::string record;
+        std::optional<vardex::ExternalRefusal> refusal;
+    };
+    using R = vardex::ExternalRefusal;
+    const Case cases[] = {
+        {"accented",
+         record("H\xC3\x81"
+                "5ABC"),
+         R::callsign_byte},
+        {"NUL", record(std::string("OK1\0ABC", 7)), R::callsign_byte},
+        {"line end", record("OK1NL\r\nX"), R::callsign_byte},
+        {"long locator", record("OK1NL", "<gridsquare:200>" + locator_200), R::locator_shape},
+        {"STX 10000", record("OK1NL", "<stx:5>10000"), R::sent_serial},
+        {"SRX 12345", record("OK1NL", "<srx:5>12345"), R::received_serial},
+        {"1900", "<call:5>OK1NL <qso_date:8>19000502 <time_on:4>1500 <eor>", R::date_outside},
+        {"2100", "<call:5>OK1NL <qso_date:8>21000502 <time_on:4>1500 <eor>", R::date_outside},
+        {"9999", "<call:5>OK1NL <qso_date:8>99990502 <time_on:4>1500 <eor>", R::date_outside},
+        {"small letters and an extended square", record("ok1nl", "<gridsquare:8>jn79xx12"), std::nullopt},
+    };
+    for (const Case& c : cases) {
+        ContestLog log;
+        std::vector<std::string> added;
+        const vardex::AdifImportReport report =
+            vardex::import_adif(c.record, log, iaru_from("JN97LM"), "", 2026,
+                                [&](const std::string& line) { added.push_back(line); });
+        if (c.refusal) {
+            EXPECT_EQ(report.refused, 1) << c.name;
+            EXPECT_TRUE(added.empty()) << c.name << ": " << (added.empty() ? "" : added[0]);
+            ASSERT_EQ(report.checked_out.size(), 1U) << c.name;
+            EXPECT_EQ(report.checked_out[0].why, *c.refusal) << c.name;
+        } else {
+            ASSERT_EQ(added.size(), 1U) << c.name;
+            EXPECT_EQ(added[0].substr(20, 6), "OK1NL ");
+            EXPECT_EQ(added[0].substr(50, 6), "JN79XX");
+        }
+    }
 }
 
 TEST(WsjtxHighlight, StandingsFollowTheLog) {
@@ -327,7 +440,10 @@ TEST(WsjtxSettings, KeptInTheStationFileBesideTheDevices) {
     EXPECT_NE(bytes.find("wsjtx.address=239.255.0.1\r\n"), std::string::npos);
     EXPECT_EQ(vardex::parse_station_settings(bytes), settings);
 
-    const vardex::StationSettings bad = vardex::parse_station_settings(
-        "wsjtx.enabled=2\nwsjtx.address=localhost\nwsjtx.port=70000\nwsjtx.address=1.2.3\n");
-    EXPECT_EQ(bad.wsjtx, vardex::WsjtxSettings{});
+    // "localhost" is loopback and kept; a port or address that can not be used is refused, and the
+    // link left off, rather than replaced (the station settings tests hold the whole table).
+    const vardex::StationSettingsRead bad = vardex::check_station_settings(
+        "wsjtx.enabled=1\nwsjtx.address=localhost\nwsjtx.port=70000\nwsjtx.address=1.2.3\n");
+    EXPECT_EQ(bad.settings.wsjtx, (vardex::WsjtxSettings{false, "localhost", 2237}));
+    EXPECT_EQ(bad.problems.size(), 2U);
 }

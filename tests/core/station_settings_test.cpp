@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "core/station/station_settings.hpp"
@@ -60,3 +61,60 @@ TEST(StationSettings, GarbageIsPassedOverKeyByKey) {
 }
 
 } // namespace
+
+// A WSJT-X address or port that can not be used is refused and named, never replaced by the
+// default: the link stays off until the operator mends it. What is valid stays as written.
+TEST(StationSettings, WsjtxAddressAndPortRefusedNotReplaced) {
+    using Kind = vardex::StationProblem::Kind;
+    struct Case {
+        std::string line;
+        std::string address; // as read
+        int port;
+        std::optional<Kind> problem;
+    };
+    const Case cases[] = {
+        {"wsjtx.address=127.0.0.1", "127.0.0.1", 2237, std::nullopt},
+        {"wsjtx.address=::1", "::1", 2237, std::nullopt},
+        {"wsjtx.address=localhost", "localhost", 2237, std::nullopt},
+        {"wsjtx.address=239.255.0.1", "239.255.0.1", 2237, std::nullopt},
+        {"wsjtx.address=0.0.0.0", "0.0.0.0", 2237,
+         std::nullopt}, // valid: the link tells it opens to the network
+        {"wsjtx.address=256.1.1.1", "127.0.0.1", 2237, Kind::wsjtx_address},
+        {"wsjtx.address=1.2.3", "127.0.0.1", 2237, Kind::wsjtx_address},
+        {"wsjtx.address=example.org", "127.0.0.1", 2237, Kind::wsjtx_address},
+        {"wsjtx.address=", "127.0.0.1", 2237, Kind::wsjtx_address},
+        {"wsjtx.port=2238", "127.0.0.1", 2238, std::nullopt},
+        {"wsjtx.port=0", "127.0.0.1", 2237, Kind::wsjtx_port},
+        {"wsjtx.port=65536", "127.0.0.1", 2237, Kind::wsjtx_port},
+        {"wsjtx.port=99999", "127.0.0.1", 2237, Kind::wsjtx_port},
+        {"wsjtx.port=22x", "127.0.0.1", 2237, Kind::wsjtx_port},
+    };
+    for (const Case& c : cases) {
+        const vardex::StationSettingsRead read =
+            vardex::check_station_settings("wsjtx.enabled=1\n" + c.line + "\n");
+        EXPECT_EQ(read.settings.wsjtx.address, c.address) << c.line;
+        EXPECT_EQ(read.settings.wsjtx.port, c.port) << c.line;
+        EXPECT_EQ(read.settings.wsjtx.enabled, !c.problem) << c.line;
+        if (c.problem) {
+            ASSERT_EQ(read.problems.size(), 1U) << c.line;
+            EXPECT_EQ(read.problems[0].kind, *c.problem) << c.line;
+            EXPECT_EQ(read.problems[0].detail, c.line.substr(c.line.find('=') + 1)) << c.line;
+        } else {
+            EXPECT_TRUE(read.problems.empty()) << c.line;
+        }
+    }
+}
+
+// A missing file is the first start: no problem. One too large to be a settings file is refused
+// whole and named, so the operator knows why every device is off.
+TEST(StationSettings, OversizedFileIsRefusedAndNamed) {
+    vardex::testing::TempFolder folder;
+    EXPECT_TRUE(vardex::read_station_file(folder / "station.txt").problems.empty());
+    const auto file = folder / "station.txt";
+    vardex::testing::write_bytes(file, "radio.enabled=1\n" + std::string(64 * 1024, '#'));
+    const vardex::StationSettingsRead read = vardex::read_station_file(file);
+    EXPECT_EQ(read.settings, StationSettings{});
+    ASSERT_EQ(read.problems.size(), 1U);
+    EXPECT_EQ(read.problems[0].kind, vardex::StationProblem::Kind::unreadable);
+    EXPECT_NE(read.problems[0].detail.find("station.txt"), std::string::npos) << read.problems[0].detail;
+}

@@ -374,7 +374,10 @@ TEST(WsjtxLoggedQso, ContestExchangeOrPlainReportsGiveTheQsoValues) {
     odd.dx_call = "oe3abc\xc3\xa9";
     odd.mode = "msk144";
     const vardex::ExternalQso from_odd = wsjtx::external_qso(odd);
-    EXPECT_EQ(from_odd.callsign, "OE3ABC");
+    // The callsign keeps the bytes it came with, so that the check refuses it rather than log
+    // "OE3ABC" for it.
+    EXPECT_EQ(from_odd.callsign, "OE3ABC\xc3\xa9");
+    EXPECT_EQ(vardex::check_external_qso(from_odd, 2026), vardex::ExternalRefusal::callsign_byte);
     EXPECT_EQ(from_odd.mode, "MSK144");
     EXPECT_EQ(from_odd.time, ""); // a null time: the composition refuses it
 }

@@ -18,6 +18,7 @@
 
 #include "core/station/station_settings.hpp"
 #include "gui/app/top_strip.hpp"
+#include "gui/support/fake_wsjtx.hpp"
 #include "gui/support/gui_fixture.hpp"
 #include "gui/wsjtx/wsjtx_bridge.hpp"
 #include "gui/wsjtx/wsjtx_link.hpp"
@@ -27,127 +28,7 @@ using vardex::gui::testing::text_of;
 
 namespace {
 
-constexpr quint32 kMagic = 0xadbccbda;
-
-QByteArray datagram(quint32 type, const std::function<void(QDataStream&)>& body, quint32 schema = 3) {
-    QByteArray out;
-    QDataStream stream(&out, QIODevice::WriteOnly);
-    stream.setVersion(schema == 3 ? QDataStream::Qt_5_4 : QDataStream::Qt_5_2);
-    stream << kMagic << schema << type << QByteArray("WSJT-X");
-    body(stream);
-    return out;
-}
-
-QByteArray heartbeat() {
-    return datagram(0, [](QDataStream& s) { s << quint32(3) << QByteArray("2.6.1") << QByteArray("a1b2"); });
-}
-
-QByteArray status() {
-    return datagram(1, [](QDataStream& s) {
-        s << quint64(144'174'000) << QByteArray("FT8") << QByteArray("OE3ABC") << QByteArray("-05")
-          << QByteArray("FT8") << true << false << false << quint32(1500) << quint32(1500)
-          << QByteArray("HG0VDX") << QByteArray("JN97LM") << QByteArray("JN88") << false << QByteArray()
-          << false << quint8(2) << quint32(0xffffffff) << quint32(15) << QByteArray("Default")
-          << QByteArray();
-    });
-}
-
-// WSJT-X 2.6 in the "EU VHF Contest" activity: sent "570001 JN97LM", received "550007 JN88NE".
-QByteArray qso_logged(const QByteArray& call, const QTime& off) {
-    const QDateTime time_off(QDate(2026, 5, 2), off, Qt::UTC);
-    return datagram(5, [&](QDataStream& s) {
-        s << time_off << call << QByteArray("JN88") << quint64(144'174'000) << QByteArray("FT8")
-          << QByteArray("57") << QByteArray("55") << QByteArray("100") << QByteArray() << QByteArray()
-          << time_off.addSecs(-75) << QByteArray() << QByteArray("HG0VDX") << QByteArray("JN97LM")
-          << QByteArray("570001 JN97LM") << QByteArray("550007 JN88NE") << QByteArray();
-    });
-}
-
-QByteArray logged_adif(const QByteArray& call) {
-    const QByteArray adif =
-        "\n<adif_ver:5>3.1.0\n<programid:6>WSJT-X\n<EOH>\n<call:" + QByteArray::number(call.size()) + ">" +
-        call +
-        " <gridsquare:4>JN88 <mode:3>FT8 <rst_sent:2>57 <rst_rcvd:2>55 <qso_date:8>20260502 "
-        "<time_on:6>140355 <qso_date_off:8>20260502 <time_off:6>140510 <band:2>2m "
-        "<stx:4>0001 <srx:4>0007 <eor>";
-    return datagram(12, [&](QDataStream& s) { s << adif; });
-}
-
-QByteArray decode(const QByteArray& message) {
-    return datagram(2, [&](QDataStream& s) {
-        s << true << quint32(50'400'000) << qint32(-7) << 0.2 << quint32(1200) << QByteArray("~") << message
-          << false << false;
-    });
-}
-
-struct Highlight {
-    QString callsign;
-    QColor background;
-    QColor foreground;
-};
-
-// A Highlight Callsign reply read with Qt's QDataStream, independent of the program's encoder.
-std::optional<Highlight> read_highlight(const QByteArray& bytes) {
-    QDataStream s(bytes);
-    s.setVersion(QDataStream::Qt_5_4);
-    quint32 magic = 0, schema = 0, type = 0;
-    QByteArray id, call;
-    Highlight h;
-    bool last = true;
-    s >> magic >> schema >> type >> id >> call >> h.background >> h.foreground >> last;
-    if (s.status() != QDataStream::Ok || magic != kMagic || schema != 3 || type != 13 || id != "WSJT-X" ||
-        last) {
-        return std::nullopt;
-    }
-    h.callsign = QString::fromUtf8(call);
-    return h;
-}
-
-// WSJT-X as the program meets it: a socket on loopback that sends to the link and hears its
-// replies.
-class FakeWsjtx {
-public:
-    explicit FakeWsjtx(quint16 link_port) : m_port(link_port) {
-        QVERIFY(m_socket.bind(QHostAddress::LocalHost, 0));
-    }
-    void send(const QByteArray& bytes) {
-        QCOMPARE(m_socket.writeDatagram(bytes, QHostAddress::LocalHost, m_port), bytes.size());
-    }
-    // The highlight replies heard so far.
-    QList<Highlight>& heard() {
-        while (m_socket.hasPendingDatagrams()) {
-            const QNetworkDatagram d = m_socket.receiveDatagram();
-            if (const auto h = read_highlight(d.data())) {
-                m_heard.append(*h);
-            } else {
-                ++m_unreadable;
-            }
-        }
-        return m_heard;
-    }
-    int unreadable() const { return m_unreadable; }
-
-private:
-    QUdpSocket m_socket;
-    quint16 m_port;
-    QList<Highlight> m_heard;
-    int m_unreadable = 0;
-};
-
-vardex::gui::WsjtxLink* start_link(FormFixture& f) {
-    vardex::gui::WsjtxLink* link = f.form->wsjtx()->link();
-    // Port 0: a free port on loopback.
-    if (!f.form->wsjtx()->apply(vardex::WsjtxSettings{true, "127.0.0.1", 0})) {
-        qFatal("link not started");
-    }
-    return link;
-}
-
-void contest_station(FormFixture& f) {
-    f.own_station(QStringLiteral("HG0VDX"), QStringLiteral("JN97LM"), QStringLiteral("PÉTER"), 2);
-    f.open_log();
-    f.pick("szabaly_combo", 1); // IARU
-}
+using namespace vardex::gui::testing;
 
 const QString kDigitalLine = QStringLiteral(
     "2026-05-02/14:05:10=OE3ABC              =055/0007/JN88NE/.=057/0001=FT8=.=00155/00155=00001=");
@@ -338,15 +219,18 @@ void WsjtxLinkTest::adif_file_qsos_go_in_through_the_button() {
         std::string("<eoh>\n") + "<call:6>OE3ABC <qso_date:8>20260502 <time_on:6>140430 <band:2>2m <eor>\n" +
             "<call:6>DL1ABC <gridsquare:6>JO62QM <mode:3>FT8 <rst_sent:2>57 <rst_rcvd:2>55 <stx:1>2 <srx:1>7 "
             "<qso_date:8>20260502 <time_on:4>1500 <band:2>2m <eor>\n" +
-            "<call:6>S51XYZ <qso_date:8>20260502 <time_on:4>1510 <band:4>70cm <eor>\n");
+            "<call:6>S51XYZ <qso_date:8>20260502 <time_on:4>1510 <band:4>70cm <eor>\n" +
+            // a callsign the log could hold only with bytes dropped
+            "<call:8>OK1NL\r\nX <qso_date:8>20260502 <time_on:4>1520 <band:2>2m <eor>\n");
     f.dialogs.files.enqueue(adi);
     f.click("adif_load_cmd");
     QCOMPARE(f.dialogs.file_requests.size(), 1);
     QCOMPARE(f.dialogs.file_requests.front().extension, QStringLiteral("adi"));
     QCOMPARE(f.dialogs.messages.size(), 1);
     QCOMPARE(f.dialogs.messages.front(),
-             QStringLiteral("1 QSO hozzáadva, 1 kihagyva (már a LOG-ban), 1 elutasítva\r\nElutasítva:\r\n"
-                            "S51XYZ: más sáv (70cm, a LOG sávja 2m)"));
+             QStringLiteral("1 QSO hozzáadva, 1 kihagyva (már a LOG-ban), 2 elutasítva\r\nElutasítva:\r\n"
+                            "S51XYZ: más sáv (70cm, a LOG sávja 2m)\r\n"
+                            "OK1NL\\x0D\\x0AX: a hívójelben nem betű, szám vagy / is áll"));
     QCOMPARE(f.contest_log().size(), 2U);
     QCOMPARE(
         f.line(1),

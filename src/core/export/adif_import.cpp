@@ -129,7 +129,9 @@ std::vector<AdifRecord> parse_adif(std::string_view bytes) {
 AdifQso adif_qso(const AdifRecord& record, std::string_view own_band) {
     AdifQso out;
     ExternalQso& qso = out.qso;
-    qso.callsign = ascii_capitals(record.get("CALL"));
+    // Callsign, serials and locator keep every byte: one the log can not hold refuses the record
+    // (check_external_qso), never a value with the byte dropped.
+    qso.callsign = to_upper(trim_blanks(record.get("CALL")));
     if (qso.callsign.empty()) {
         out.refusal = reason(qso.callsign, MessageCode::adif_no_callsign);
         return out;
@@ -177,15 +179,20 @@ AdifQso adif_qso(const AdifRecord& record, std::string_view own_band) {
     qso.mode = wsjtx::log_mode(submode.empty() ? record.get("MODE") : submode);
     qso.sent_report = ascii_capitals(record.get("RST_SENT"));
     qso.received_report = ascii_capitals(record.get("RST_RCVD"));
-    qso.sent_serial = ascii_capitals(record.get("STX"));
+    qso.sent_serial = to_upper(trim_blanks(record.get("STX")));
     if (qso.sent_serial.empty()) {
         qso.sent_serial = leading_number(record.get("STX_STRING"));
     }
-    qso.received_serial = ascii_capitals(record.get("SRX"));
+    qso.received_serial = to_upper(trim_blanks(record.get("SRX")));
     if (qso.received_serial.empty()) {
         qso.received_serial = leading_number(record.get("SRX_STRING"));
     }
-    qso.locator = ascii_capitals(record.get("GRIDSQUARE")).substr(0, 6);
+    qso.locator = to_upper(trim_blanks(record.get("GRIDSQUARE")));
+    // The two digits of an extended square go beyond what the log's locator holds.
+    if (qso.locator.size() == 8 && is_locator(std::string_view(qso.locator).substr(0, 6)) &&
+        all_digits(std::string_view(qso.locator).substr(6))) {
+        qso.locator.resize(6);
+    }
     if (qso.locator.empty()) {
         qso.locator = exchange_locator(record.get("SRX_STRING"));
     }
@@ -194,13 +201,19 @@ AdifQso adif_qso(const AdifRecord& record, std::string_view own_band) {
 }
 
 AdifImportReport import_adif(std::string_view bytes, const ContestLog& log, const ScoringChoice& scoring,
-                             std::string_view own_band, const std::function<void(const std::string&)>& add) {
+                             std::string_view own_band, int this_year,
+                             const std::function<void(const std::string&)>& add) {
     AdifImportReport report;
     for (const AdifRecord& record : parse_adif(bytes)) {
         const AdifQso read = adif_qso(record, own_band);
         if (!read.ok) {
             ++report.refused;
             report.reasons.push_back(read.refusal);
+            continue;
+        }
+        if (const auto refusal = check_external_qso(read.qso, this_year)) {
+            ++report.refused;
+            report.checked_out.push_back({read.qso.callsign, *refusal});
             continue;
         }
         if (find_same_qso(log, read.qso.callsign, read.qso.time)) {

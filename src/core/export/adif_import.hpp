@@ -42,13 +42,21 @@ struct AdifImportReport {
     int kept_out = 0; // already in the log
     int refused = 0;
     std::vector<Message> reasons; // one per refused record
+    // The records whose values the log could only take altered, or dated outside the window
+    // (check_external_qso); counted in `refused` as well.
+    struct CheckedOut {
+        std::string callsign; // as the record has it: show it escaped
+        ExternalRefusal why;
+    };
+    std::vector<CheckedOut> checked_out;
 };
 
 // Adds the file's QSOs one by one through `add`, which must put the line into `log` (the log
 // panel's list or the CLI's log), so that each following record sees it: its serial moves on
-// and a repeated record is kept out.
+// and a repeated record is kept out. `this_year` (the clock's UTC year) bounds the dates taken.
 AdifImportReport import_adif(std::string_view bytes, const ContestLog& log, const ScoringChoice& scoring,
-                             std::string_view own_band, const std::function<void(const std::string&)>& add);
+                             std::string_view own_band, int this_year,
+                             const std::function<void(const std::string&)>& add);
 
 // The counts of added, kept-out and refused records.
 Message adif_import_summary(const AdifImportReport& report);

@@ -53,6 +53,71 @@ bool plausible_callsign(std::string_view callsign) {
                        [](char c) { return (c >= 'A' && c <= 'Z') || is_ascii_digit(c) || c == '/'; });
 }
 
+namespace {
+
+bool is_capital_or_digit(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
+std::optional<ExternalRefusal> check_callsign(std::string_view callsign) {
+    if (!std::all_of(callsign.begin(), callsign.end(),
+                     [](char c) { return is_capital_or_digit(c) || c == '/'; })) {
+        return ExternalRefusal::callsign_byte;
+    }
+    const bool letter =
+        std::any_of(callsign.begin(), callsign.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+    const bool digit =
+        std::any_of(callsign.begin(), callsign.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (!letter || !digit || callsign.size() > log_columns::callsign.width || callsign.front() == '/' ||
+        callsign.back() == '/' || callsign.find("//") != std::string_view::npos) {
+        return ExternalRefusal::callsign_shape;
+    }
+    return std::nullopt;
+}
+
+// Empty (no locator told), a four-character grid (any subsquare completes it) or a locator.
+bool locator_shape(std::string_view locator) {
+    return locator.empty() || (locator.size() == 4 && is_locator(std::string(locator) + "LL")) ||
+           is_locator(locator);
+}
+
+// A serial the composition writes without cutting it: a whole number 0..9999, or a text of at
+// most four characters (taken as it stands).
+bool serial_fits(std::string_view serial, Column column) {
+    serial = trim_blanks(serial);
+    if (const auto value = parse_number(serial)) {
+        const long long whole = round_half_even(*value);
+        return whole >= 0 && std::to_string(whole).size() <= column.width;
+    }
+    return serial.size() <= column.width;
+}
+
+} // namespace
+
+std::optional<ExternalRefusal> check_external_qso(const ExternalQso& qso, int this_year) {
+    if (const auto callsign = check_callsign(qso.callsign)) {
+        return callsign;
+    }
+    if (!locator_shape(qso.locator)) {
+        return ExternalRefusal::locator_shape;
+    }
+    if (!serial_fits(qso.sent_serial, log_columns::sent_serial)) {
+        return ExternalRefusal::sent_serial;
+    }
+    if (!serial_fits(qso.received_serial, log_columns::received_serial)) {
+        return ExternalRefusal::received_serial;
+    }
+    // A time that is no time at all is the composition's to refuse.
+    if (const auto at = log_time_seconds(qso.time)) {
+        const auto first = log_time_seconds(std::to_string(kFirstQsoYear) + "-01-01/00:00:00");
+        const auto after = log_time_seconds(std::to_string(this_year + 2) + "-01-01/00:00:00");
+        if (*at < *first || (after && *at >= *after)) {
+            return ExternalRefusal::date_outside;
+        }
+    }
+    return std::nullopt;
+}
+
 ExternalLine compose_external_qso(const ExternalQso& qso, const ScoringChoice& scoring,
                                   const ContestLog& log) {
     ExternalLine result;

@@ -75,4 +75,23 @@ std::optional<std::size_t> find_same_qso(const ContestLog& log, std::string_view
 // A callsign as the log takes it: capitals, digits and "/"; nothing else.
 bool plausible_callsign(std::string_view callsign);
 
+// Why a QSO from another program is refused before it is composed: a value the log could only
+// take altered (a byte dropped, a text cut), or a date no contest log holds.
+enum class ExternalRefusal {
+    callsign_byte,   // a byte that is not a capital, a digit or "/" (a control byte, an accent)
+    callsign_shape,  // no letter or no digit, "/" at an end or doubled, longer than its column
+    locator_shape,   // not a four-character grid or a six-character locator
+    sent_serial,     // more than the serial column holds (four digits)
+    received_serial, // likewise
+    date_outside,    // before 1945-01-01 or after the end of the year after this one
+};
+
+// The first year a QSO may be dated in; the last is the year after the clock's.
+inline constexpr int kFirstQsoYear = 1945;
+
+// The values of a QSO as another program gave them (callsign and locator trimmed and in
+// capitals, nothing dropped), checked before the composition would cut or pad them. `this_year`
+// is the clock's UTC year. Nothing when the log can take the QSO as it is.
+std::optional<ExternalRefusal> check_external_qso(const ExternalQso& qso, int this_year);
+
 } // namespace vardex

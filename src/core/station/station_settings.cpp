@@ -60,22 +60,43 @@ void take_value(DeviceSettings& device, std::string_view name, std::string_view 
 }
 
 // An IPv4 address in dotted form: four numbers 0..255.
-bool plausible_address(std::string_view text) {
+bool ipv4_address(std::string_view text) {
     const std::vector<std::string_view> parts = split(text, '.');
     return parts.size() == 4 && std::all_of(parts.begin(), parts.end(), [](std::string_view part) {
                return part.size() <= 3 && whole_number(part, 0, 255);
            });
 }
 
-void take_wsjtx_value(WsjtxSettings& wsjtx, std::string_view name, std::string_view value) {
+// The shape of an IPv6 address ("::1", "ff02::1"): hex groups and colons, an IPv4 tail allowed.
+// The link parses it fully and tells when it is none.
+bool ipv6_shaped(std::string_view text) {
+    constexpr std::size_t kLongest = 45;
+    return text.size() >= 2 && text.size() <= kLongest && text.find(':') != std::string_view::npos &&
+           text.find_first_not_of("0123456789abcdefABCDEF:.") == std::string_view::npos;
+}
+
+bool usable_address(std::string_view text) {
+    return ipv4_address(text) || ipv6_shaped(text) || text == "localhost";
+}
+
+void take_wsjtx_value(WsjtxSettings& wsjtx, std::string_view name, std::string_view value,
+                      std::vector<StationProblem>& problems) {
     if (name == "enabled") {
         if (value == "0" || value == "1") {
             wsjtx.enabled = value == "1";
         }
-    } else if (name == "address" && plausible_address(value)) {
-        wsjtx.address = std::string(value);
+    } else if (name == "address") {
+        if (usable_address(value)) {
+            wsjtx.address = std::string(value);
+        } else {
+            problems.push_back({StationProblem::Kind::wsjtx_address, std::string(value)});
+        }
     } else if (name == "port") {
-        wsjtx.port = whole_number(value, 1, 65535).value_or(wsjtx.port);
+        if (const auto port = whole_number(value, 1, 65535)) {
+            wsjtx.port = *port;
+        } else {
+            problems.push_back({StationProblem::Kind::wsjtx_port, std::string(value)});
+        }
     }
 }
 
@@ -91,8 +112,9 @@ std::string format_station_settings(const StationSettings& settings) {
     return out;
 }
 
-StationSettings parse_station_settings(std::string_view bytes) {
-    StationSettings settings;
+StationSettingsRead check_station_settings(std::string_view bytes) {
+    StationSettingsRead read;
+    StationSettings& settings = read.settings;
     for (const std::string_view line : split_lines(bytes).lines) {
         const std::size_t equals = line.find('=');
         if (equals == std::string_view::npos) {
@@ -111,18 +133,33 @@ StationSettings parse_station_settings(std::string_view bytes) {
         } else if (device == "rotator") {
             take_value(settings.rotator, name, value);
         } else if (device == "wsjtx") {
-            take_wsjtx_value(settings.wsjtx, name, value);
+            take_wsjtx_value(settings.wsjtx, name, value, read.problems);
         }
     }
-    return settings;
+    if (!read.problems.empty()) {
+        settings.wsjtx.enabled = false;
+    }
+    return read;
+}
+
+StationSettings parse_station_settings(std::string_view bytes) {
+    return check_station_settings(bytes).settings;
+}
+
+StationSettingsRead read_station_file(const std::filesystem::path& file) {
+    std::error_code error;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(file, error))) {
+        return {};
+    }
+    const ReadResult read = read_file(file, read_limits::settings_file);
+    if (!read.status.ok) {
+        return {{}, {{StationProblem::Kind::unreadable, read.status.message}}};
+    }
+    return check_station_settings(read.bytes);
 }
 
 StationSettings read_station_settings(const std::filesystem::path& file) {
-    const ReadResult read = read_file(file, read_limits::settings_file);
-    if (!read.status.ok) {
-        return {};
-    }
-    return parse_station_settings(read.bytes);
+    return read_station_file(file).settings;
 }
 
 IoStatus save_station_settings(const std::filesystem::path& file, const StationSettings& settings) {

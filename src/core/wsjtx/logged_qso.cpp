@@ -62,7 +62,8 @@ ExternalQso external_qso(const QsoLogged& logged) {
                       utc->hour, utc->minute, utc->second);
         qso.time = text;
     }
-    qso.callsign = ascii_capitals(logged.dx_call);
+    // Callsign and locator keep every byte: one the log can not hold refuses the QSO.
+    qso.callsign = to_upper(trim_blanks(logged.dx_call));
     qso.mode = log_mode(logged.mode);
     const auto sent = parse_eu_vhf_exchange(logged.exchange_sent);
     const auto received = parse_eu_vhf_exchange(logged.exchange_received);
@@ -75,7 +76,7 @@ ExternalQso external_qso(const QsoLogged& logged) {
     } else {
         qso.sent_report = ascii_capitals(logged.report_sent);
         qso.received_report = ascii_capitals(logged.report_received);
-        qso.locator = ascii_capitals(logged.dx_grid);
+        qso.locator = to_upper(trim_blanks(logged.dx_grid));
     }
     return qso;
 }

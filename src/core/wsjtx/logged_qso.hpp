@@ -26,7 +26,8 @@ std::optional<EuVhfExchange> parse_eu_vhf_exchange(std::string_view text);
 // The QSO of a "QSO Logged" message: its time off in UTC (as WSJT-X logs it), the callsign in
 // capitals, reports, serials and locator from the EU VHF exchanges when both are there, else the
 // reports as sent and received, the locator of "DX grid" and no sent serial (the log's next
-// one). Non-ASCII bytes are dropped from every text: the log holds Windows-1250.
+// one). Callsign and locator keep every byte as sent (see check_external_qso); the other texts
+// keep their printable ASCII only.
 ExternalQso external_qso(const QsoLogged& logged);
 
 // A WSJT-X mode name as the log's mode field takes it: ASCII capitals, and "MSK144" as "MSK"

@@ -140,6 +140,10 @@ QHBoxLayout* TopStrip::build_command_row() {
     m_wsjtx_text = new QLabel(this);
     m_wsjtx_text->setObjectName(QStringLiteral("wsjtx_text"));
     m_wsjtx_text->setVisible(false);
+    // Its text comes from outside: plain, one line, and a fixed width, so it never moves the strip.
+    m_wsjtx_text->setTextFormat(Qt::PlainText);
+    m_wsjtx_text->setFixedWidth(
+        m_wsjtx_text->fontMetrics().horizontalAdvance(QStringLiteral("WSJT-X: MSK144 10368,100 MHz")));
     row->addWidget(m_wsjtx_text);
     row->addSpacing(12);
 
@@ -334,7 +338,9 @@ void TopStrip::show_rotator(const RotatorView& view) {
 }
 
 void TopStrip::show_wsjtx(const QString& text) {
-    m_wsjtx_text->setText(text);
+    m_wsjtx_text->setText(
+        m_wsjtx_text->fontMetrics().elidedText(text, Qt::ElideRight, m_wsjtx_text->width()));
+    m_wsjtx_text->setToolTip(text);
     m_wsjtx_text->setVisible(!text.isEmpty());
 }
 

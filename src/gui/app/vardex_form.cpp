@@ -37,6 +37,7 @@
 #include "gui/station/station_control.hpp"
 #include "gui/station/station_dialog.hpp"
 #include "gui/wsjtx/wsjtx_bridge.hpp"
+#include "gui/wsjtx/wsjtx_link.hpp"
 #include "texts/message_text.hpp"
 
 namespace vardex::gui {
@@ -98,6 +99,7 @@ void Vardex_form::build() {
     // The status line keeps its height when empty, so no panel moves when a notice comes.
     m_status_line = new QLabel(this);
     m_status_line->setObjectName(QStringLiteral("status_line"));
+    m_status_line->setTextFormat(Qt::PlainText);
     m_status_line->setMinimumHeight(m_status_line->fontMetrics().height() + 4);
     m_status_line->setTextInteractionFlags(Qt::NoTextInteraction);
     m_status_line->setFocusPolicy(Qt::NoFocus);
@@ -325,7 +327,10 @@ void Vardex_form::build_station() {
     turn_key->setObjectName(QStringLiteral("turn_key"));
     connect(turn_key, &QShortcut::activated, this, &Vardex_form::turn_cmd_Click);
 
-    m_wsjtx = new WsjtxBridge(*m_log_panel, *m_strip, m_dialogs, this);
+    m_wsjtx = new WsjtxBridge(
+        *m_log_panel, [this] { return own_station(); }, m_dialogs, this);
+    connect(m_wsjtx->link(), &WsjtxLink::state_changed, m_strip,
+            [this](const WsjtxLinkState& state) { m_strip->show_wsjtx(wsjtx_state_text(state)); });
 }
 
 std::filesystem::path Vardex_form::station_file() const {
@@ -333,7 +338,11 @@ std::filesystem::path Vardex_form::station_file() const {
 }
 
 void Vardex_form::start_station() {
-    const StationSettings settings = read_station_settings(station_file());
+    const StationSettingsRead read = read_station_file(station_file());
+    for (const StationProblem& problem : read.problems) {
+        m_dialogs.notice(station_problem_text(problem), NoticeKind::warning);
+    }
+    const StationSettings& settings = read.settings;
     m_station->apply(settings);
     m_wsjtx->set_dxcc(m_dxcc);
     m_wsjtx->apply(settings.wsjtx);

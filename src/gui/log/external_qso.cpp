@@ -4,10 +4,16 @@
 
 #include "gui/log/log_panel.hpp"
 
+#include "gui/log/log_line_view.hpp"
+#include <QComboBox>
+#include <QDateTime>
+#include <QLineEdit>
 #include <QStringList>
 
 #include "core/export/adif_import.hpp"
 #include "core/log/entry_rules.hpp"
+#include "gui/common/key_filters.hpp"
+#include "gui/common/outside_text.hpp"
 #include "gui/common/text_bridge.hpp"
 #include "gui/dialogs/operator_dialogs.hpp"
 #include "gui/dialogs/panel_files.hpp"
@@ -20,6 +26,9 @@ namespace {
 
 // Refusal reasons listed after the summary of an ADIF import, at most this many.
 constexpr int kListedReasons = 30;
+// A reason or a callsign from the file is shown as one line of at most this many characters.
+constexpr int kShownReasonLength = 160;
+constexpr int kShownCallsignLength = 40;
 
 } // namespace
 
@@ -71,18 +80,23 @@ void LogPanel::adif_load_cmd_Click() {
     if (!bytes) {
         return;
     }
+    const int year = QDateTime::currentDateTimeUtc().date().year();
     const AdifImportReport report =
-        import_adif(*bytes, contest_log(), scoring_choice(), m_station.read().tx_PBand,
+        import_adif(*bytes, contest_log(), scoring_choice(), m_station.read().tx_PBand, year,
                     [this](const std::string& line) { add_external_line(line); });
     QStringList lines{from_core(message_text(adif_import_summary(report)))};
-    if (!report.reasons.empty()) {
-        lines << QStringLiteral("Elutasítva:");
-        for (int i = 0; i < static_cast<int>(report.reasons.size()) && i < kListedReasons; ++i) {
-            lines << from_core(message_text(report.reasons[static_cast<std::size_t>(i)]));
-        }
-        if (static_cast<int>(report.reasons.size()) > kListedReasons) {
-            lines << QStringLiteral("... és még %1")
-                         .arg(static_cast<int>(report.reasons.size()) - kListedReasons);
+    QStringList reasons;
+    for (const Message& reason : report.reasons) {
+        reasons << shown_outside(from_core(message_text(reason)), kShownReasonLength);
+    }
+    for (const AdifImportReport::CheckedOut& out : report.checked_out) {
+        reasons << QStringLiteral("%1: %2").arg(shown_outside_bytes(out.callsign, kShownCallsignLength),
+                                                external_refusal_text(out.why, year));
+    }
+    if (!reasons.empty()) {
+        lines << QStringLiteral("Elutasítva:") << reasons.mid(0, kListedReasons);
+        if (reasons.size() > kListedReasons) {
+            lines << QStringLiteral("... és még %1").arg(reasons.size() - kListedReasons);
         }
     }
     if (report.refused > 0) {

@@ -6,6 +6,7 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QHostAddress>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -15,9 +16,18 @@
 #include <array>
 #include <initializer_list>
 
+#include "gui/common/outside_text.hpp"
+#include "gui/common/text_bridge.hpp"
 #include "station/hamlib_devices.hpp"
 
 namespace vardex::gui {
+
+namespace {
+
+// A value from the file is shown as one line of at most this many characters.
+constexpr int kShownDetailLength = 200;
+
+} // namespace
 
 namespace {
 
@@ -204,11 +214,48 @@ QWidget* StationDialog::wsjtx_box(const WsjtxSettings& wsjtx) {
     m_wsjtx_port->setObjectName(QStringLiteral("wsjtx_port"));
     m_wsjtx_port->setRange(1, 65535);
     m_wsjtx_port->setValue(wsjtx.port);
+    // Told as the address is typed: any other address than loopback or a group lets other
+    // machines of the network send to the link.
+    m_wsjtx_network_note = new QLabel(
+        QStringLiteral("Ez a cím a hálózat felé is megnyitja a kapcsolatot: más gépek is küldhetnek rá."),
+        box);
+    m_wsjtx_network_note->setObjectName(QStringLiteral("wsjtx_network_note"));
+    m_wsjtx_network_note->setStyleSheet(QStringLiteral("color: #b00000"));
+    const auto show_note = [this] {
+        m_wsjtx_network_note->setVisible(opens_to_network(m_wsjtx_address->text().trimmed()));
+    };
+    connect(m_wsjtx_address, &QLineEdit::textChanged, this, show_note);
+    show_note();
     auto* form = new QFormLayout(box);
     form->addRow(m_wsjtx_enabled);
     form->addRow(QStringLiteral("Cím:"), m_wsjtx_address);
+    form->addRow(m_wsjtx_network_note);
     form->addRow(QStringLiteral("Port:"), m_wsjtx_port);
     return box;
+}
+
+bool opens_to_network(const QString& address) {
+    const QHostAddress host(address);
+    return address != QStringLiteral("localhost") && !host.isNull() && !host.isLoopback() &&
+           !host.isMulticast();
+}
+
+QString station_problem_text(const StationProblem& problem) {
+    const QString detail = shown_outside_bytes(problem.detail, kShownDetailLength);
+    switch (problem.kind) {
+    case StationProblem::Kind::unreadable:
+        return QStringLiteral(
+                   "A station.txt nem olvasható (%1): a rádió, a rotor és a WSJT-X ki van kapcsolva.")
+            .arg(shown_outside(from_core(problem.detail), kShownDetailLength));
+    case StationProblem::Kind::wsjtx_address:
+        return QStringLiteral("station.txt: a WSJT-X címe (%1) nem cím: a WSJT-X kapcsolat ki van kapcsolva.")
+            .arg(detail);
+    case StationProblem::Kind::wsjtx_port:
+        return QStringLiteral("station.txt: a WSJT-X portja (%1) nem 1 és 65535 közötti szám: a WSJT-X "
+                              "kapcsolat ki van kapcsolva.")
+            .arg(detail);
+    }
+    return {};
 }
 
 WsjtxSettings StationDialog::wsjtx_settings() const {

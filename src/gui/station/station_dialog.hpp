@@ -21,6 +21,13 @@ class QSpinBox;
 
 namespace vardex::gui {
 
+// What the operator is told of a refused part of station.txt.
+QString station_problem_text(const StationProblem& problem);
+
+// Whether the link would listen beyond this machine on the address: one that is neither a
+// loopback address ("localhost" included) nor a multicast group.
+bool opens_to_network(const QString& address);
+
 class StationDialog : public QDialog {
     Q_OBJECT
 public:
@@ -61,6 +68,7 @@ private:
     WsjtxSettings wsjtx_settings() const;
     QCheckBox* m_wsjtx_enabled = nullptr;
     QLineEdit* m_wsjtx_address = nullptr;
+    QLabel* m_wsjtx_network_note = nullptr;
     QSpinBox* m_wsjtx_port = nullptr;
 };
 

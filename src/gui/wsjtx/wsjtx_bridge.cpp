@@ -3,7 +3,6 @@
 #include <QTimer>
 
 #include "core/text/text.hpp"
-#include "gui/app/top_strip.hpp"
 #include "gui/common/text_bridge.hpp"
 #include "gui/dialogs/operator_dialogs.hpp"
 #include "gui/log/log_panel.hpp"
@@ -11,12 +10,12 @@
 
 namespace vardex::gui {
 
-WsjtxBridge::WsjtxBridge(LogPanel& panel, TopStrip& strip, OperatorDialogs& dialogs, QObject* parent)
-    : QObject(parent), m_panel(panel), m_strip(strip), m_dialogs(dialogs), m_link(new WsjtxLink(this)),
-      m_refresh(new QTimer(this)) {
+WsjtxBridge::WsjtxBridge(LogPanel& panel, std::function<OwnStation()> own_station, OperatorDialogs& dialogs,
+                         QObject* parent)
+    : QObject(parent), m_panel(panel), m_own_station(std::move(own_station)), m_dialogs(dialogs),
+      m_link(new WsjtxLink(this)), m_refresh(new QTimer(this)) {
     m_link->set_judge([this](const wsjtx::DecodedStation& station) { return standing(station); });
-    m_link->set_band_source([this] { return m_strip.own_station().tx_PBand; });
-    connect(m_link, &WsjtxLink::state_changed, &m_strip, &TopStrip::show_wsjtx);
+    m_link->set_band_source([this] { return m_own_station().tx_PBand; });
     connect(m_link, &WsjtxLink::notice, this, [this](const QString& text, bool warning) {
         m_dialogs.notice(text, warning ? NoticeKind::warning : NoticeKind::info);
     });
@@ -55,7 +54,7 @@ bool WsjtxBridge::apply(const WsjtxSettings& settings) {
 
 wsjtx::Standing WsjtxBridge::standing(const wsjtx::DecodedStation& station) const {
     // The own station, heard in its own messages, is left alone.
-    if (station.callsign == to_upper(trim_blanks(m_strip.own_station().hivojel_text))) {
+    if (station.callsign == to_upper(trim_blanks(m_own_station().hivojel_text))) {
         return wsjtx::Standing::plain;
     }
     return m_worked.standing(m_panel.contest_log(), station);

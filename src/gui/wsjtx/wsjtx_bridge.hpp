@@ -1,12 +1,16 @@
 #pragma once
 
 // Ties the WSJT-X link to the rest of the program: a logged QSO goes to the log panel and the
-// status line, the link's state to the top strip, and the standings of decoded stations come from
-// the log (kept beside it as worked squares and entities, and judged again after each change).
+// status line, and the standings of decoded stations come from the log (kept beside it as worked
+// squares and entities, and judged again after each change). The link's state is a value its
+// owner shows (WsjtxLink::state_changed).
 
 #include <QObject>
 
+#include <functional>
+
 #include "core/dxcc/dxcc.hpp"
+#include "core/log/log_file.hpp"
 #include "core/station/station_settings.hpp"
 #include "core/wsjtx/highlight.hpp"
 
@@ -16,13 +20,14 @@ namespace vardex::gui {
 
 class LogPanel;
 class OperatorDialogs;
-class TopStrip;
 class WsjtxLink;
 
 class WsjtxBridge : public QObject {
     Q_OBJECT
 public:
-    WsjtxBridge(LogPanel& panel, TopStrip& strip, OperatorDialogs& dialogs, QObject* parent = nullptr);
+    // `own_station` reads the own station as the strip holds it (the callsign and the band).
+    WsjtxBridge(LogPanel& panel, std::function<OwnStation()> own_station, OperatorDialogs& dialogs,
+                QObject* parent = nullptr);
     ~WsjtxBridge() override;
 
     WsjtxLink* link() const { return m_link; }
@@ -42,7 +47,7 @@ private:
     void log_changed();
 
     LogPanel& m_panel;
-    TopStrip& m_strip;
+    std::function<OwnStation()> m_own_station;
     OperatorDialogs& m_dialogs;
     WsjtxLink* m_link = nullptr;
     QTimer* m_refresh = nullptr;

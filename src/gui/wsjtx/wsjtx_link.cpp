@@ -1,35 +1,65 @@
 #include "gui/wsjtx/wsjtx_link.hpp"
 
+#include <QDateTime>
 #include <QNetworkDatagram>
 #include <QTimer>
 #include <QUdpSocket>
 
+#include <algorithm>
 #include <variant>
 
 #include "core/edi/bands.hpp"
 #include "core/export/adif_import.hpp"
 #include "core/wsjtx/logged_qso.hpp"
+#include "gui/common/outside_text.hpp"
+#include "gui/common/text_bridge.hpp"
 #include "texts/message_text.hpp"
 
 namespace vardex::gui {
 
 namespace {
 
-// Datagrams read in one turn of the event loop; the rest wait for the next turn, so keys and
-// paint events come between the batches of a flood.
+// Datagrams read for one readiness signal. The socket signals again on the next turn of the
+// event loop while more are waiting, so keys and paint events come between the batches of a
+// flood. They are read only there: a read at another time (a queued call of its own) leaves the
+// socket without its next signal, and the link deaf for good.
 constexpr int kBatch = 64;
 constexpr int kDefaultHeartbeatTimeout = 45'000;
 constexpr std::size_t kRecentQsos = 64;
+// The longest callsign or address shown in a notice.
+constexpr int kShownValueLength = 40;
+constexpr int kShownRefusalLength = 160;
 
 QString from_utf8(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QString ascii(const std::string& text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+QString shown_value(std::string_view bytes) {
+    return shown_outside_bytes(bytes, kShownValueLength);
+}
+
+int this_year() {
+    return QDateTime::currentDateTimeUtc().date().year();
 }
 
 } // namespace
+
+QString wsjtx_state_text(const WsjtxLinkState& state) {
+    switch (state.kind) {
+    case WsjtxLinkState::Kind::off:
+        return {};
+    case WsjtxLinkState::Kind::bad_address:
+        return QStringLiteral("WSJT-X: hibás cím");
+    case WsjtxLinkState::Kind::waiting:
+        return QStringLiteral("WSJT-X: nincs kapcsolat");
+    case WsjtxLinkState::Kind::heard:
+        return QStringLiteral("WSJT-X: kapcsolódva");
+    case WsjtxLinkState::Kind::running:
+        return QStringLiteral("WSJT-X: %1 %2")
+            .arg(shown_outside(state.mode, kShownModeLength), megahertz_text(state.dial_hz));
+    }
+    return {};
+}
 
 QString megahertz_text(std::uint64_t hz) {
     const std::uint64_t khz = (hz + 500) / 1000;
@@ -69,7 +99,7 @@ void WsjtxLink::stop() {
     m_heartbeat->stop();
     m_clients.clear();
     m_drop_told = false;
-    set_state(QString());
+    set_state(WsjtxLinkState::Kind::off);
 }
 
 bool WsjtxLink::apply(const WsjtxSettings& settings) {
@@ -77,13 +107,15 @@ bool WsjtxLink::apply(const WsjtxSettings& settings) {
     if (!settings.enabled) {
         return true;
     }
-    const QHostAddress address(QString::fromStdString(settings.address));
+    const QString address_text = QString::fromStdString(settings.address);
+    const QHostAddress address = address_text == QStringLiteral("localhost")
+                                     ? QHostAddress(QHostAddress::LocalHost)
+                                     : QHostAddress(address_text);
     if (address.isNull() || settings.port < 0 || settings.port > 65535) {
-        Q_EMIT notice(QStringLiteral("WSJT-X: hibás cím: %1:%2")
-                          .arg(QString::fromStdString(settings.address))
-                          .arg(settings.port),
-                      true);
-        set_state(QStringLiteral("WSJT-X: hibás cím"));
+        Q_EMIT notice(
+            QStringLiteral("WSJT-X: hibás cím: %1:%2").arg(shown_value(settings.address)).arg(settings.port),
+            true);
+        set_state(WsjtxLinkState::Kind::bad_address);
         return false;
     }
     m_socket = new QUdpSocket(this);
@@ -110,17 +142,23 @@ bool WsjtxLink::apply(const WsjtxSettings& settings) {
                           .arg(settings.port)
                           .arg(reason),
                       true);
-        set_state(QStringLiteral("WSJT-X: hibás cím"));
+        set_state(WsjtxLinkState::Kind::bad_address);
         return false;
     }
     connect(m_socket, &QUdpSocket::readyRead, this, &WsjtxLink::read_pending);
-    set_state(QStringLiteral("WSJT-X: nincs kapcsolat"));
+    if (!address.isLoopback() && !address.isMulticast()) {
+        Q_EMIT notice(QStringLiteral("WSJT-X: a %1 cím a hálózat felé is megnyitja a kapcsolatot: más gépek "
+                                     "is küldhetnek rajta")
+                          .arg(address.toString()),
+                      true);
+    }
+    set_state(WsjtxLinkState::Kind::waiting);
     return true;
 }
 
-void WsjtxLink::set_state(const QString& text) {
-    if (text != m_state) {
-        m_state = text;
+void WsjtxLink::set_state(WsjtxLinkState state) {
+    if (state != m_state) {
+        m_state = std::move(state);
         Q_EMIT state_changed(m_state);
     }
 }
@@ -128,25 +166,14 @@ void WsjtxLink::set_state(const QString& text) {
 void WsjtxLink::lost() {
     m_clients.clear();
     if (m_socket != nullptr) {
-        set_state(QStringLiteral("WSJT-X: nincs kapcsolat"));
+        set_state(WsjtxLinkState::Kind::waiting);
     }
 }
 
 void WsjtxLink::read_pending() {
-    m_read_queued = false;
-    if (m_socket == nullptr) {
-        return;
-    }
-    for (int i = 0; i < kBatch && m_socket->hasPendingDatagrams(); ++i) {
+    for (int i = 0; i < kBatch && m_socket != nullptr && m_socket->hasPendingDatagrams(); ++i) {
         const QNetworkDatagram datagram = m_socket->receiveDatagram();
         take_datagram(datagram.data(), datagram.senderAddress(), static_cast<quint16>(datagram.senderPort()));
-        if (m_socket == nullptr) {
-            return;
-        }
-    }
-    if (m_socket->hasPendingDatagrams() && !m_read_queued) {
-        m_read_queued = true;
-        QMetaObject::invokeMethod(this, &WsjtxLink::read_pending, Qt::QueuedConnection);
     }
 }
 
@@ -170,30 +197,59 @@ void WsjtxLink::take_datagram(const QByteArray& data, const QHostAddress& sender
     handle(*result.message, sender, sender_port);
 }
 
+WsjtxLink::Client& WsjtxLink::client_for(const std::string& id, const QHostAddress& sender,
+                                         quint16 sender_port) {
+    ++m_heard;
+    auto same = [&](const Client& client) {
+        return client.id == id && client.port == sender_port && client.address.isEqual(sender);
+    };
+    auto it = std::find_if(m_clients.begin(), m_clients.end(), same);
+    if (it == m_clients.end()) {
+        if (m_clients.size() >= kMaxClients) {
+            m_clients.erase(
+                std::min_element(m_clients.begin(), m_clients.end(), [](const Client& a, const Client& b) {
+                    return a.last_heard < b.last_heard;
+                }));
+        }
+        Client client;
+        client.id = id;
+        client.address = sender;
+        client.port = sender_port;
+        m_clients.push_back(std::move(client));
+        it = std::prev(m_clients.end());
+    }
+    it->last_heard = m_heard;
+    return *it;
+}
+
+void WsjtxLink::forget(const std::string& id, const QHostAddress& sender, quint16 sender_port) {
+    std::erase_if(m_clients, [&](const Client& client) {
+        return client.id == id && client.port == sender_port && client.address.isEqual(sender);
+    });
+}
+
 void WsjtxLink::handle(const wsjtx::Message& message, const QHostAddress& sender, quint16 sender_port) {
     if (std::holds_alternative<wsjtx::Close>(message.body)) {
-        m_clients.erase(message.id);
+        forget(message.id, sender, sender_port);
         if (m_clients.empty()) {
             m_heartbeat->stop();
-            set_state(QStringLiteral("WSJT-X: nincs kapcsolat"));
+            set_state(WsjtxLinkState::Kind::waiting);
         }
         return;
     }
-    Client& client = m_clients[message.id];
-    client.address = sender;
-    client.port = sender_port;
+    Client& client = client_for(message.id, sender, sender_port);
     client.schema = message.schema;
     m_heartbeat->start();
 
     if (const auto* heartbeat = std::get_if<wsjtx::Heartbeat>(&message.body)) {
         client.schema =
             std::min(std::max(heartbeat->max_schema, wsjtx::kLowestSchema), wsjtx::kHighestSchema);
-        if (m_state == QStringLiteral("WSJT-X: nincs kapcsolat")) {
-            set_state(QStringLiteral("WSJT-X: kapcsolódva"));
+        if (m_state.kind == WsjtxLinkState::Kind::waiting) {
+            set_state(WsjtxLinkState::Kind::heard);
         }
     } else if (const auto* status = std::get_if<wsjtx::Status>(&message.body)) {
-        set_state(QStringLiteral("WSJT-X: %1 %2")
-                      .arg(from_utf8(status->mode), megahertz_text(status->dial_frequency)));
+        set_state(
+            WsjtxLinkState{WsjtxLinkState::Kind::running, from_utf8(status->mode), status->dial_frequency});
     } else if (const auto* decode = std::get_if<wsjtx::Decode>(&message.body)) {
         if (!m_judge) {
             return;
@@ -203,21 +259,17 @@ void WsjtxLink::handle(const wsjtx::Message& message, const QHostAddress& sender
             return;
         }
         if (const auto highlight = client.book.decoded(*station, m_judge(*station))) {
-            send(client, message.id, *highlight);
+            send(client, *highlight);
         }
     } else if (const auto* logged_qso = std::get_if<wsjtx::QsoLogged>(&message.body)) {
         const ExternalQso qso = wsjtx::external_qso(*logged_qso);
         const std::string band = m_band ? m_band() : std::string();
         if (logged_qso->tx_frequency > 0 && frequency_in_band(band, logged_qso->tx_frequency) == false) {
-            if (!twin_of_recent(qso)) {
-                Q_EMIT notice(QStringLiteral("WSJT-X: %1 nincs naplózva: %2 nem a LOG sávja (%3)")
-                                  .arg(ascii(qso.callsign), megahertz_text(logged_qso->tx_frequency),
-                                       QString::fromStdString(band)),
-                              true);
-            }
+            refuse(qso, QStringLiteral("%1 nem a LOG sávja (%2)")
+                            .arg(megahertz_text(logged_qso->tx_frequency), QString::fromStdString(band)));
             return;
         }
-        logged(qso);
+        take_logged(qso);
     } else if (const auto* adif = std::get_if<wsjtx::LoggedAdif>(&message.body)) {
         const std::vector<AdifRecord> records = parse_adif(adif->adif);
         if (records.empty()) {
@@ -226,15 +278,31 @@ void WsjtxLink::handle(const wsjtx::Message& message, const QHostAddress& sender
         const AdifQso read = adif_qso(records.front(), m_band ? m_band() : std::string());
         if (!read.ok) {
             if (!twin_of_recent(read.qso)) {
-                const std::string refusal = message_text(read.refusal);
                 Q_EMIT notice(
                     QStringLiteral("WSJT-X: nincs naplózva: %1")
-                        .arg(QString::fromLatin1(refusal.data(), static_cast<qsizetype>(refusal.size()))),
+                        .arg(shown_outside(from_core(message_text(read.refusal)), kShownRefusalLength)),
                     true);
             }
             return;
         }
-        logged(read.qso);
+        take_logged(read.qso);
+    }
+}
+
+void WsjtxLink::take_logged(const ExternalQso& qso) {
+    const int year = this_year();
+    if (const auto refusal = check_external_qso(qso, year)) {
+        refuse(qso, external_refusal_text(*refusal, year));
+        return;
+    }
+    logged(qso);
+}
+
+// Told once for the QSO: its twin message is refused without a word.
+void WsjtxLink::refuse(const ExternalQso& qso, const QString& why) {
+    if (!twin_of_recent(qso)) {
+        Q_EMIT notice(QStringLiteral("WSJT-X: %1 nincs naplózva: %2").arg(shown_value(qso.callsign), why),
+                      true);
     }
 }
 
@@ -264,9 +332,9 @@ void WsjtxLink::logged(const ExternalQso& qso) {
     Q_EMIT qso_logged(qso);
 }
 
-void WsjtxLink::send(Client& client, const std::string& id, const wsjtx::HighlightCallsign& highlight) {
-    const std::string bytes =
-        wsjtx::encode(wsjtx::Message{client.schema, wsjtx::MessageType::highlight_callsign, id, highlight});
+void WsjtxLink::send(const Client& client, const wsjtx::HighlightCallsign& highlight) {
+    const std::string bytes = wsjtx::encode(
+        wsjtx::Message{client.schema, wsjtx::MessageType::highlight_callsign, client.id, highlight});
     QUdpSocket* socket = m_reply_socket != nullptr ? m_reply_socket : m_socket;
     if (socket == nullptr) {
         return;
@@ -279,9 +347,9 @@ void WsjtxLink::refresh_highlights() {
     if (!m_judge) {
         return;
     }
-    for (auto& [id, client] : m_clients) {
+    for (Client& client : m_clients) {
         for (const wsjtx::HighlightCallsign& highlight : client.book.refresh(m_judge)) {
-            send(client, id, highlight);
+            send(client, highlight);
         }
     }
 }

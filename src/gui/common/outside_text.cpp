@@ -1,0 +1,80 @@
+#include "gui/common/outside_text.hpp"
+
+namespace vardex::gui {
+
+namespace {
+
+const QChar kEllipsis(0x2026);
+
+bool acts_on_text(QChar c) {
+    switch (c.category()) {
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString code_of(unsigned value, int digits) {
+    const QString number = QString::number(value, 16).toUpper().rightJustified(digits, QLatin1Char('0'));
+    return (digits == 2 ? QStringLiteral("\\x") : QStringLiteral("\\u")) + number;
+}
+
+// Appends the piece when the text stays within `max_chars`; otherwise ends the text in "…".
+bool append_within(QString& text, const QString& piece, int max_chars) {
+    if (text.size() + piece.size() > max_chars) {
+        text += kEllipsis;
+        return false;
+    }
+    text += piece;
+    return true;
+}
+
+} // namespace
+
+QString shown_outside(QStringView text, int max_chars) {
+    QString out;
+    for (const QChar c : text) {
+        const QString piece =
+            !acts_on_text(c) ? QString(c) : code_of(c.unicode(), c.unicode() < 0x100 ? 2 : 4);
+        if (!append_within(out, piece, max_chars)) {
+            break;
+        }
+    }
+    return out;
+}
+
+QString shown_outside_bytes(std::string_view bytes, int max_chars) {
+    QString out;
+    for (const char byte : bytes) {
+        const auto u = static_cast<unsigned char>(byte);
+        const QString piece = u >= 0x20 && u < 0x7f ? QString(QLatin1Char(byte)) : code_of(u, 2);
+        if (!append_within(out, piece, max_chars)) {
+            break;
+        }
+    }
+    return out;
+}
+
+QString external_refusal_text(ExternalRefusal why, int this_year) {
+    switch (why) {
+    case ExternalRefusal::callsign_byte:
+        return QStringLiteral("a hívójelben nem betű, szám vagy / is áll");
+    case ExternalRefusal::callsign_shape:
+        return QStringLiteral("a hívójel nem hívójel alakú");
+    case ExternalRefusal::locator_shape:
+        return QStringLiteral("a lokátor nem lokátor alakú");
+    case ExternalRefusal::sent_serial:
+        return QStringLiteral("a küldött sorszám nem fér el négy jegyen");
+    case ExternalRefusal::received_serial:
+        return QStringLiteral("a vett sorszám nem fér el négy jegyen");
+    case ExternalRefusal::date_outside:
+        return QStringLiteral("a dátum nem %1 és %2 közé esik").arg(kFirstQsoYear).arg(this_year + 1);
+    }
+    return {};
+}
+
+} // namespace vardex::gui
