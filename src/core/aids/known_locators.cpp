@@ -379,18 +379,17 @@ std::vector<std::string> KnownLocators::sources() const {
 }
 
 void KnownLocators::prepare_completion() {
-    // Ordered by the first eight characters as one number, a byte at a time from the last (a radix
-    // sort: no comparisons), the rest compared only where those eight are equal: a large archive
-    // sorts several times faster than by comparing texts.
+    // Ordered by the first eight characters as one number, the rest compared only where those
+    // eight are equal: most comparisons touch no entry, and a callsign of up to eight characters
+    // is written back from its key.
     struct Key {
         std::uint64_t head = 0;
         std::uint32_t entry = 0;
         std::uint32_t size = 0;
     };
-    std::vector<Key, LargeAllocator<Key>> calls;
+    std::vector<Key> calls;
     calls.reserve(size());
     std::size_t bytes = 0;
-    std::array<std::array<std::size_t, 256>, 8> counts{}; // for each byte of the heads, its values
     for (std::size_t i = 0; i < m_entries.size(); ++i) {
         if (m_entries[i].empty()) {
             continue;
@@ -400,36 +399,15 @@ void KnownLocators::prepare_completion() {
         for (std::size_t c = 0; c < 8; ++c) {
             key.head = key.head << 8 | (c < callsign.size() ? static_cast<unsigned char>(callsign[c]) : 0u);
         }
-        for (std::size_t b = 0; b < 8; ++b) {
-            ++counts[b][key.head >> (8 * b) & 0xFF];
-        }
         calls.push_back(key);
         bytes += callsign.size() + 1;
     }
-    std::vector<Key, LargeAllocator<Key>> spare(calls.size());
-    for (std::size_t b = 0; b < 8; ++b) {
-        if (std::find(counts[b].begin(), counts[b].end(), calls.size()) != counts[b].end()) {
-            continue; // every key has the same byte here
+    std::sort(calls.begin(), calls.end(), [&](const Key& x, const Key& y) {
+        if (x.head != y.head) {
+            return x.head < y.head;
         }
-        std::array<std::size_t, 256> starts{};
-        for (std::size_t v = 1; v < starts.size(); ++v) {
-            starts[v] = starts[v - 1] + counts[b][v - 1];
-        }
-        for (const Key& key : calls) {
-            spare[starts[key.head >> (8 * b) & 0xFF]++] = key;
-        }
-        calls.swap(spare);
-    }
-    for (auto run = calls.begin(); run != calls.end();) {
-        const auto end =
-            std::find_if(run, calls.end(), [&](const Key& key) { return key.head != run->head; });
-        if (end - run > 1) {
-            std::sort(run, end, [&](const Key& x, const Key& y) {
-                return callsign_of(m_entries[x.entry]) < callsign_of(m_entries[y.entry]);
-            });
-        }
-        run = end;
-    }
+        return callsign_of(m_entries[x.entry]) < callsign_of(m_entries[y.entry]);
+    });
     m_sorted.clear();
     m_sorted.reserve(bytes);
     for (const auto& key : calls) {

@@ -8,7 +8,6 @@
 // QSO replaces what its source said. Building reads many files, so it is a pure function from a
 // list of paths to a value: the program runs it on a worker thread at start.
 
-#include "core/aids/large_allocator.hpp"
 #include "core/aids/station_claims.hpp"
 #include "core/text/text_map.hpp"
 
@@ -124,20 +123,20 @@ private:
     static constexpr std::uint32_t kEmpty = 0xFFFFFFFF;
     static constexpr std::uint32_t kGone = 0xFFFFFFFE;
     // A removed entry is kept empty, on `m_free`, until reused.
-    std::vector<Entry, LargeAllocator<Entry>> m_entries;
+    std::vector<Entry> m_entries;
     std::vector<std::uint32_t> m_free;
     std::vector<std::string> m_long_calls; // an unused one is empty and on `m_long_free`
     std::vector<std::uint32_t> m_long_free;
     std::vector<std::vector<Claim>> m_more; // an unused one is empty and on `m_more_free`
     std::vector<std::uint32_t> m_more_free;
-    std::vector<Slot, LargeAllocator<Slot>> m_slots;
+    std::vector<Slot> m_slots;
     std::size_t m_used_slots = 0; // taken or gone
     std::uint32_t m_replaces = 0;
     std::vector<Source> m_sources; // a removed source keeps its slot, empty, until reused
     TextMap<std::uint32_t> m_source_ids;
     std::vector<std::string> m_bands{std::string()};
     // `complete`: the callsigns sorted, each ended by '\n', in one text; and those added since.
-    std::basic_string<char, std::char_traits<char>, LargeAllocator<char>> m_sorted;
+    std::string m_sorted;
     TextSet m_recent;
     bool m_prepared = false;
 };
