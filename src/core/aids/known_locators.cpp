@@ -239,7 +239,7 @@ void KnownLocators::set_callsign(Entry& entry, std::string_view callsign) {
     std::memcpy(entry.call, &at, sizeof at);
 }
 
-void KnownLocators::add_claim(Entry& entry, const Claim& claim) {
+void KnownLocators::push_claim(Entry& entry, const Claim& claim) {
     if (entry.empty()) {
         entry.first = claim;
         return;
@@ -268,16 +268,26 @@ void KnownLocators::drop_claims(Entry& entry, std::uint32_t source) {
     }
 }
 
+bool KnownLocators::has_claim_of(const Entry& entry, std::uint32_t source) const {
+    bool found = false;
+    each_claim(entry, [&](const Claim& claim) { found = found || claim.source == source; });
+    return found;
+}
+
+void KnownLocators::free_entry(std::uint32_t index) {
+    Entry& entry = m_entries[index];
+    const std::string_view callsign = callsign_of(entry);
+    m_slots[slot_of(callsign, std::hash<std::string_view>{}(callsign))].entry = kGone;
+    set_callsign(entry, {});
+    m_free.push_back(index);
+}
+
 void KnownLocators::drop_source(std::uint32_t id) {
     Source& source = m_sources[id];
     for (const std::uint32_t index : source.entries) {
-        Entry& entry = m_entries[index];
-        drop_claims(entry, id);
-        if (entry.empty()) {
-            const std::string_view callsign = callsign_of(entry);
-            m_slots[slot_of(callsign, std::hash<std::string_view>{}(callsign))].entry = kGone;
-            set_callsign(entry, {});
-            m_free.push_back(index);
+        drop_claims(m_entries[index], id);
+        if (m_entries[index].empty()) {
+            free_entry(index);
         }
     }
     source.entries.clear();
@@ -299,21 +309,94 @@ void KnownLocators::replace_source(std::string_view name, const std::vector<Stat
     replace_claims(name, claims, live);
 }
 
-template <class Claims>
-void KnownLocators::replace_claims(std::string_view name, const Claims& claims, bool live) {
+std::uint32_t KnownLocators::source_id(std::string_view name, bool live) {
     auto known = m_source_ids.find(name);
     if (known == m_source_ids.end()) {
-        if (claims.empty()) {
-            return;
-        }
         m_sources.push_back(Source{std::string(name), live, {}});
         known =
             m_source_ids.emplace(std::string(name), static_cast<std::uint32_t>(m_sources.size() - 1)).first;
     }
+    m_sources[known->second].live = live;
+    return known->second;
+}
+
+template <class Given>
+KnownLocators::Claim KnownLocators::kept_claim(std::uint32_t source, const Given& claim) {
+    Claim kept;
+    kept.source = source;
+    const std::string_view locator(claim.locator);
+    std::memcpy(kept.locator, locator.data(), std::min<std::size_t>(locator.size(), 6));
+    kept.own = claim.own;
+    kept.band = band_id(claim.band);
+    kept.stamp = stamp_number(claim.stamp);
+    return kept;
+}
+
+void KnownLocators::add_claim(std::string_view name, const StationClaim& claim, bool live) {
+    const std::uint32_t id = source_id(name, live);
+    const std::uint32_t index = entry_for(claim.callsign, std::hash<std::string_view>{}(claim.callsign));
+    const bool listed = has_claim_of(m_entries[index], id);
+    push_claim(m_entries[index], kept_claim(id, claim));
+    if (!listed) {
+        m_sources[id].entries.push_back(index);
+    }
+}
+
+bool KnownLocators::remove_claim(std::string_view name, const StationClaim& claim) {
+    const auto known = m_source_ids.find(name);
+    const Entry* found = entry_of(claim.callsign);
+    if (known == m_source_ids.end() || found == nullptr) {
+        return false;
+    }
     const std::uint32_t id = known->second;
+    const auto index = static_cast<std::uint32_t>(found - m_entries.data());
+    Entry& entry = m_entries[index];
+    const Claim wanted = kept_claim(id, claim);
+    const auto same = [&](const Claim& kept) {
+        return kept.source == wanted.source && std::memcmp(kept.locator, wanted.locator, 6) == 0 &&
+               kept.own == wanted.own && kept.band == wanted.band && kept.stamp == wanted.stamp;
+    };
+    std::vector<Claim>* more = entry.more == kNone ? nullptr : &m_more[entry.more];
+    if (same(entry.first)) {
+        if (more != nullptr) {
+            entry.first = more->front();
+            more->erase(more->begin());
+        } else {
+            entry.first.source = kNone;
+        }
+    } else {
+        if (more == nullptr) {
+            return false;
+        }
+        const auto at = std::find_if(more->begin(), more->end(), same);
+        if (at == more->end()) {
+            return false;
+        }
+        more->erase(at);
+    }
+    if (more != nullptr && more->empty()) {
+        m_more_free.push_back(entry.more);
+        entry.more = kNone;
+    }
+    if (!has_claim_of(entry, id)) {
+        std::vector<std::uint32_t>& listed = m_sources[id].entries;
+        *std::find(listed.begin(), listed.end(), index) = listed.back();
+        listed.pop_back();
+    }
+    if (entry.empty()) {
+        free_entry(index);
+    }
+    return true;
+}
+
+template <class Claims>
+void KnownLocators::replace_claims(std::string_view name, const Claims& claims, bool live) {
+    if (claims.empty() && !m_source_ids.contains(name)) {
+        return;
+    }
+    const std::uint32_t id = source_id(name, live);
     drop_source(id);
     Source& source = m_sources[id];
-    source.live = live;
     source.entries.reserve(claims.size());
     if (++m_replaces == 0) {
         // Four thousand million replacements later the count starts again: no entry may then
@@ -353,14 +436,7 @@ void KnownLocators::replace_claims(std::string_view name, const Claims& claims, 
         }
         const std::uint32_t index = entry_for(claim.callsign, hash);
         Entry& entry = m_entries[index];
-        Claim kept;
-        kept.source = id;
-        const std::string_view locator(claim.locator);
-        std::memcpy(kept.locator, locator.data(), std::min<std::size_t>(locator.size(), 6));
-        kept.own = claim.own;
-        kept.band = band_id(claim.band);
-        kept.stamp = stamp_number(claim.stamp);
-        add_claim(entry, kept);
+        push_claim(entry, kept_claim(id, claim));
         if (entry.listed != replace) {
             entry.listed = replace;
             source.entries.push_back(index);

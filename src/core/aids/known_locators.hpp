@@ -51,6 +51,11 @@ public:
     void replace_source(std::string_view source, const std::vector<StationClaimView>& claims,
                         bool live = false);
     void remove_source(std::string_view source) { replace_source(source, std::vector<StationClaim>{}); }
+    // One claim more from `source`, or one fewer: the log being kept changes a QSO at a time, and
+    // the index answers as if the source had been replaced whole.
+    void add_claim(std::string_view source, const StationClaim& claim, bool live = false);
+    // Removes one claim of `source` equal to `claim`; false when it has none such.
+    bool remove_claim(std::string_view source, const StationClaim& claim);
     // Room for about this many callsigns, before a large build.
     void reserve(std::size_t callsigns);
     std::vector<std::string> sources() const;
@@ -90,6 +95,9 @@ private:
         std::vector<std::uint32_t> entries; // one per callsign the source has claims for
     };
     template <class Claims> void replace_claims(std::string_view name, const Claims& claims, bool live);
+    // The number of the source `name`, made when new.
+    std::uint32_t source_id(std::string_view name, bool live);
+    template <class Given> Claim kept_claim(std::uint32_t source, const Given& claim);
     std::uint16_t band_id(std::string_view band);
     // The slot of `callsign` in `m_slots`, or the free one where it would go.
     std::size_t slot_of(std::string_view callsign, std::size_t hash) const;
@@ -98,7 +106,8 @@ private:
     static std::uint32_t long_call_of(const Entry& entry);
     std::string_view callsign_of(const Entry& entry) const;
     void set_callsign(Entry& entry, std::string_view callsign);
-    void add_claim(Entry& entry, const Claim& claim);
+    void push_claim(Entry& entry, const Claim& claim);
+    bool has_claim_of(const Entry& entry, std::uint32_t source) const;
     // Drops the claims of `source`; an entry left with none is empty (its caller frees it).
     void drop_claims(Entry& entry, std::uint32_t source);
     template <class F> void each_claim(const Entry& entry, F&& visit) const {
@@ -113,6 +122,8 @@ private:
     }
     void grow(std::size_t callsigns);
     void drop_source(std::uint32_t id);
+    // An entry left without claims leaves the table, its room kept for reuse.
+    void free_entry(std::uint32_t index);
 
     // The callsigns in one open-addressed table: each slot the entry's number and the hash's upper
     // bits, so most probes end without looking at an entry.
