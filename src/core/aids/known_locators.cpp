@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <functional>
+#include <iterator>
 #include <system_error>
 
 namespace vardex {
@@ -52,6 +54,23 @@ template <class Pool> std::uint32_t take_unused(Pool& pool, std::vector<std::uin
     }
     pool.emplace_back();
     return static_cast<std::uint32_t>(pool.size() - 1);
+}
+
+// Each line of `text` (every line ended by '\n') that contains `key`, in order, while `more()`.
+template <class Visit, class More>
+void each_line_containing(std::string_view text, std::string_view key, Visit&& visit, More&& more) {
+    const std::boyer_moore_horspool_searcher search(key.begin(), key.end());
+    auto from = text.begin();
+    while (more()) {
+        const auto hit = std::search(from, text.end(), search);
+        if (hit == text.end()) {
+            return;
+        }
+        const auto begin = std::find(std::make_reverse_iterator(hit), text.rend(), '\n').base();
+        const auto end = std::find(hit, text.end(), '\n');
+        visit(std::string_view(begin, end));
+        from = end + 1;
+    }
 }
 
 } // namespace
@@ -123,7 +142,8 @@ std::uint32_t KnownLocators::entry_for(std::string_view callsign, std::size_t ha
     slot = Slot{index, static_cast<std::uint32_t>(static_cast<std::uint64_t>(hash) >> 32)};
     if (m_prepared) {
         if (!m_recent.contains(callsign)) {
-            m_recent.emplace(callsign); // once: the log being kept is added again after each change
+            m_recent.emplace(callsign); // once: a callsign deleted and entered again is listed already
+            m_recent_text.append(callsign).push_back('\n');
         }
     }
     return index;
@@ -500,6 +520,7 @@ void KnownLocators::prepare_completion() {
         m_sorted.push_back('\n');
     }
     m_recent.clear();
+    m_recent_text.clear();
     m_prepared = true;
 }
 
@@ -525,23 +546,9 @@ std::vector<std::string> KnownLocators::complete(std::string_view typed, std::si
     } else {
         // In the sorted text the first hits are the first in alphabetical order, so the scan ends
         // once each group holds enough.
-        const std::string_view text(m_sorted);
-        std::size_t at = 0;
-        while (starting.size() < limit || inside.size() < limit) {
-            const std::size_t hit = text.find(key, at);
-            if (hit == std::string_view::npos) {
-                break;
-            }
-            const std::size_t begin = hit == 0 ? 0 : text.rfind('\n', hit - 1) + 1;
-            const std::size_t end = text.find('\n', hit);
-            offer(text.substr(begin, end - begin));
-            at = end + 1;
-        }
-        for (const auto& call : m_recent) {
-            if (call.find(key) != std::string::npos) {
-                offer(call);
-            }
-        }
+        each_line_containing(m_sorted, key, offer,
+                             [&] { return starting.size() < limit || inside.size() < limit; });
+        each_line_containing(m_recent_text, key, offer, [] { return true; });
     }
     std::vector<std::string> result;
     if (contains(key)) {

@@ -149,6 +149,7 @@ private:
     // `complete`: the callsigns sorted, each ended by '\n', in one text; and those added since.
     std::string m_sorted;
     TextSet m_recent;
+    std::string m_recent_text; // the same, each ended by '\n', searched as one text
     bool m_prepared = false;
 };
 
