@@ -64,7 +64,7 @@ public:
     // more, else none): the exact callsign first, then those starting with it, then the others,
     // each group in alphabetical order.
     std::vector<std::string> complete(std::string_view typed, std::size_t limit = 10) const;
-    // Sorts the callsigns for `complete`; callsigns added later are searched one by one until the
+    // Sorts the callsigns for `complete`; callsigns added later are searched apart until the
     // next call. The worker calls it after a build, so the window never waits for it.
     void prepare_completion();
 
