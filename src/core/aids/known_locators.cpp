@@ -6,8 +6,6 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <functional>
-#include <iterator>
 #include <system_error>
 
 namespace vardex {
@@ -59,17 +57,16 @@ template <class Pool> std::uint32_t take_unused(Pool& pool, std::vector<std::uin
 // Each line of `text` (every line ended by '\n') that contains `key`, in order, while `more()`.
 template <class Visit, class More>
 void each_line_containing(std::string_view text, std::string_view key, Visit&& visit, More&& more) {
-    const std::boyer_moore_horspool_searcher search(key.begin(), key.end());
-    auto from = text.begin();
+    std::size_t at = 0;
     while (more()) {
-        const auto hit = std::search(from, text.end(), search);
-        if (hit == text.end()) {
+        const std::size_t hit = text.find(key, at);
+        if (hit == std::string_view::npos) {
             return;
         }
-        const auto begin = std::find(std::make_reverse_iterator(hit), text.rend(), '\n').base();
-        const auto end = std::find(hit, text.end(), '\n');
-        visit(std::string_view(begin, end));
-        from = end + 1;
+        const std::size_t begin = hit == 0 ? 0 : text.rfind('\n', hit - 1) + 1;
+        const std::size_t end = text.find('\n', hit);
+        visit(text.substr(begin, end - begin));
+        at = end + 1;
     }
 }
 
