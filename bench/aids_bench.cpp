@@ -10,9 +10,12 @@
 #include "core/session/known_station_cache.hpp"
 #include "core/text/file_io.hpp"
 #include "core/text/text.hpp"
+#include "core/text/text_map.hpp"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <random>
@@ -207,6 +210,86 @@ void BM_KnownStations_Warm(benchmark::State& state) {
     state.SetLabel(std::to_string(files.size()) + " files, " + std::to_string(read) + " read again");
 }
 BENCHMARK(BM_KnownStations_Warm)->Iterations(5)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// The same start into the plain structure: a hash map from each callsign to its claims, each
+// source listing the callsigns it gave, and the callsigns put in order by std::sort.
+void BM_KnownStations_Warm_Reference(benchmark::State& state) {
+    struct Claim {
+        std::uint32_t source = 0;
+        char locator[6] = {};
+        bool own = false;
+        std::uint16_t band = 0;
+        std::uint64_t stamp = 0;
+    };
+    const auto files = known_locator_sources({archive().path()});
+    const LogFolder elsewhere(0);
+    const auto cache_file = elsewhere.path() / "reference.db";
+    (void)build_known_stations(files, cache_file);
+    std::size_t callsigns = 0;
+    for (auto _ : state) {
+        TextMap<std::vector<Claim>> calls;
+        calls.reserve(std::min<std::size_t>(files.size() * 1024, std::size_t{1} << 20)); // as the index
+        std::vector<std::vector<const std::string*>> sources;
+        std::vector<std::string> bands;
+        const auto cache = KnownStationCache::open(cache_file);
+        cache->begin();
+        std::vector<std::string> seen;
+        std::string encoded;
+        std::vector<StationClaimView> views;
+        for (const auto& file : files) {
+            const std::string path = file.string();
+            seen.push_back(path);
+            const auto stamp = file_stamp(file);
+            if (!stamp || !cache->find_encoded(path, *stamp, encoded) ||
+                !decode_claim_views(encoded, views)) {
+                continue;
+            }
+            const auto source = static_cast<std::uint32_t>(sources.size());
+            auto& listed = sources.emplace_back();
+            for (const StationClaimView& view : views) {
+                Claim claim;
+                claim.source = source;
+                std::copy_n(view.locator.data(), std::min<std::size_t>(view.locator.size(), 6),
+                            claim.locator);
+                claim.own = view.own;
+                const auto band = std::find(bands.begin(), bands.end(), view.band);
+                claim.band = static_cast<std::uint16_t>(band - bands.begin());
+                if (band == bands.end()) {
+                    bands.emplace_back(view.band);
+                }
+                for (const char c : view.stamp) {
+                    if (c >= '0' && c <= '9') {
+                        claim.stamp = claim.stamp * 10 + static_cast<std::uint64_t>(c - '0');
+                    }
+                }
+                auto at = calls.find(view.callsign);
+                if (at == calls.end()) {
+                    at = calls.emplace(std::string(view.callsign), std::vector<Claim>{}).first;
+                }
+                if (at->second.empty() || at->second.back().source != source) {
+                    listed.push_back(&at->first);
+                }
+                at->second.push_back(claim);
+            }
+        }
+        cache->keep_only(seen);
+        cache->commit();
+        std::vector<std::string_view> sorted;
+        sorted.reserve(calls.size());
+        for (const auto& call : calls) {
+            sorted.push_back(call.first);
+        }
+        std::sort(sorted.begin(), sorted.end());
+        std::string text;
+        for (const auto call : sorted) {
+            text.append(call).push_back('\n');
+        }
+        callsigns = calls.size();
+        benchmark::DoNotOptimize(text.data());
+    }
+    state.SetLabel(std::to_string(files.size()) + " files, " + std::to_string(callsigns) + " callsigns");
+}
+BENCHMARK(BM_KnownStations_Warm_Reference)->Iterations(5)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // One key stroke in the callsign field against 100,000 known callsigns (goal: under 1 ms).
 void BM_CallCompletion(benchmark::State& state) {

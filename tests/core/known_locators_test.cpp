@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <random>
 #include <string>
@@ -420,6 +421,84 @@ TEST(KnownLocators, LongCallsignsAndSharedCallsignsSurviveRemovalsAndReuse) {
     EXPECT_EQ(index.find(long_b)->locator, "KN22EE");
     EXPECT_EQ(index.complete("HA5KDR"), (std::vector<std::string>{"HA5KDR", long_b}));
     EXPECT_EQ(index.size(), 2u);
+}
+
+// The log being kept changes a QSO at a time: after each step the index kept claim by claim
+// answers as one given the whole log again, through the completion list sorted before the steps.
+TEST(KnownLocators, ClaimByClaimAnswersAsTheWholeLogGivenAgain) {
+    const std::string long_call = "OE/HA5KDR/P/MM123"; // longer than an entry holds in itself
+    const std::vector<StationClaim> archive = {
+        StationClaim{"OE3ABC", "JN88NE", "2025-09-12/14:05:00", "432 MHz", false},
+        StationClaim{"S51A", "JN75DS", "2025-09-12/14:06:00", "432 MHz", false},
+        StationClaim{"HA1XX", "JN97MM", "2025-09-12/00:00:00", "432 MHz", true},
+    };
+    const std::string a = qso("2026-09-12/14:05:00", "OE3ABC", "JN88NE");
+    const std::string b = qso("2026-09-12/14:06:00", "OE3ABC", "JN88NF");
+    const std::string b_again = qso("2026-09-12/14:07:00", "OE3ABC", "JN88NF");
+    const std::string c = qso("2026-09-12/14:08:00", "HA5KDR", "JN97MM");
+    const std::string d = qso("2026-09-12/14:09:00", long_call, "JN97MM");
+    const std::string e = qso("2026-09-12/14:10:00", "HA1XX", "JN97ML");
+    const std::string no_locator = qso("2026-09-12/14:11:00", "DL1ABC", "");
+    struct Step {
+        const char* name;
+        std::string removed; // empty: none
+        std::string added;   // empty: none
+    };
+    const std::vector<Step> steps = {
+        {"a QSO with a station the archive knows", "", a},
+        {"the same station from another square", "", b},
+        {"a station new to the index", "", c},
+        {"a long callsign", "", d},
+        {"against the station's own statement", "", e},
+        {"a QSO without a locator", "", no_locator},
+        {"the second QSO overwritten, newer", b, b_again},
+        {"the same QSO entered twice", "", c},
+        {"one of the two deleted", c, ""},
+        {"the other deleted: the callsign leaves", c, ""},
+        {"the long callsign overwritten by another station", d, qso("2026-09-12/14:09:00", "S51A", "JN75DT")},
+        {"the first QSO deleted", a, ""},
+        {"a deleted callsign entered again", "", c},
+    };
+    const std::vector<std::string> asked = {"OE3ABC", "S51A", "HA1XX", "HA5KDR", long_call, "DL1ABC"};
+    const std::string band = "145 MHZ";
+    KnownLocators kept;
+    kept.replace_source("archive", archive);
+    kept.prepare_completion();
+    std::vector<std::string> lines;
+    for (const Step& step : steps) {
+        if (!step.removed.empty()) {
+            for (const StationClaim& claim : log_line_claims({step.removed}, band)) {
+                EXPECT_TRUE(kept.remove_claim("live", claim)) << step.name;
+            }
+            lines.erase(std::find(lines.begin(), lines.end(), step.removed));
+        }
+        if (!step.added.empty()) {
+            for (const StationClaim& claim : log_line_claims({step.added}, band)) {
+                kept.add_claim("live", claim, true);
+            }
+            lines.push_back(step.added);
+        }
+        KnownLocators whole;
+        whole.replace_source("archive", archive);
+        whole.replace_source("live", log_line_claims(lines, band), true);
+        for (const std::string& call : asked) {
+            EXPECT_EQ(kept.find(call), whole.find(call)) << step.name << ": " << call;
+        }
+        for (const char* typed : {"HA5", "OE3", "KDR", "S51"}) {
+            EXPECT_EQ(kept.complete(typed), whole.complete(typed)) << step.name << ": " << typed;
+        }
+        EXPECT_EQ(kept.size(), whole.size()) << step.name;
+        EXPECT_EQ(kept.sources(), whole.sources()) << step.name;
+    }
+
+    // A claim the source never gave removes nothing.
+    const std::optional<KnownLocator> before = kept.find("OE3ABC");
+    const StationClaim never{"OE3ABC", "JN88NE", "2026-01-01/00:00:00", "145 MHz", false};
+    EXPECT_FALSE(kept.remove_claim("live", never));
+    EXPECT_FALSE(kept.remove_claim("nowhere", never));
+    EXPECT_FALSE(
+        kept.remove_claim("live", StationClaim{"ZZ9ZZ", "JN88NE", "2026-01-01/00:00:00", "", false}));
+    EXPECT_EQ(kept.find("OE3ABC"), before);
 }
 
 } // namespace

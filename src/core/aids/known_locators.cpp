@@ -54,6 +54,22 @@ template <class Pool> std::uint32_t take_unused(Pool& pool, std::vector<std::uin
     return static_cast<std::uint32_t>(pool.size() - 1);
 }
 
+// Each line of `text` (every line ended by '\n') that contains `key`, in order, while `more()`.
+template <class Visit, class More>
+void each_line_containing(std::string_view text, std::string_view key, Visit&& visit, More&& more) {
+    std::size_t at = 0;
+    while (more()) {
+        const std::size_t hit = text.find(key, at);
+        if (hit == std::string_view::npos) {
+            return;
+        }
+        const std::size_t begin = hit == 0 ? 0 : text.rfind('\n', hit - 1) + 1;
+        const std::size_t end = text.find('\n', hit);
+        visit(text.substr(begin, end - begin));
+        at = end + 1;
+    }
+}
+
 } // namespace
 
 std::size_t KnownLocators::slot_of(std::string_view callsign, std::size_t hash) const {
@@ -123,7 +139,8 @@ std::uint32_t KnownLocators::entry_for(std::string_view callsign, std::size_t ha
     slot = Slot{index, static_cast<std::uint32_t>(static_cast<std::uint64_t>(hash) >> 32)};
     if (m_prepared) {
         if (!m_recent.contains(callsign)) {
-            m_recent.emplace(callsign); // once: the log being kept is added again after each change
+            m_recent.emplace(callsign); // once: a callsign deleted and entered again is listed already
+            m_recent_text.append(callsign).push_back('\n');
         }
     }
     return index;
@@ -239,7 +256,7 @@ void KnownLocators::set_callsign(Entry& entry, std::string_view callsign) {
     std::memcpy(entry.call, &at, sizeof at);
 }
 
-void KnownLocators::add_claim(Entry& entry, const Claim& claim) {
+void KnownLocators::push_claim(Entry& entry, const Claim& claim) {
     if (entry.empty()) {
         entry.first = claim;
         return;
@@ -268,16 +285,26 @@ void KnownLocators::drop_claims(Entry& entry, std::uint32_t source) {
     }
 }
 
+bool KnownLocators::has_claim_of(const Entry& entry, std::uint32_t source) const {
+    bool found = false;
+    each_claim(entry, [&](const Claim& claim) { found = found || claim.source == source; });
+    return found;
+}
+
+void KnownLocators::free_entry(std::uint32_t index) {
+    Entry& entry = m_entries[index];
+    const std::string_view callsign = callsign_of(entry);
+    m_slots[slot_of(callsign, std::hash<std::string_view>{}(callsign))].entry = kGone;
+    set_callsign(entry, {});
+    m_free.push_back(index);
+}
+
 void KnownLocators::drop_source(std::uint32_t id) {
     Source& source = m_sources[id];
     for (const std::uint32_t index : source.entries) {
-        Entry& entry = m_entries[index];
-        drop_claims(entry, id);
-        if (entry.empty()) {
-            const std::string_view callsign = callsign_of(entry);
-            m_slots[slot_of(callsign, std::hash<std::string_view>{}(callsign))].entry = kGone;
-            set_callsign(entry, {});
-            m_free.push_back(index);
+        drop_claims(m_entries[index], id);
+        if (m_entries[index].empty()) {
+            free_entry(index);
         }
     }
     source.entries.clear();
@@ -299,21 +326,94 @@ void KnownLocators::replace_source(std::string_view name, const std::vector<Stat
     replace_claims(name, claims, live);
 }
 
-template <class Claims>
-void KnownLocators::replace_claims(std::string_view name, const Claims& claims, bool live) {
+std::uint32_t KnownLocators::source_id(std::string_view name, bool live) {
     auto known = m_source_ids.find(name);
     if (known == m_source_ids.end()) {
-        if (claims.empty()) {
-            return;
-        }
         m_sources.push_back(Source{std::string(name), live, {}});
         known =
             m_source_ids.emplace(std::string(name), static_cast<std::uint32_t>(m_sources.size() - 1)).first;
     }
+    m_sources[known->second].live = live;
+    return known->second;
+}
+
+template <class Given>
+KnownLocators::Claim KnownLocators::kept_claim(std::uint32_t source, const Given& claim) {
+    Claim kept;
+    kept.source = source;
+    const std::string_view locator(claim.locator);
+    std::memcpy(kept.locator, locator.data(), std::min<std::size_t>(locator.size(), 6));
+    kept.own = claim.own;
+    kept.band = band_id(claim.band);
+    kept.stamp = stamp_number(claim.stamp);
+    return kept;
+}
+
+void KnownLocators::add_claim(std::string_view name, const StationClaim& claim, bool live) {
+    const std::uint32_t id = source_id(name, live);
+    const std::uint32_t index = entry_for(claim.callsign, std::hash<std::string_view>{}(claim.callsign));
+    const bool listed = has_claim_of(m_entries[index], id);
+    push_claim(m_entries[index], kept_claim(id, claim));
+    if (!listed) {
+        m_sources[id].entries.push_back(index);
+    }
+}
+
+bool KnownLocators::remove_claim(std::string_view name, const StationClaim& claim) {
+    const auto known = m_source_ids.find(name);
+    const Entry* found = entry_of(claim.callsign);
+    if (known == m_source_ids.end() || found == nullptr) {
+        return false;
+    }
     const std::uint32_t id = known->second;
+    const auto index = static_cast<std::uint32_t>(found - m_entries.data());
+    Entry& entry = m_entries[index];
+    const Claim wanted = kept_claim(id, claim);
+    const auto same = [&](const Claim& kept) {
+        return kept.source == wanted.source && std::memcmp(kept.locator, wanted.locator, 6) == 0 &&
+               kept.own == wanted.own && kept.band == wanted.band && kept.stamp == wanted.stamp;
+    };
+    std::vector<Claim>* more = entry.more == kNone ? nullptr : &m_more[entry.more];
+    if (same(entry.first)) {
+        if (more != nullptr) {
+            entry.first = more->front();
+            more->erase(more->begin());
+        } else {
+            entry.first.source = kNone;
+        }
+    } else {
+        if (more == nullptr) {
+            return false;
+        }
+        const auto at = std::find_if(more->begin(), more->end(), same);
+        if (at == more->end()) {
+            return false;
+        }
+        more->erase(at);
+    }
+    if (more != nullptr && more->empty()) {
+        m_more_free.push_back(entry.more);
+        entry.more = kNone;
+    }
+    if (!has_claim_of(entry, id)) {
+        std::vector<std::uint32_t>& listed = m_sources[id].entries;
+        *std::find(listed.begin(), listed.end(), index) = listed.back();
+        listed.pop_back();
+    }
+    if (entry.empty()) {
+        free_entry(index);
+    }
+    return true;
+}
+
+template <class Claims>
+void KnownLocators::replace_claims(std::string_view name, const Claims& claims, bool live) {
+    if (claims.empty() && !m_source_ids.contains(name)) {
+        return;
+    }
+    const std::uint32_t id = source_id(name, live);
     drop_source(id);
     Source& source = m_sources[id];
-    source.live = live;
     source.entries.reserve(claims.size());
     if (++m_replaces == 0) {
         // Four thousand million replacements later the count starts again: no entry may then
@@ -353,14 +453,7 @@ void KnownLocators::replace_claims(std::string_view name, const Claims& claims, 
         }
         const std::uint32_t index = entry_for(claim.callsign, hash);
         Entry& entry = m_entries[index];
-        Claim kept;
-        kept.source = id;
-        const std::string_view locator(claim.locator);
-        std::memcpy(kept.locator, locator.data(), std::min<std::size_t>(locator.size(), 6));
-        kept.own = claim.own;
-        kept.band = band_id(claim.band);
-        kept.stamp = stamp_number(claim.stamp);
-        add_claim(entry, kept);
+        push_claim(entry, kept_claim(id, claim));
         if (entry.listed != replace) {
             entry.listed = replace;
             source.entries.push_back(index);
@@ -379,18 +472,17 @@ std::vector<std::string> KnownLocators::sources() const {
 }
 
 void KnownLocators::prepare_completion() {
-    // Ordered by the first eight characters as one number, a byte at a time from the last (a radix
-    // sort: no comparisons), the rest compared only where those eight are equal: a large archive
-    // sorts several times faster than by comparing texts.
+    // Ordered by the first eight characters as one number, the rest compared only where those
+    // eight are equal: most comparisons touch no entry, and a callsign of up to eight characters
+    // is written back from its key.
     struct Key {
         std::uint64_t head = 0;
         std::uint32_t entry = 0;
         std::uint32_t size = 0;
     };
-    std::vector<Key, LargeAllocator<Key>> calls;
+    std::vector<Key> calls;
     calls.reserve(size());
     std::size_t bytes = 0;
-    std::array<std::array<std::size_t, 256>, 8> counts{}; // for each byte of the heads, its values
     for (std::size_t i = 0; i < m_entries.size(); ++i) {
         if (m_entries[i].empty()) {
             continue;
@@ -400,36 +492,15 @@ void KnownLocators::prepare_completion() {
         for (std::size_t c = 0; c < 8; ++c) {
             key.head = key.head << 8 | (c < callsign.size() ? static_cast<unsigned char>(callsign[c]) : 0u);
         }
-        for (std::size_t b = 0; b < 8; ++b) {
-            ++counts[b][key.head >> (8 * b) & 0xFF];
-        }
         calls.push_back(key);
         bytes += callsign.size() + 1;
     }
-    std::vector<Key, LargeAllocator<Key>> spare(calls.size());
-    for (std::size_t b = 0; b < 8; ++b) {
-        if (std::find(counts[b].begin(), counts[b].end(), calls.size()) != counts[b].end()) {
-            continue; // every key has the same byte here
+    std::sort(calls.begin(), calls.end(), [&](const Key& x, const Key& y) {
+        if (x.head != y.head) {
+            return x.head < y.head;
         }
-        std::array<std::size_t, 256> starts{};
-        for (std::size_t v = 1; v < starts.size(); ++v) {
-            starts[v] = starts[v - 1] + counts[b][v - 1];
-        }
-        for (const Key& key : calls) {
-            spare[starts[key.head >> (8 * b) & 0xFF]++] = key;
-        }
-        calls.swap(spare);
-    }
-    for (auto run = calls.begin(); run != calls.end();) {
-        const auto end =
-            std::find_if(run, calls.end(), [&](const Key& key) { return key.head != run->head; });
-        if (end - run > 1) {
-            std::sort(run, end, [&](const Key& x, const Key& y) {
-                return callsign_of(m_entries[x.entry]) < callsign_of(m_entries[y.entry]);
-            });
-        }
-        run = end;
-    }
+        return callsign_of(m_entries[x.entry]) < callsign_of(m_entries[y.entry]);
+    });
     m_sorted.clear();
     m_sorted.reserve(bytes);
     for (const auto& key : calls) {
@@ -446,6 +517,7 @@ void KnownLocators::prepare_completion() {
         m_sorted.push_back('\n');
     }
     m_recent.clear();
+    m_recent_text.clear();
     m_prepared = true;
 }
 
@@ -471,23 +543,9 @@ std::vector<std::string> KnownLocators::complete(std::string_view typed, std::si
     } else {
         // In the sorted text the first hits are the first in alphabetical order, so the scan ends
         // once each group holds enough.
-        const std::string_view text(m_sorted);
-        std::size_t at = 0;
-        while (starting.size() < limit || inside.size() < limit) {
-            const std::size_t hit = text.find(key, at);
-            if (hit == std::string_view::npos) {
-                break;
-            }
-            const std::size_t begin = hit == 0 ? 0 : text.rfind('\n', hit - 1) + 1;
-            const std::size_t end = text.find('\n', hit);
-            offer(text.substr(begin, end - begin));
-            at = end + 1;
-        }
-        for (const auto& call : m_recent) {
-            if (call.find(key) != std::string::npos) {
-                offer(call);
-            }
-        }
+        each_line_containing(m_sorted, key, offer,
+                             [&] { return starting.size() < limit || inside.size() < limit; });
+        each_line_containing(m_recent_text, key, offer, [] { return true; });
     }
     std::vector<std::string> result;
     if (contains(key)) {

@@ -8,7 +8,6 @@
 // QSO replaces what its source said. Building reads many files, so it is a pure function from a
 // list of paths to a value: the program runs it on a worker thread at start.
 
-#include "core/aids/large_allocator.hpp"
 #include "core/aids/station_claims.hpp"
 #include "core/text/text_map.hpp"
 
@@ -52,6 +51,11 @@ public:
     void replace_source(std::string_view source, const std::vector<StationClaimView>& claims,
                         bool live = false);
     void remove_source(std::string_view source) { replace_source(source, std::vector<StationClaim>{}); }
+    // One claim more from `source`, or one fewer: the log being kept changes a QSO at a time, and
+    // the index answers as if the source had been replaced whole.
+    void add_claim(std::string_view source, const StationClaim& claim, bool live = false);
+    // Removes one claim of `source` equal to `claim`; false when it has none such.
+    bool remove_claim(std::string_view source, const StationClaim& claim);
     // Room for about this many callsigns, before a large build.
     void reserve(std::size_t callsigns);
     std::vector<std::string> sources() const;
@@ -60,7 +64,7 @@ public:
     // more, else none): the exact callsign first, then those starting with it, then the others,
     // each group in alphabetical order.
     std::vector<std::string> complete(std::string_view typed, std::size_t limit = 10) const;
-    // Sorts the callsigns for `complete`; callsigns added later are searched one by one until the
+    // Sorts the callsigns for `complete`; callsigns added later are searched apart until the
     // next call. The worker calls it after a build, so the window never waits for it.
     void prepare_completion();
 
@@ -91,6 +95,9 @@ private:
         std::vector<std::uint32_t> entries; // one per callsign the source has claims for
     };
     template <class Claims> void replace_claims(std::string_view name, const Claims& claims, bool live);
+    // The number of the source `name`, made when new.
+    std::uint32_t source_id(std::string_view name, bool live);
+    template <class Given> Claim kept_claim(std::uint32_t source, const Given& claim);
     std::uint16_t band_id(std::string_view band);
     // The slot of `callsign` in `m_slots`, or the free one where it would go.
     std::size_t slot_of(std::string_view callsign, std::size_t hash) const;
@@ -99,7 +106,8 @@ private:
     static std::uint32_t long_call_of(const Entry& entry);
     std::string_view callsign_of(const Entry& entry) const;
     void set_callsign(Entry& entry, std::string_view callsign);
-    void add_claim(Entry& entry, const Claim& claim);
+    void push_claim(Entry& entry, const Claim& claim);
+    bool has_claim_of(const Entry& entry, std::uint32_t source) const;
     // Drops the claims of `source`; an entry left with none is empty (its caller frees it).
     void drop_claims(Entry& entry, std::uint32_t source);
     template <class F> void each_claim(const Entry& entry, F&& visit) const {
@@ -114,6 +122,8 @@ private:
     }
     void grow(std::size_t callsigns);
     void drop_source(std::uint32_t id);
+    // An entry left without claims leaves the table, its room kept for reuse.
+    void free_entry(std::uint32_t index);
 
     // The callsigns in one open-addressed table: each slot the entry's number and the hash's upper
     // bits, so most probes end without looking at an entry.
@@ -124,21 +134,22 @@ private:
     static constexpr std::uint32_t kEmpty = 0xFFFFFFFF;
     static constexpr std::uint32_t kGone = 0xFFFFFFFE;
     // A removed entry is kept empty, on `m_free`, until reused.
-    std::vector<Entry, LargeAllocator<Entry>> m_entries;
+    std::vector<Entry> m_entries;
     std::vector<std::uint32_t> m_free;
     std::vector<std::string> m_long_calls; // an unused one is empty and on `m_long_free`
     std::vector<std::uint32_t> m_long_free;
     std::vector<std::vector<Claim>> m_more; // an unused one is empty and on `m_more_free`
     std::vector<std::uint32_t> m_more_free;
-    std::vector<Slot, LargeAllocator<Slot>> m_slots;
+    std::vector<Slot> m_slots;
     std::size_t m_used_slots = 0; // taken or gone
     std::uint32_t m_replaces = 0;
     std::vector<Source> m_sources; // a removed source keeps its slot, empty, until reused
     TextMap<std::uint32_t> m_source_ids;
     std::vector<std::string> m_bands{std::string()};
     // `complete`: the callsigns sorted, each ended by '\n', in one text; and those added since.
-    std::basic_string<char, std::char_traits<char>, LargeAllocator<char>> m_sorted;
+    std::string m_sorted;
     TextSet m_recent;
+    std::string m_recent_text; // the same, each ended by '\n', searched as one text
     bool m_prepared = false;
 };
 

@@ -48,9 +48,22 @@ void KnownStations::attach(LogPanel* panel) {
     connect(this, &KnownStations::became_ready, form, [form, source] { form->set_call_completion(source); });
     connect(panel, &LogPanel::log_file_saved, this, &KnownStations::log_file_is);
     connect(panel, &LogPanel::log_file_loaded, this, &KnownStations::log_file_is);
+    // A QSO added, overwritten (removed and added) or deleted moves its own claim only; a log
+    // loaded or cleared is counted again whole.
     const LogListModel* model = panel->model();
-    connect(model, &QAbstractItemModel::rowsInserted, this, &KnownStations::log_changed);
-    connect(model, &QAbstractItemModel::rowsRemoved, this, &KnownStations::log_changed);
+    const auto each_row = [model](int first, int last, const auto& take) {
+        for (int row = first; row <= last; ++row) {
+            take(model->log().at(static_cast<std::size_t>(row)));
+        }
+    };
+    connect(model, &QAbstractItemModel::rowsInserted, this,
+            [this, each_row](const QModelIndex&, int first, int last) {
+                each_row(first, last, [this](const std::string& line) { live_line(line, true); });
+            });
+    connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+            [this, each_row](const QModelIndex&, int first, int last) {
+                each_row(first, last, [this](const std::string& line) { live_line(line, false); });
+            });
     connect(model, &QAbstractItemModel::dataChanged, this, &KnownStations::log_changed);
     connect(model, &QAbstractItemModel::modelReset, this, &KnownStations::log_changed);
 }
@@ -83,18 +96,32 @@ void KnownStations::take_build(KnownLocatorBuild build) {
 }
 
 void KnownStations::refresh_live() {
-    if (!m_live_dirty) {
+    std::string band = m_live.band();
+    if (!m_live_dirty && band == m_live_band) {
         return;
     }
     m_live_dirty = false;
-    m_index.replace_source(m_live_source, log_line_claims(m_live.log().lines(), m_live.band()), true);
+    m_live_band = std::move(band);
+    m_index.replace_source(m_live_source, log_line_claims(m_live.log().lines(), m_live_band), true);
+}
+
+void KnownStations::live_line(const std::string& line, bool added) {
+    if (m_live_dirty) {
+        return; // the whole log is counted at the next question
+    }
+    for (const StationClaim& claim : log_line_claims({line}, m_live_band)) {
+        if (added) {
+            m_index.add_claim(m_live_source, claim, true);
+        } else {
+            m_index.remove_claim(m_live_source, claim);
+        }
+    }
 }
 
 void KnownStations::log_file_is(const QString& file_path) {
     const std::string path = std::filesystem::path(file_path.toStdU16String()).string();
     if (path == m_live_source) {
-        m_live_dirty = true;
-        return;
+        return; // saved again: the log says what it said
     }
     // The file the log stood for says again what it says on the disk.
     const std::string before = std::exchange(m_live_source, path);

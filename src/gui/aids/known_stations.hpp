@@ -49,7 +49,7 @@ public:
     std::vector<QString> complete(const QString& typed);
 
 public Q_SLOTS:
-    // The log changed: it is read again at the next question.
+    // The log changed as a whole: it is read again at the next question.
     void log_changed() { m_live_dirty = true; }
     // The log was written to, or read from, `file_path`: the log stands for that file from now on.
     void log_file_is(const QString& file_path);
@@ -59,14 +59,18 @@ Q_SIGNALS:
     void became_ready();
 
 private:
+    // Counts the live log again when it changed as a whole or its band did.
     void refresh_live();
+    // A line of the log being kept came (`added`) or went: its claim follows it into the index.
+    void live_line(const std::string& line, bool added);
     void take_build(KnownLocatorBuild build);
 
     std::vector<std::filesystem::path> m_folders;
     std::filesystem::path m_cache_file;
     LiveLog m_live;
     std::string m_live_source; // the file the log stands for, or a name of its own before any
-    bool m_live_dirty = true;
+    std::string m_live_band;   // the band the live log was counted on
+    bool m_live_dirty = true;  // the live log is counted whole at the next question
     KnownLocators m_index;
     bool m_ready = false;
     std::jthread m_build;
