@@ -53,6 +53,9 @@ std::string composed_report(std::string_view input) {
           &results.tx_CDXCB, &results.tx_CToSc}) {
         *number = "1";
     }
+    // The claims agree with the one record: its points, and the square, exchange and DXCC it
+    // brings first.
+    results.tx_CQSOP = "155";
     results.tx_CODXC = "OE3ABC";
     results.tx_CODXWWL = "JN88NE";
     results.tx_CODXDis = "155";
@@ -60,7 +63,11 @@ std::string composed_report(std::string_view input) {
     results.tx_QSORecords = "1";
     const std::string line =
         "2026-05-02/14:05:10=OE3ABC              =059/0012/JN88NE/.=059/0001=SSB=.=00155/00155=00001=";
-    return vardex::edi_riport_osszeallitas(sheet, results, {vardex::edi_qso_record(line, {})});
+    vardex::QsoFlags first;
+    first.new_exchange = true;
+    first.new_wwl = true;
+    first.new_dxcc = true;
+    return vardex::edi_riport_osszeallitas(sheet, results, {vardex::edi_qso_record(line, first)});
 }
 
 } // namespace

@@ -1,10 +1,11 @@
 // The WSJT-X datagram decoder. Any bytes give a message or a refusal, never both; a message read
 // encodes to a datagram that decodes and encodes to the same bytes (fields missing at the end take
-// their defaults, so the second reading is the fixed point); what a logged QSO and a decoded text give
-// the log is ASCII, so it is Windows-1250 as well.
+// their defaults, so the second reading is the fixed point); what a logged QSO gives the log, once
+// its check lets it through, and what a decoded text gives, is ASCII, so it is Windows-1250 as well.
 
 #include "fuzz_check.hpp"
 
+#include "core/log/external_qso.hpp"
 #include "core/wsjtx/logged_qso.hpp"
 #include "core/wsjtx/wsjtx_message.hpp"
 
@@ -43,9 +44,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     if (const auto* logged = std::get_if<wsjtx::QsoLogged>(&message.body)) {
         const vardex::ExternalQso qso = wsjtx::external_qso(*logged);
-        FUZZ_CHECK(ascii(qso.callsign) && ascii(qso.locator) && ascii(qso.mode) &&
-                   ascii(qso.received_report) && ascii(qso.sent_report) && ascii(qso.received_serial) &&
-                   ascii(qso.sent_serial));
+        // Callsign, locator and serials keep every byte, so that one the log cannot hold refuses
+        // the QSO instead of going in altered; what the check lets through is ASCII.
+        if (!vardex::check_external_qso(qso, 2026)) {
+            FUZZ_CHECK(ascii(qso.callsign) && ascii(qso.locator) && ascii(qso.received_serial) &&
+                       ascii(qso.sent_serial));
+        }
+        FUZZ_CHECK(ascii(qso.mode) && ascii(qso.received_report) && ascii(qso.sent_report));
         FUZZ_CHECK(qso.time.empty() || vardex::log_time_seconds(qso.time).has_value());
     }
     if (const auto* decoded = std::get_if<wsjtx::Decode>(&message.body)) {
