@@ -149,7 +149,8 @@ TEST(StationWorker, LossIsToldOnceRetriedByTheClockAndReconnects) {
     });
     ASSERT_TRUE(wait_until([&] { return rig.told.read(&Told::failures).size() == 2; }));
     EXPECT_EQ(rig.told.read(&Told::failures)[1].second, "a port nem érhető el");
-    EXPECT_EQ(rig.told.last_radio().reason, "a port nem érhető el");
+    // The state that follows the failure is told after it.
+    ASSERT_TRUE(wait_until([&] { return rig.told.last_radio().reason == "a port nem érhető el"; }));
     EXPECT_GE(radio.get(&FakeDevice::closes), 1);
 }
 
@@ -208,7 +209,7 @@ TEST(StationWorker, TurnsReachTheRotatorOrAreRefused) {
     rig.worker->turn_to(90);
     ASSERT_TRUE(wait_until([&] { return rig.told.read(&Told::refused_turns).size() == 2; }));
     ASSERT_TRUE(wait_until([&] { return rig.told.read(&Told::failures).size() == 2; }));
-    EXPECT_FALSE(rig.told.last_rotator().connected);
+    ASSERT_TRUE(wait_until([&] { return !rig.told.last_rotator().connected; }));
 }
 
 // A device that hangs: stop() comes back within its bound and leaves the thread behind, nothing
