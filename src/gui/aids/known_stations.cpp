@@ -6,7 +6,7 @@
 
 #include <utility>
 
-#include "core/session/known_station_cache.hpp"
+#include "session/known_station_cache.hpp"
 #include "core/text/file_io.hpp"
 #include "core/text/text.hpp"
 #include "gui/common/text_bridge.hpp"

@@ -5,7 +5,7 @@
 #include <chrono>
 #include <utility>
 
-#include "core/session/keep_aside.hpp"
+#include "session/keep_aside.hpp"
 #include "gui/common/text_bridge.hpp"
 #include "gui/dialogs/operator_dialogs.hpp"
 

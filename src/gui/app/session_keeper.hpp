@@ -20,8 +20,8 @@
 #include "core/app/app_paths.hpp"
 #include "core/log/contest_log.hpp"
 #include "core/log/log_file.hpp"
-#include "core/session/instance_lock.hpp"
-#include "core/session/session_store.hpp"
+#include "session/instance_lock.hpp"
+#include "session/session_store.hpp"
 #include "gui/log/log_panel.hpp"
 
 namespace vardex::gui {

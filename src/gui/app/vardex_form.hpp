@@ -17,7 +17,7 @@
 #include "core/dxcc/dxcc.hpp"
 #include "core/log/contest_log.hpp"
 #include "core/log/log_file.hpp"
-#include "core/session/entry_state.hpp"
+#include "session/entry_state.hpp"
 #include "gui/common/contest_state.hpp"
 #include "gui/dialogs/operator_dialogs.hpp"
 

@@ -7,7 +7,7 @@
 // kills (default 250; scripts/kill-long.sh runs many more). The random pause before a kill starts
 // when the child reports that the store is open; the counts of changes are printed and asserted.
 
-#include "core/session/session_store.hpp"
+#include "session/session_store.hpp"
 #include "support/session_model.hpp"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // order of lines with equal keys, a full-size log; files that are not its stores are refused and
 // left as they were.
 
-#include "core/session/session_store.hpp"
+#include "session/session_store.hpp"
 #include "support/session_model.hpp"
 
 #include <gtest/gtest.h>

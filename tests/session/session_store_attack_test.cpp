@@ -5,9 +5,9 @@
 // each change and on its timer), kills it with SIGKILL and starts again; the row asserts what the
 // operator gets back.
 
-#include "core/session/instance_lock.hpp"
-#include "core/session/keep_aside.hpp"
-#include "core/session/session_store.hpp"
+#include "session/instance_lock.hpp"
+#include "session/keep_aside.hpp"
+#include "session/session_store.hpp"
 #include "support/child_process.hpp"
 #include "support/session_model.hpp"
 

@@ -23,7 +23,7 @@
 // again. The program keeps working in memory and calls `rewrite_all` on its next change.
 
 #include "core/log/log_file.hpp"
-#include "core/session/entry_state.hpp"
+#include "session/entry_state.hpp"
 
 #include <cstdint>
 #include <filesystem>

@@ -30,6 +30,9 @@ KeptAside keep_aside_dated(const std::filesystem::path& store, std::int64_t utc)
 // A previous generation already there is first kept aside under its own dated name.
 KeptAside keep_aside_previous(const std::filesystem::path& store, std::int64_t utc);
 
+// Makes the renames and creations in `folder` durable.
+void sync_folder(const std::filesystem::path& folder);
+
 std::filesystem::path previous_generation_path(const std::filesystem::path& store);
 
 } // namespace vardex

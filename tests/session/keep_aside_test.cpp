@@ -1,7 +1,7 @@
 // Keeping a store aside moves it whole, its write-ahead log included, and never deletes a store.
 
-#include "core/session/keep_aside.hpp"
-#include "core/session/session_store.hpp"
+#include "session/keep_aside.hpp"
+#include "session/session_store.hpp"
 #include "support/session_model.hpp"
 
 #include <gtest/gtest.h>

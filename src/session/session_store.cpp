@@ -1,5 +1,5 @@
-#include "core/session/session_store.hpp"
-#include "core/session/store_statements.hpp"
+#include "session/session_store.hpp"
+#include "session/store_statements.hpp"
 
 #include <algorithm>
 #include <chrono>

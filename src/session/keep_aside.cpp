@@ -1,4 +1,4 @@
-#include "core/session/keep_aside.hpp"
+#include "session/keep_aside.hpp"
 
 #include <array>
 #include <cerrno>
@@ -41,14 +41,6 @@ bool any_exists(const fs::path& store) {
     return false;
 }
 
-void sync_folder(const fs::path& folder) {
-    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
-
 // Renames the store and each companion present to `target`'s names; on a failure the files moved
 // so far go back, so the store stays whole under one name.
 KeptAside move_store(const fs::path& store, const fs::path& target) {
@@ -87,6 +79,14 @@ KeptAside move_store(const fs::path& store, const fs::path& target) {
 }
 
 } // namespace
+
+void sync_folder(const fs::path& folder) {
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
 
 std::vector<fs::path> store_files(const fs::path& store) {
     std::vector<fs::path> files{store};

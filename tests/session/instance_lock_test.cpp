@@ -1,7 +1,7 @@
 // One program per working folder: a second program finds the lock held and learns by whom; the
 // lock of a killed program is free again without anyone clearing it.
 
-#include "core/session/instance_lock.hpp"
+#include "session/instance_lock.hpp"
 #include "support/session_model.hpp"
 
 #include <gtest/gtest.h>
