@@ -2,12 +2,12 @@
 
 #include "session/keep_aside.hpp"
 #include "session/session_store.hpp"
+#include "support/child_process.hpp"
 #include "support/session_model.hpp"
 
 #include <gtest/gtest.h>
 
 #include <set>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -32,8 +32,7 @@ SessionModel crashed_store(const fs::path& path, unsigned seed) {
     for (int i = 0; i < 10; ++i) {
         replay(model, make_change(ChangeKind::add, pooled_line(random)), kUtc);
     }
-    const pid_t child = ::fork();
-    if (child == 0) {
+    vardex::testing::TiedChild writer([&]() -> int {
         auto opened = vardex::SessionStore::open(path, [] { return kUtc; });
         SessionModel replay;
         std::mt19937 again(seed);
@@ -43,10 +42,9 @@ SessionModel crashed_store(const fs::path& path, unsigned seed) {
                 ::_exit(1);
             }
         }
-        ::_exit(0); // no close: the write-ahead log stays
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
+        ::_exit(opened.store ? 0 : 1); // no close: the write-ahead log stays
+    });
+    EXPECT_EQ(writer.wait(), 0);
     return model;
 }
 
