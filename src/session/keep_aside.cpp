@@ -6,6 +6,7 @@
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace vardex {
@@ -117,6 +118,34 @@ KeptAside keep_aside_previous(const fs::path& store, std::int64_t utc) {
         }
     }
     return move_store(store, previous);
+}
+
+StoreFolder ready_store_folder(const fs::path& folder, std::int64_t utc) {
+    StoreFolder result;
+    struct stat status {};
+    if (::lstat(folder.c_str(), &status) == 0) {
+        if (S_ISDIR(status.st_mode)) {
+            result.ok = true;
+            return result;
+        }
+        const KeptAside aside = keep_aside_dated(folder, utc);
+        if (!aside.ok) {
+            result.message = aside.message;
+            return result;
+        }
+        result.kept_aside = aside.path;
+    } else if (errno != ENOENT) {
+        result.message = folder.string() + ": " + std::strerror(errno);
+        return result;
+    }
+    if (::mkdir(folder.c_str(), 0755) != 0) {
+        result.message = folder.string() + ": " + std::strerror(errno);
+        return result;
+    }
+    sync_folder(folder.parent_path());
+    result.ok = true;
+    result.made = true;
+    return result;
 }
 
 } // namespace vardex

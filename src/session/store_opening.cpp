@@ -35,7 +35,7 @@ void remove_store_files(const fs::path& path) {
 }
 
 // The first bytes of an existing, non-empty file: a store must start with SQLite's header.
-enum class FileLook { missing_or_empty, database, not_database, unreadable };
+enum class FileLook { missing_or_empty, database, not_database, not_file, unreadable };
 
 FileLook look_at(const fs::path& path, std::string& reason) {
     struct stat status {};
@@ -47,8 +47,7 @@ FileLook look_at(const fs::path& path, std::string& reason) {
         return FileLook::unreadable;
     }
     if (!S_ISREG(status.st_mode)) {
-        reason = "not a plain file";
-        return FileLook::unreadable;
+        return FileLook::not_file;
     }
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (fd < 0) {
@@ -252,6 +251,9 @@ StoreOpen SessionStore::open(const fs::path& path, UtcClock clock) {
     FileLook look = look_at(path, reason);
     if (look == FileLook::unreadable) {
         return refused(path, StoreStatus::cannot_open, reason);
+    }
+    if (look == FileLook::not_file) {
+        return refused(path, StoreStatus::not_a_file, describe(StoreStatus::not_a_file));
     }
     if (look == FileLook::not_database) {
         return refused(path, StoreStatus::not_a_database, describe(StoreStatus::not_a_database));
