@@ -7,9 +7,9 @@
 #include "core/log/contest_log.hpp"
 #include "core/log/log_file.hpp"
 #include "core/log/log_line.hpp"
-#include "session/known_station_cache.hpp"
 #include "core/text/file_io.hpp"
 #include "core/text/text.hpp"
+#include "session/known_station_cache.hpp"
 
 #include <benchmark/benchmark.h>
 

@@ -17,9 +17,9 @@
 #include "core/dxcc/dxcc.hpp"
 #include "core/log/contest_log.hpp"
 #include "core/log/log_file.hpp"
-#include "session/entry_state.hpp"
 #include "gui/common/contest_state.hpp"
 #include "gui/dialogs/operator_dialogs.hpp"
+#include "session/entry_state.hpp"
 
 class QGroupBox;
 class QStackedWidget;
