@@ -51,7 +51,11 @@ std::filesystem::path session_lock_path(const AppPaths& paths) {
 }
 
 SessionKeeper::SessionKeeper(const AppPaths& paths, OperatorDialogs& dialogs, Sources sources, UtcClock clock)
-    : m_paths(paths), m_dialogs(dialogs), m_sources(std::move(sources)), m_clock(std::move(clock)) {}
+    : m_paths(paths), m_dialogs(dialogs), m_sources(std::move(sources)), m_clock(std::move(clock)) {
+    m_load_timer.setSingleShot(true);
+    m_load_timer.setInterval(0);
+    QObject::connect(&m_load_timer, &QTimer::timeout, [this] { store_pending_load(); });
+}
 
 SessionKeeper::~SessionKeeper() = default;
 
@@ -291,6 +295,8 @@ void SessionKeeper::renew_when_changed() {
 }
 
 void SessionKeeper::write(const std::function<StoreResult(SessionStore&)>& change, bool list_change) {
+    // A load not yet stored goes first: the change was made on the loaded log.
+    store_pending_load();
     if (!ready_folder()) {
         failed(StoreResult{StoreStatus::cannot_open, {}}, list_change);
         return;
@@ -395,6 +401,7 @@ void SessionKeeper::entry_changed() {
 }
 
 void SessionKeeper::end(bool unsaved_qsos_dropped) {
+    store_pending_load();
     if (!m_store) {
         return;
     }
@@ -433,7 +440,21 @@ void SessionKeeper::cleared() {
 void SessionKeeper::loaded(const std::vector<std::string>& lines, const OwnStation& station,
                            const QString& file_path) {
     m_log_file = to_path(file_path).string();
-    write([&](SessionStore& store) { return store.load(lines, station, m_log_file); });
+    // The window finishes the load before the store takes it: until then the store holds the state
+    // before the load whole, and a kill anywhere in the load gives that back. The new log then goes
+    // in whole, in one transaction, when the window is back in its event loop or at the next change.
+    m_pending_load = PendingLoad{lines, station, m_log_file};
+    m_load_timer.start();
+}
+
+void SessionKeeper::store_pending_load() {
+    if (!m_pending_load) {
+        return;
+    }
+    const PendingLoad load = std::move(*m_pending_load);
+    m_pending_load.reset();
+    m_load_timer.stop();
+    write([&](SessionStore& store) { return store.load(load.lines, load.station, load.log_file); });
 }
 
 void SessionKeeper::saved(const QString& file_path) {

@@ -10,6 +10,7 @@
 // until one can.
 
 #include <QString>
+#include <QTimer>
 
 #include <filesystem>
 #include <functional>
@@ -103,6 +104,8 @@ private:
     void failed(const StoreResult& result, bool list_change);
     // A change was stored: back on, and told when it was not before.
     void stored();
+    // The load the window has finished, in one transaction.
+    void store_pending_load();
     // At the start a refusal is told in a window; later, while the operator types, in the
     // status line.
     void tell(const QString& text);
@@ -126,6 +129,14 @@ private:
     EntryState m_entry_stored; // the entry line as last stored
     // A store that could not be kept aside stays untouched: it goes aside before any store opens.
     bool m_aside_pending = false;
+    // A log file loaded into the window, stored once the window has finished the load.
+    struct PendingLoad {
+        std::vector<std::string> lines;
+        OwnStation station;
+        std::string log_file;
+    };
+    std::optional<PendingLoad> m_pending_load;
+    QTimer m_load_timer;
 };
 
 } // namespace vardex::gui
