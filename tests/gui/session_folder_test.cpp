@@ -75,23 +75,28 @@ struct Attack {
     std::function<bool(const fs::path&)> kept_whole;    // what was kept aside is what stood there
 };
 
+void temp_a_link(const FormFixture& f) {
+    fs::remove_all(temp_of(f));
+    make_decoy(f);
+    fs::create_directory_symlink(decoy_of(f), temp_of(f));
+}
+
+bool kept_a_link(const fs::path& kept) {
+    return fs::is_symlink(kept);
+}
+
+void temp_a_file(const FormFixture& f) {
+    fs::remove_all(temp_of(f));
+    write_bytes(QString::fromStdString(temp_of(f).string()), "not a folder");
+}
+
+bool kept_the_file(const fs::path& kept) {
+    return read_bytes(QString::fromStdString(kept.string())) == "not a folder";
+}
+
 const Attack kAttacks[] = {
-    {"TEMP a link", When::before_start,
-     [](const FormFixture& f) {
-         fs::remove_all(temp_of(f));
-         make_decoy(f);
-         fs::create_directory_symlink(decoy_of(f), temp_of(f));
-     },
-     temp_of, [](const fs::path& kept) { return fs::is_symlink(kept); }},
-    {"TEMP a file", When::before_start,
-     [](const FormFixture& f) {
-         fs::remove_all(temp_of(f));
-         write_bytes(QString::fromStdString(temp_of(f).string()), "not a folder");
-     },
-     temp_of,
-     [](const fs::path& kept) {
-         return read_bytes(QString::fromStdString(kept.string())) == "not a folder";
-     }},
+    {"TEMP a link", When::before_start, temp_a_link, temp_of, kept_a_link},
+    {"TEMP a file", When::before_start, temp_a_file, temp_of, kept_the_file},
     {"the store a folder", When::before_start,
      [](const FormFixture& f) {
          fs::remove(store_of(f));
@@ -113,22 +118,8 @@ const Attack kAttacks[] = {
      [](const FormFixture& f) { fs::remove_all(temp_of(f)); },
      {},
      {}},
-    {"TEMP a link while running", When::while_running,
-     [](const FormFixture& f) {
-         fs::remove_all(temp_of(f));
-         make_decoy(f);
-         fs::create_directory_symlink(decoy_of(f), temp_of(f));
-     },
-     temp_of, [](const fs::path& kept) { return fs::is_symlink(kept); }},
-    {"TEMP a file while running", When::while_running,
-     [](const FormFixture& f) {
-         fs::remove_all(temp_of(f));
-         write_bytes(QString::fromStdString(temp_of(f).string()), "not a folder");
-     },
-     temp_of,
-     [](const fs::path& kept) {
-         return read_bytes(QString::fromStdString(kept.string())) == "not a folder";
-     }},
+    {"TEMP a link while running", When::while_running, temp_a_link, temp_of, kept_a_link},
+    {"TEMP a file while running", When::while_running, temp_a_file, temp_of, kept_the_file},
 };
 
 bool store_is_a_file(const FormFixture& f) {

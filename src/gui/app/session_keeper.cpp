@@ -54,7 +54,7 @@ SessionKeeper::SessionKeeper(const AppPaths& paths, OperatorDialogs& dialogs, So
     : m_paths(paths), m_dialogs(dialogs), m_sources(std::move(sources)), m_clock(std::move(clock)) {
     m_load_timer.setSingleShot(true);
     m_load_timer.setInterval(0);
-    QObject::connect(&m_load_timer, &QTimer::timeout, [this] { store_pending_load(); });
+    QObject::connect(&m_load_timer, &QTimer::timeout, &m_load_timer, [this] { store_pending_load(); });
 }
 
 SessionKeeper::~SessionKeeper() = default;
