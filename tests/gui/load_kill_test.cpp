@@ -212,19 +212,25 @@ void LoadKillTest::a_kill_inside_a_load_gives_back_the_log_before_it() {
         ::close(fds[0]);
 
         const std::string restarted = restart_report(run.root, program_dir);
-        if (!told(run.heard, stored)) {
-            // Inside the load, or after the window finished it but before the store took it: the
-            // old log with its own station, offered and restored.
-            QCOMPARE(QString::fromStdString(restarted), QStringLiteral("1 3 HA5XYZ"));
-            ++(told(run.heard, finished) ? after : inside);
+        const QString old_log = QStringLiteral("1 3 HA5XYZ");
+        const QString loaded_log = QStringLiteral("0 0 "); // in its file: nothing to offer
+        if (!told(run.heard, finished)) {
+            // Inside the load: the old log with its own station, offered and restored.
+            QCOMPARE(QString::fromStdString(restarted), old_log);
+            ++inside;
+        } else if (!told(run.heard, stored)) {
+            // The window had finished; the store was taking the load or had just taken it.
+            QVERIFY2(QString::fromStdString(restarted) == old_log ||
+                         QString::fromStdString(restarted) == loaded_log,
+                     restarted.c_str());
+            ++after;
         } else {
-            // The loaded log is in its file: nothing to offer.
-            QCOMPARE(QString::fromStdString(restarted), QStringLiteral("0 0 "));
+            QCOMPARE(QString::fromStdString(restarted), loaded_log);
         }
         QDir(QString::fromStdString(run.root)).removeRecursively();
     }
     qInfo("one load of %d QSOs takes %lld us; %d of %d kills landed inside the load, %d after it "
-          "before the store took it",
+          "before the store was seen to take it",
           kLoadedQsos, static_cast<long long>(load_time.count()), inside, kKills, after);
     QVERIFY(inside > 0);
 }
