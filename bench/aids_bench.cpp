@@ -7,10 +7,10 @@
 #include "core/log/contest_log.hpp"
 #include "core/log/log_file.hpp"
 #include "core/log/log_line.hpp"
-#include "core/session/known_station_cache.hpp"
 #include "core/text/file_io.hpp"
 #include "core/text/text.hpp"
 #include "core/text/text_map.hpp"
+#include "session/known_station_cache.hpp"
 
 #include <benchmark/benchmark.h>
 

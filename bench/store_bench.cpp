@@ -4,7 +4,7 @@
 // the 99th percentile of single adds are given as counters.
 
 #include "core/log/contest_log.hpp"
-#include "core/session/session_store.hpp"
+#include "session/session_store.hpp"
 #include "support/log_lines.hpp"
 
 #include <benchmark/benchmark.h>

@@ -1,6 +1,8 @@
 // A process that saves the log, header and result files over and over is killed with SIGKILL at
-// random moments. After every kill each file must be exactly the old or exactly the new version,
-// and whatever temporary file the kill left behind must not disturb the next save.
+// random moments. After every kill each file must be exactly the old or exactly the new version;
+// a kill inside a save leaves its temporary file beside the target, which proves where it landed:
+// the temporary holds a part of the new version while the target still holds the old one whole.
+// Whatever temporary file the kills left behind must not disturb the next save.
 
 #include "core/datasheet/header_file.hpp"
 #include "core/log/log_file.hpp"
@@ -18,9 +20,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <random>
-#include <signal.h>
+#include <set>
 #include <string>
-#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
@@ -79,14 +80,24 @@ struct SavedFile {
     std::array<std::string, 2> versions;
 };
 
-std::vector<fs::path> leftovers(const fs::path& folder) {
-    std::vector<fs::path> found;
+std::set<fs::path> leftovers(const fs::path& folder) {
+    std::set<fs::path> found;
     for (const auto& entry : fs::directory_iterator(folder)) {
         if (entry.path().filename().string().find(".vardex-") != std::string::npos) {
-            found.push_back(entry.path());
+            found.insert(entry.path());
         }
     }
     return found;
+}
+
+// The saved file a temporary file of `name` belongs to: ".contest.log.vardex-Ab12Cd" to 0.
+std::size_t owner_of(const std::vector<SavedFile>& files, const std::string& name) {
+    for (std::size_t f = 0; f < files.size(); ++f) {
+        if (name.starts_with("." + files[f].name + ".vardex-")) {
+            return f;
+        }
+    }
+    return files.size();
 }
 
 TEST(AtomicSaveKill, EveryFileIsWholeOldOrWholeNewAfterSigkill) {
@@ -122,13 +133,15 @@ TEST(AtomicSaveKill, EveryFileIsWholeOldOrWholeNewAfterSigkill) {
     std::uniform_int_distribution<int> saves_before_pause(0, static_cast<int>(files.size()));
     int changed = 0;
     int chosen_saves = 0;
+    int inside_save = 0;
+    std::set<fs::path> seen = leftovers(folder.path());
     for (int kill = 0; kill < kKills; ++kill) {
         // The pause starts once the child has completed a chosen number of saves (none: it is about
         // to save), not at fork: on a loaded machine, or under a sanitizer, starting the process and
         // its first save alone may take longer than the longest pause.
         const int saves = saves_before_pause(random);
         chosen_saves += saves;
-        const vardex::testing::ReadyChild saver = vardex::testing::fork_when_ready([&](const auto& ready) {
+        vardex::testing::ReadyChild saver = vardex::testing::fork_when_ready([&](const auto& ready) {
             std::vector<int> next = current;
             int done = 0;
             for (;;) {
@@ -144,50 +157,61 @@ TEST(AtomicSaveKill, EveryFileIsWholeOldOrWholeNewAfterSigkill) {
                 }
             }
         });
-        const pid_t child = saver.pid;
-        ASSERT_GT(child, 0);
+        ASSERT_TRUE(saver.child && saver.child->started());
         ASSERT_TRUE(saver.ready) << "the saving process never started, kill " << kill;
         std::this_thread::sleep_for(std::chrono::microseconds(pause_us(random)));
-        ASSERT_EQ(::kill(child, SIGKILL), 0);
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
-            << "the saving process stopped by itself (status " << status << ") before kill " << kill;
+        ASSERT_TRUE(saver.child->kill()) << "the saving process stopped by itself before kill " << kill;
 
+        std::vector<int> now(files.size(), -1);
         for (std::size_t f = 0; f < files.size(); ++f) {
             const auto read = vardex::read_file(folder / files[f].name);
             ASSERT_TRUE(read.status.ok) << read.status.message;
-            int now = -1;
             for (int v = 0; v < 2; ++v) {
                 if (read.bytes == files[f].versions[v]) {
-                    now = v;
+                    now[f] = v;
                 }
             }
-            ASSERT_NE(now, -1) << files[f].name << " is neither version after kill " << kill << " ("
-                               << read.bytes.size() << " bytes)";
-            changed += now != current[f] ? 1 : 0;
-            current[f] = now;
+            ASSERT_NE(now[f], -1) << files[f].name << " is neither version after kill " << kill << " ("
+                                  << read.bytes.size() << " bytes)";
+            changed += now[f] != current[f] ? 1 : 0;
+            current[f] = now[f];
         }
+        // A temporary file this kill left: the kill landed inside a save of its file, which holds
+        // the old version whole while the temporary holds the start of the other one.
+        const std::set<fs::path> left = leftovers(folder.path());
+        for (const auto& path : left) {
+            if (seen.contains(path)) {
+                continue;
+            }
+            const std::size_t f = owner_of(files, path.filename().string());
+            ASSERT_LT(f, files.size()) << path;
+            const auto partial = vardex::read_file(path);
+            ASSERT_TRUE(partial.status.ok) << partial.status.message;
+            EXPECT_TRUE(files[f].versions[1 - now[f]].starts_with(partial.bytes))
+                << path << " after kill " << kill << " (" << partial.bytes.size() << " bytes)";
+            ++inside_save;
+        }
+        seen = left;
     }
-    // The kills must have landed between saves as well as inside them: some rounds changed a
-    // file, and not every file at every kill.
+    // The kills landed between saves as well as inside them: some rounds changed a file, not every
+    // file changed at every kill, and some kills cut a save short.
     EXPECT_GT(changed, 0);
     EXPECT_LT(changed, kKills * static_cast<int>(files.size()));
+    EXPECT_GT(inside_save, 0);
 
     // Temporary files the kills left are hidden, carry the target's name and a marker, and
     // never end like the real file, so neither the file dialog's filters nor a later save
     // mistake them for a log, header or result file.
-    const auto left = leftovers(folder.path());
-    for (const auto& path : left) {
+    for (const auto& path : seen) {
         const std::string name = path.filename().string();
         EXPECT_EQ(name.front(), '.') << name;
         EXPECT_NE(path.extension(), ".log") << name;
         EXPECT_NE(path.extension(), ".hdr") << name;
         EXPECT_NE(path.extension(), ".txt") << name;
     }
-    std::printf("%d kills (pauses up to %d us after %d saves chosen in all), %d file changes seen, %zu "
-                "temporary files left behind\n",
-                kKills, longest_pause_us, chosen_saves, changed, left.size());
+    std::printf("%d kills (pauses up to %d us after %d saves chosen in all), %d file changes seen, %d "
+                "kills inside a save\n",
+                kKills, longest_pause_us, chosen_saves, changed, inside_save);
 
     for (std::size_t f = 0; f < files.size(); ++f) {
         const auto path = folder / files[f].name;

@@ -104,7 +104,9 @@ void VardexFormTest::a_folder_that_cannot_be_made_is_told() {
                      dir.path().toStdString());
     QCOMPARE(dialogs.messages.size(), 1);
     QVERIFY(dialogs.messages.front().contains(QStringLiteral("blocked/Vardex")));
-    QCOMPARE(dialogs.beeps, 1);
+    // The folders' failure, and the session kept in memory only, which stands in the status line.
+    QCOMPARE(dialogs.beeps, 2);
+    QCOMPARE(dialogs.status_line, QStringLiteral("csak memóriában: a QSO-k nincsenek biztonságban"));
     QVERIFY(form.dxcc_table().empty());
 }
 

@@ -12,15 +12,83 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace vardex::testing {
 
 // How long a child may run unless a test says otherwise.
 inline constexpr std::chrono::seconds kChildTimeLimit{120};
+
+// Forks a child tied to the test: it leads its own process group (whatever it starts goes with
+// it), dies with the test (PR_SET_PDEATHSIG) and ends itself after `limit` (SIGALRM, kept across
+// an exec). 0 in the child, the child's id in the test, negative when no child was made.
+inline pid_t fork_tied(std::chrono::seconds limit) {
+    const pid_t parent = ::getpid();
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::setpgid(0, 0);
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (::getppid() != parent) {
+            ::_exit(125); // the test died before the line above
+        }
+        ::alarm(static_cast<unsigned>(limit.count()));
+    } else if (child > 0) {
+        ::setpgid(child, child); // also from here, so the group exists before any kill
+    }
+    return child;
+}
+
+// A tied child running `body`, killed with its group and reaped when this goes out of scope, so a
+// failed assertion never leaves it behind. The child exits with what `body` returns; a body that
+// must not run the destructors of what it holds calls _exit itself.
+class TiedChild {
+public:
+    explicit TiedChild(const std::function<int()>& body,
+                       std::chrono::seconds limit = std::chrono::seconds(60))
+        : m_pid(fork_tied(limit)) {
+        if (m_pid == 0) {
+            ::_exit(body());
+        }
+    }
+    ~TiedChild() { [[maybe_unused]] const bool killed = kill(); }
+    TiedChild(const TiedChild&) = delete;
+    TiedChild& operator=(const TiedChild&) = delete;
+
+    pid_t pid() const { return m_pid; }
+    bool started() const { return m_pid > 0; }
+
+    // SIGKILL to the child's group and the child reaped; true when that kill is what ended it (it
+    // had not ended by itself before).
+    [[nodiscard]] bool kill() {
+        if (m_pid <= 0) {
+            return false;
+        }
+        ::kill(-m_pid, SIGKILL);
+        ::kill(m_pid, SIGKILL);
+        const int status = reap();
+        return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    }
+    // Waits for the child to end by itself (or by its alarm); its exit code, -1 after a signal.
+    int wait() {
+        const int status = reap();
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+private:
+    int reap() {
+        int status = 0;
+        while (m_pid > 0 && ::waitpid(m_pid, &status, 0) < 0 && errno == EINTR) {
+        }
+        m_pid = -1;
+        return status;
+    }
+    pid_t m_pid;
+};
 
 struct ChildRun {
     bool exited = false;    // ended by itself with an exit status
@@ -40,8 +108,8 @@ inline ChildRun run_child(const std::function<int(int report_fd)>& body,
         run.output = "no pipe";
         return run;
     }
-    const pid_t parent = ::getpid();
-    const pid_t child = ::fork();
+    // The parent kills the child at `limit`; the child's own alarm only backs that up.
+    const pid_t child = fork_tied(std::chrono::ceil<std::chrono::seconds>(limit) + std::chrono::seconds(10));
     if (child < 0) {
         ::close(fds[0]);
         ::close(fds[1]);
@@ -50,15 +118,9 @@ inline ChildRun run_child(const std::function<int(int report_fd)>& body,
     }
     if (child == 0) {
         ::close(fds[0]);
-        ::setpgid(0, 0);
-        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-        if (::getppid() != parent) {
-            ::_exit(125); // the test died before the line above
-        }
         std::signal(SIGXFSZ, SIG_IGN);
         ::_exit(body(fds[1]));
     }
-    ::setpgid(child, child); // also from here, so the group exists before any kill
     ::close(fds[1]);
     const auto deadline = std::chrono::steady_clock::now() + limit;
     bool open = true;
@@ -103,12 +165,11 @@ inline ChildRun run_child(const std::function<int(int report_fd)>& body,
     return run;
 }
 
-// A forked child for a kill test: it dies with the test (PR_SET_PDEATHSIG), ends itself after
-// `limit` (SIGALRM), and runs `body`, which calls `ready()` once it has reached the state the
-// kills are meant for. fork_when_ready() comes back when it has, or when the child ended or the
+// A tied child for a kill test: it runs `body`, which calls `ready()` once it has reached the state
+// the kills are meant for. fork_when_ready() comes back when it has, or when the child ended or the
 // limit passed (ready false), so a random pause before the kill starts from there, not from fork.
 struct ReadyChild {
-    pid_t pid = -1;
+    std::unique_ptr<TiedChild> child; // null when no child was made
     bool ready = false;
 };
 
@@ -118,28 +179,23 @@ inline ReadyChild fork_when_ready(const std::function<void(const std::function<v
     if (::pipe2(fds, O_CLOEXEC) != 0) {
         return {};
     }
-    const pid_t parent = ::getpid();
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(fds[0]);
-        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-        if (::getppid() != parent) {
-            ::_exit(125);
-        }
-        ::alarm(static_cast<unsigned>(limit.count()));
-        const int write_end = fds[1];
-        body([write_end] {
-            static bool told = false;
-            if (!told) {
-                told = true;
-                (void)::write(write_end, "r", 1);
-            }
-        });
-        ::_exit(0);
-    }
+    ReadyChild started{std::make_unique<TiedChild>(
+                           [&] {
+                               ::close(fds[0]);
+                               const int write_end = fds[1];
+                               body([write_end] {
+                                   static bool told = false;
+                                   if (!told) {
+                                       told = true;
+                                       (void)::write(write_end, "r", 1);
+                                   }
+                               });
+                               return 0;
+                           },
+                           limit),
+                       false};
     ::close(fds[1]);
-    ReadyChild started{child, false};
-    if (child > 0) {
+    if (started.child->started()) {
         pollfd watch{fds[0], POLLIN, 0};
         char byte = 0;
         started.ready =

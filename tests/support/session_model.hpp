@@ -5,7 +5,7 @@
 // from lines whose sort keys are often equal (the same text in another letter case).
 
 #include "core/log/contest_log.hpp"
-#include "core/session/session_store.hpp"
+#include "session/session_store.hpp"
 #include "support/log_lines.hpp"
 
 #include <cstdint>

@@ -6,13 +6,13 @@
 
 #include <utility>
 
-#include "core/session/known_station_cache.hpp"
 #include "core/text/file_io.hpp"
 #include "core/text/text.hpp"
 #include "gui/common/text_bridge.hpp"
 #include "gui/log/log_entry_form.hpp"
 #include "gui/log/log_list_model.hpp"
 #include "gui/log/log_panel.hpp"
+#include "session/known_station_cache.hpp"
 
 namespace vardex::gui {
 

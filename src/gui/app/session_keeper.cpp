@@ -3,11 +3,12 @@
 #include <QDateTime>
 
 #include <chrono>
+#include <system_error>
 #include <utility>
 
-#include "core/session/keep_aside.hpp"
 #include "gui/common/text_bridge.hpp"
 #include "gui/dialogs/operator_dialogs.hpp"
+#include "session/keep_aside.hpp"
 
 namespace vardex::gui {
 
@@ -18,6 +19,9 @@ QString people_text(const std::string& message) {
 }
 
 const QString kMemoryOnly = QStringLiteral("\r\nA program a memóriában dolgozik; mentse a LOG-ot gyakran.");
+
+// The standing notice while no store can be made.
+const QString kMemoryOnlyNotice = QStringLiteral("csak memóriában: a QSO-k nincsenek biztonságban");
 
 QString utc_text(std::int64_t seconds) {
     return QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
@@ -47,7 +51,11 @@ std::filesystem::path session_lock_path(const AppPaths& paths) {
 }
 
 SessionKeeper::SessionKeeper(const AppPaths& paths, OperatorDialogs& dialogs, Sources sources, UtcClock clock)
-    : m_paths(paths), m_dialogs(dialogs), m_sources(std::move(sources)), m_clock(std::move(clock)) {}
+    : m_paths(paths), m_dialogs(dialogs), m_sources(std::move(sources)), m_clock(std::move(clock)) {
+    m_load_timer.setSingleShot(true);
+    m_load_timer.setInterval(0);
+    QObject::connect(&m_load_timer, &QTimer::timeout, &m_load_timer, [this] { store_pending_load(); });
+}
 
 SessionKeeper::~SessionKeeper() = default;
 
@@ -96,7 +104,28 @@ bool SessionKeeper::take_lock() {
     return true;
 }
 
+bool SessionKeeper::ready_folder() {
+    const StoreFolder folder = ready_store_folder(m_paths.temp_dir, now());
+    if (!folder.kept_aside.empty()) {
+        const QString text = QStringLiteral("A TEMP mappa helyén nem mappa állt; félretéve: ") +
+                             from_path(folder.kept_aside) + QStringLiteral(". A TEMP mappa újra létrehozva.");
+        if (m_started) {
+            m_dialogs.notice(text, NoticeKind::warning);
+        } else {
+            warn(m_dialogs, text);
+        }
+    }
+    return folder.ok;
+}
+
 SessionKeeper::Start SessionKeeper::start() {
+    if (!ready_folder()) {
+        // No TEMP can be made: no lock and no store; the timer and each change try again.
+        m_started = true;
+        m_state = StoreState::memory_only;
+        m_memory_only_due = true;
+        return Start::fresh;
+    }
     if (!take_lock()) {
         return Start::refused;
     }
@@ -139,7 +168,7 @@ SessionKeeper::Start SessionKeeper::start() {
             if (m_store) {
                 m_rewrite_after_restore = false;
                 if (StoreResult begun = m_store->begin_session(); !begun.ok()) {
-                    tell_failure(begun);
+                    failed(begun, true);
                 }
             }
             m_started = true;
@@ -151,32 +180,31 @@ SessionKeeper::Start SessionKeeper::start() {
         m_store.reset();
         const KeptAside aside = keep_aside_dated(path, now());
         if (!aside.ok) {
-            // The old store stays where it is, untouched; this session is not kept.
-            m_off = true;
+            // The old store stays where it is, untouched, until it can be kept aside.
+            m_aside_pending = true;
             warn(m_dialogs, people_text(aside.message) + kMemoryOnly);
-            m_started = true;
-            return Start::fresh;
+        } else {
+            m_dialogs.message(QStringLiteral("A mentetlen LOG félretéve: ") + from_path(aside.path));
         }
-        m_dialogs.message(QStringLiteral("A mentetlen LOG félretéve: ") + from_path(aside.path));
-    } else if (opened.status == StoreStatus::cannot_open) {
-        tell_failure(StoreResult{opened.status, opened.message});
-    } else if (opened.status != StoreStatus::ok) {
+    } else if (opened.status != StoreStatus::ok && opened.status != StoreStatus::cannot_open) {
         // A store that cannot be read is never deleted: it is kept aside and a new one starts.
         const KeptAside aside = keep_aside_dated(path, now());
         if (!aside.ok) {
-            m_off = true;
+            m_aside_pending = true;
             warn(m_dialogs, QStringLiteral("A munkamenet-tár nem olvasható:\r\n") +
                                 people_text(opened.message) + QStringLiteral("\r\n") +
                                 people_text(aside.message) + kMemoryOnly);
-            m_started = true;
-            return Start::fresh;
+        } else {
+            warn(m_dialogs, QStringLiteral("A munkamenet-tár nem olvasható:\r\n") +
+                                people_text(opened.message) + QStringLiteral("\r\nFélretéve: ") +
+                                from_path(aside.path));
         }
-        warn(m_dialogs, QStringLiteral("A munkamenet-tár nem olvasható:\r\n") + people_text(opened.message) +
-                            QStringLiteral("\r\nFélretéve: ") + from_path(aside.path));
     }
     // A fresh session: the store holds the program's start values.
     m_rewrite_after_restore = false;
     write([this](SessionStore& store) { return rewrite_all(store); });
+    // The status line is not shown yet: the first watch tells a memory-only session.
+    m_memory_only_due = m_state == StoreState::memory_only;
     m_started = true;
     return Start::fresh;
 }
@@ -186,39 +214,44 @@ void SessionKeeper::restore_applied() {
         return;
     }
     m_rewrite_after_restore = false;
-    const std::filesystem::path path = session_store_path(m_paths);
-    if (const KeptAside aside = keep_aside_dated(path, now()); !aside.ok) {
-        m_off = true;
-        tell(people_text(aside.message) + kMemoryOnly);
-        return;
-    }
+    m_aside_pending = true;
     write([this](SessionStore& store) { return rewrite_all(store); });
 }
 
 bool SessionKeeper::open_store() {
     const std::filesystem::path path = session_store_path(m_paths);
+    if (m_aside_pending) {
+        std::error_code error;
+        if (const KeptAside aside = keep_aside_dated(path, now());
+            !aside.ok && std::filesystem::exists(std::filesystem::symlink_status(path, error))) {
+            return false;
+        }
+        m_aside_pending = false;
+    }
+    if (!m_lock) {
+        // TEMP was not there at the start: the working folder is taken now, quietly.
+        if (InstanceLockResult lock = InstanceLock::acquire(session_lock_path(m_paths));
+            lock.outcome == InstanceLockResult::Outcome::acquired) {
+            m_lock = std::move(lock.lock);
+        }
+    }
     StoreOpen opened = SessionStore::open(path, m_clock);
     if (opened.status == StoreStatus::ok) {
         m_store = std::move(opened.store);
         return true;
     }
     if (opened.status == StoreStatus::cannot_open || opened.status == StoreStatus::in_use) {
-        tell_failure(StoreResult{opened.status, opened.message});
         return false;
     }
     // Whatever stands there now cannot be this session's store: kept aside, and a new one starts.
     const KeptAside aside = keep_aside_dated(path, now());
     if (!aside.ok) {
-        m_off = true;
-        tell(QStringLiteral("A munkamenet-tár nem olvasható:\r\n") + people_text(opened.message) +
-             QStringLiteral("\r\n") + people_text(aside.message) + kMemoryOnly);
         return false;
     }
     tell(QStringLiteral("A munkamenet-tár nem olvasható:\r\n") + people_text(opened.message) +
          QStringLiteral("\r\nFélretéve: ") + from_path(aside.path));
     opened = SessionStore::open(path, m_clock);
     if (opened.status != StoreStatus::ok) {
-        tell_failure(StoreResult{opened.status, opened.message});
         return false;
     }
     m_store = std::move(opened.store);
@@ -240,7 +273,7 @@ StoreResult SessionKeeper::renew(SessionStore& store) {
 }
 
 void SessionKeeper::renew_when_changed() {
-    if (m_off || !m_store) {
+    if (!m_store || !m_store->is_open()) {
         return;
     }
     const std::string changed = m_store->files_changed();
@@ -249,44 +282,86 @@ void SessionKeeper::renew_when_changed() {
     }
     const StoreResult renewed = renew(*m_store);
     if (!renewed.ok()) {
-        tell_failure(renewed);
+        failed(renewed, true);
         return;
     }
-    m_failing = false;
-    m_dialogs.notice(QStringLiteral("A munkamenet-tár fájljai megváltoztak (") + people_text(changed) +
-                         QStringLiteral("); a teljes LOG új tárba írva."),
-                     NoticeKind::warning);
+    const bool was_on = m_state == StoreState::on;
+    stored();
+    if (was_on) {
+        m_dialogs.notice(QStringLiteral("A munkamenet-tár fájljai megváltoztak (") + people_text(changed) +
+                             QStringLiteral("); a teljes LOG új tárba írva."),
+                         NoticeKind::warning);
+    }
 }
 
-void SessionKeeper::write(const std::function<StoreResult(SessionStore&)>& change) {
-    if (m_off || (!m_store && !open_store())) {
+void SessionKeeper::write(const std::function<StoreResult(SessionStore&)>& change, bool list_change) {
+    // A load not yet stored goes first: the change was made on the loaded log.
+    store_pending_load();
+    if (!ready_folder()) {
+        failed(StoreResult{StoreStatus::cannot_open, {}}, list_change);
         return;
+    }
+    bool made = false;
+    if (!m_store) {
+        if (!open_store()) {
+            failed(StoreResult{StoreStatus::cannot_open, {}}, list_change);
+            return;
+        }
+        made = true;
     }
     renew_when_changed();
-    StoreResult result = m_store->in_step() ? change(*m_store) : rewrite_all(*m_store);
+    // A store made now, or one out of step or not open, holds nothing of this session yet.
+    const bool whole = made || !m_store->in_step() || !m_store->is_open();
+    StoreResult result = whole ? rewrite_all(*m_store) : change(*m_store);
     if (!result.ok()) {
-        tell_failure(result);
+        failed(result, list_change);
         return;
     }
-    if (m_failing) {
-        m_failing = false;
-        m_dialogs.notice(QStringLiteral("A munkamenet-tár írása újra sikerül."), NoticeKind::info);
+    stored();
+}
+
+void SessionKeeper::failed(const StoreResult& result, bool list_change) {
+    if (m_store && m_store->is_open()) {
+        if (m_state != StoreState::on) {
+            return;
+        }
+        m_state = StoreState::retrying;
+        // Told in the status line: a window here would take the keys the operator is typing.
+        m_dialogs.notice(QStringLiteral("A munkamenet-tár írása nem sikerült: ") +
+                             people_text(result.message) +
+                             QStringLiteral(" A program a memóriában dolgozik tovább, és újra próbálkozik; "
+                                            "mentse a LOG-ot."),
+                         NoticeKind::alert);
+        return;
+    }
+    // No store at all. Told when it begins and again at every change of the log while it lasts,
+    // so the notice stands whatever was told since.
+    const bool begins = m_state != StoreState::memory_only;
+    m_state = StoreState::memory_only;
+    if (m_started && (begins || list_change)) {
+        m_memory_only_notice.tell(m_dialogs, kMemoryOnlyNotice, NoticeKind::alert);
     }
 }
 
-void SessionKeeper::tell_failure(const StoreResult& result) {
-    if (m_failing) {
+void SessionKeeper::stored() {
+    if (m_state == StoreState::on) {
         return;
     }
-    m_failing = true;
-    // Told in the status line: a window here would take the keys the operator is typing.
-    m_dialogs.notice(QStringLiteral("A munkamenet-tár írása nem sikerült: ") + people_text(result.message) +
-                         QStringLiteral(" A program a memóriában dolgozik tovább, és újra próbálkozik; "
-                                        "mentse a LOG-ot."),
-                     NoticeKind::alert);
+    m_state = StoreState::on;
+    m_memory_only_due = false;
+    m_memory_only_notice.withdraw(m_dialogs);
+    m_dialogs.notice(QStringLiteral("A munkamenet-tár írása újra sikerül."), NoticeKind::info);
 }
 
 void SessionKeeper::watch() {
+    if (m_state == StoreState::memory_only) {
+        // No store since the start or since TEMP went: tried again on each turn of the timer.
+        write([this](SessionStore& store) { return rewrite_all(store); },
+              std::exchange(m_memory_only_due, false));
+        return;
+    }
+    // TEMP first: the lock file and the store live in it.
+    ready_folder();
     if (m_lock) {
         std::string reason;
         if (m_lock->keep_hold(reason)) {
@@ -303,7 +378,7 @@ void SessionKeeper::watch() {
 
 void SessionKeeper::station_changed() {
     const OwnStation station = m_sources.station();
-    write([&station](SessionStore& store) { return store.set_station(station); });
+    write([&station](SessionStore& store) { return store.set_station(station); }, false);
 }
 
 void SessionKeeper::entry_changed() {
@@ -319,19 +394,20 @@ void SessionKeeper::entry_changed() {
     if (entry == m_entry_stored) {
         return;
     }
-    write([&entry](SessionStore& store) { return store.set_entry(entry); });
-    if (!m_failing) {
+    write([&entry](SessionStore& store) { return store.set_entry(entry); }, false);
+    if (m_state == StoreState::on) {
         m_entry_stored = std::move(entry);
     }
 }
 
 void SessionKeeper::end(bool unsaved_qsos_dropped) {
+    store_pending_load();
     if (!m_store) {
         return;
     }
     if (StoreResult ended = m_store->mark_clean_end(); !ended.ok()) {
         // The next start offers the session back: nothing is lost by a clean end not written.
-        tell_failure(ended);
+        failed(ended, false);
     }
     if (!unsaved_qsos_dropped) {
         return;
@@ -364,7 +440,21 @@ void SessionKeeper::cleared() {
 void SessionKeeper::loaded(const std::vector<std::string>& lines, const OwnStation& station,
                            const QString& file_path) {
     m_log_file = to_path(file_path).string();
-    write([&](SessionStore& store) { return store.load(lines, station, m_log_file); });
+    // The window finishes the load before the store takes it: until then the store holds the state
+    // before the load whole, and a kill anywhere in the load gives that back. The new log then goes
+    // in whole, in one transaction, when the window is back in its event loop or at the next change.
+    m_pending_load = PendingLoad{lines, station, m_log_file};
+    m_load_timer.start();
+}
+
+void SessionKeeper::store_pending_load() {
+    if (!m_pending_load) {
+        return;
+    }
+    const PendingLoad load = std::move(*m_pending_load);
+    m_pending_load.reset();
+    m_load_timer.stop();
+    write([&](SessionStore& store) { return store.load(load.lines, load.station, load.log_file); });
 }
 
 void SessionKeeper::saved(const QString& file_path) {

@@ -4,11 +4,13 @@
 // session store before the handler returns, a crash is found at the next start and the operator
 // is asked whether to restore, a second program on the same working folder is refused, and a
 // store that cannot be written is told once in the status line and tried again on every later
-// change. The store's files and the lock file are watched: when one is removed, replaced or
-// written by someone else, the whole state goes into a fresh store at once and the operator is
-// told once.
+// change. TEMP, the store's files and the lock file are watched: when one is removed, replaced or
+// written by someone else, TEMP is made again and the whole state goes into a fresh store at once,
+// and the operator is told once. When no store can be made at all, a standing notice says so
+// until one can.
 
 #include <QString>
+#include <QTimer>
 
 #include <filesystem>
 #include <functional>
@@ -20,13 +22,12 @@
 #include "core/app/app_paths.hpp"
 #include "core/log/contest_log.hpp"
 #include "core/log/log_file.hpp"
-#include "core/session/instance_lock.hpp"
-#include "core/session/session_store.hpp"
+#include "gui/dialogs/operator_dialogs.hpp"
 #include "gui/log/log_panel.hpp"
+#include "session/instance_lock.hpp"
+#include "session/session_store.hpp"
 
 namespace vardex::gui {
-
-class OperatorDialogs;
 
 // The store's files in TEMP.
 std::filesystem::path session_store_path(const AppPaths& paths);
@@ -51,6 +52,14 @@ public:
 
     SessionKeeper(const AppPaths& paths, OperatorDialogs& dialogs, Sources sources, UtcClock clock = {});
     ~SessionKeeper() override;
+
+    // Where the session is kept.
+    enum class StoreState {
+        on,          // every change is in the store
+        retrying,    // a change could not be stored; the next change writes the whole state again
+        memory_only, // no store can be made: a standing notice says so, every change tries again
+    };
+    StoreState store_state() const { return m_state; }
 
     // Takes the working folder, opens the store and asks about an unclean end with unsaved QSOs.
     Start start();
@@ -80,14 +89,23 @@ public:
     void saved(const QString& file_path) override;
 
 private:
+    // TEMP is a real folder: whatever else stood at its name is kept aside and told.
+    bool ready_folder();
     bool open_store();
-    // Runs one change; while the store is out of step the whole state is written instead.
-    void write(const std::function<StoreResult(SessionStore&)>& change);
+    // Runs one change; while the store is out of step, or just made, the whole state is written
+    // instead. `list_change` says the list of QSOs changed: a failure then tells again
+    // that the QSOs are in memory only.
+    void write(const std::function<StoreResult(SessionStore&)>& change, bool list_change = true);
     StoreResult rewrite_all(SessionStore& store);
     StoreResult renew(SessionStore& store);
     // The store's files changed under it: the whole state into a fresh store, told once.
     void renew_when_changed();
-    void tell_failure(const StoreResult& result);
+    // A change was not stored: retrying while a store stands, memory only when none does.
+    void failed(const StoreResult& result, bool list_change);
+    // A change was stored: back on, and told when it was not before.
+    void stored();
+    // The load the window has finished, in one transaction.
+    void store_pending_load();
     // At the start a refusal is told in a window; later, while the operator types, in the
     // status line.
     void tell(const QString& text);
@@ -102,13 +120,23 @@ private:
     std::unique_ptr<SessionStore> m_store;
     StoredSession m_restored;
     std::string m_log_file;
-    bool m_failing = false;
+    StoreState m_state = StoreState::on;
+    StandingNotice m_memory_only_notice;
+    bool m_memory_only_due = false; // memory only since the start: told on the first watch
     bool m_started = false;
     bool m_lock_lost_told = false;
     bool m_rewrite_after_restore = false;
     EntryState m_entry_stored; // the entry line as last stored
-    // Set when a store could not be kept aside: it stays untouched and this session is not kept.
-    bool m_off = false;
+    // A store that could not be kept aside stays untouched: it goes aside before any store opens.
+    bool m_aside_pending = false;
+    // A log file loaded into the window, stored once the window has finished the load.
+    struct PendingLoad {
+        std::vector<std::string> lines;
+        OwnStation station;
+        std::string log_file;
+    };
+    std::optional<PendingLoad> m_pending_load;
+    QTimer m_load_timer;
 };
 
 } // namespace vardex::gui

@@ -194,15 +194,7 @@ void Vardex_form::Form_Load(const std::filesystem::path& program_dir) {
 // The session store: a second program on the same folder stops here; a crash of the last one is
 // offered for restoring; from now on every change of the log and the own station is kept on disk.
 void Vardex_form::start_session() {
-    std::error_code error;
-    if (!std::filesystem::is_directory(m_paths.temp_dir, error)) {
-        // The missing working folders were told already; the log lives in memory only.
-        m_dialogs.notice(
-            QStringLiteral("Nincs munkamappa (") + from_path(m_paths.temp_dir) +
-                QStringLiteral("): a program csak a memóriában dolgozik; mentse a LOG-ot gyakran."),
-            NoticeKind::info); // the folder failure beeped already
-        return;
-    }
+    // The keeper makes TEMP when it can; without it the session is told to be in memory only.
     SessionKeeper::Sources sources;
     sources.contest_log = [this]() -> const ContestLog& { return contest_log(); };
     sources.station = [this] { return own_station(); };

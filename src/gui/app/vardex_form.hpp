@@ -18,9 +18,9 @@
 #include "core/log/contest_log.hpp"
 #include "core/log/log_file.hpp"
 #include "core/results/claimed_results.hpp"
-#include "core/session/entry_state.hpp"
 #include "gui/common/contest_state.hpp"
 #include "gui/dialogs/operator_dialogs.hpp"
+#include "session/entry_state.hpp"
 
 class QGroupBox;
 class QStackedWidget;

@@ -17,9 +17,9 @@
 #include "core/log/log_file.hpp"
 #include "core/log/log_line.hpp"
 #include "core/results/claimed_results.hpp"
-#include "core/session/entry_state.hpp"
 #include "gui/dialogs/operator_dialogs.hpp"
 #include "gui/log/typing_aids.hpp"
+#include "session/entry_state.hpp"
 
 class QBoxLayout;
 class QCheckBox;

@@ -15,11 +15,11 @@
 #include "core/log/contest_log.hpp"
 #include "core/log/external_qso.hpp"
 #include "core/log/log_line.hpp"
-#include "core/session/entry_state.hpp"
 #include "gui/common/contest_state.hpp"
 #include "gui/dialogs/operator_dialogs.hpp"
 #include "gui/log/log_entry_form.hpp"
 #include "gui/log/log_list_model.hpp"
+#include "session/entry_state.hpp"
 
 class QLabel;
 class QLineEdit;

@@ -1,4 +1,4 @@
-#include "core/session/known_station_cache.hpp"
+#include "session/known_station_cache.hpp"
 #include "support/files.hpp"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "core/session/instance_lock.hpp"
+#include "session/instance_lock.hpp"
 
 #include <cerrno>
 #include <charconv>

@@ -1,7 +1,7 @@
-#include "core/session/known_station_cache.hpp"
+#include "session/known_station_cache.hpp"
 
-#include "core/session/sqlite_db.hpp"
 #include "core/text/file_io.hpp"
+#include "session/sqlite_db.hpp"
 
 #include <sqlite3.h>
 

@@ -2,8 +2,8 @@
 
 // The session store's prepared statements and its tables, shared by the opening and the changes.
 
-#include "core/session/session_store.hpp"
-#include "core/session/sqlite_db.hpp"
+#include "session/session_store.hpp"
+#include "session/sqlite_db.hpp"
 
 #include <chrono>
 #include <cstdint>
@@ -23,6 +23,11 @@ inline std::int64_t system_utc() {
 // A reason for people, naming the store's file first.
 inline std::string with_path(const std::filesystem::path& path, std::string_view reason) {
     return path.string() + ": " + std::string(reason);
+}
+
+// One of the files beside the store: "session.db" and "-wal" give "session.db-wal".
+inline std::filesystem::path with_suffix(const std::filesystem::path& path, std::string_view suffix) {
+    return path.string() + std::string(suffix);
 }
 
 struct SessionStore::Statements {

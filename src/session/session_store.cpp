@@ -1,5 +1,5 @@
-#include "core/session/session_store.hpp"
-#include "core/session/store_statements.hpp"
+#include "session/session_store.hpp"
+#include "session/store_statements.hpp"
 
 #include <algorithm>
 #include <chrono>
@@ -401,6 +401,8 @@ std::string_view describe(StoreStatus status) {
         return "the store cannot be opened";
     case StoreStatus::not_a_database:
         return "the file is not a session store (not a database)";
+    case StoreStatus::not_a_file:
+        return "not a plain file (a folder, a pipe or a device) stands where the session store belongs";
     case StoreStatus::foreign:
         return "the file is a database of another program, not a session store";
     case StoreStatus::newer_version:

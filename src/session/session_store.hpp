@@ -23,7 +23,7 @@
 // again. The program keeps working in memory and calls `rewrite_all` on its next change.
 
 #include "core/log/log_file.hpp"
-#include "core/session/entry_state.hpp"
+#include "session/entry_state.hpp"
 
 #include <cstdint>
 #include <filesystem>
@@ -41,6 +41,7 @@ enum class StoreStatus {
     ok,
     cannot_open,    // the file or its folder could not be opened or created
     not_a_database, // the file's bytes are not a database; left untouched
+    not_a_file,     // a folder, a pipe or a device stands at the store's name; left untouched
     foreign,        // a database of some other program; left untouched
     newer_version,  // a store written by a newer version of the program; left untouched
     in_use,         // a running program holds the store; left untouched
@@ -120,6 +121,8 @@ public:
     std::size_t size() const { return m_order.size(); }
     // False after a failed change until rewrite_all succeeds.
     bool in_step() const { return m_in_step; }
+    // False when renew could not make a fresh store: the next rewrite_all tries again.
+    bool is_open() const { return m_db != nullptr; }
 
     // The list changes, positions as the log sees them. Each marks the list as having unsaved
     // changes and stamps the time.

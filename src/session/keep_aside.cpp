@@ -1,4 +1,4 @@
-#include "core/session/keep_aside.hpp"
+#include "session/keep_aside.hpp"
 
 #include <array>
 #include <cerrno>
@@ -6,6 +6,7 @@
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace vardex {
@@ -39,14 +40,6 @@ bool any_exists(const fs::path& store) {
         }
     }
     return false;
-}
-
-void sync_folder(const fs::path& folder) {
-    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
 }
 
 // Renames the store and each companion present to `target`'s names; on a failure the files moved
@@ -88,6 +81,14 @@ KeptAside move_store(const fs::path& store, const fs::path& target) {
 
 } // namespace
 
+void sync_folder(const fs::path& folder) {
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
 std::vector<fs::path> store_files(const fs::path& store) {
     std::vector<fs::path> files{store};
     for (const char* companion : kCompanions) {
@@ -117,6 +118,34 @@ KeptAside keep_aside_previous(const fs::path& store, std::int64_t utc) {
         }
     }
     return move_store(store, previous);
+}
+
+StoreFolder ready_store_folder(const fs::path& folder, std::int64_t utc) {
+    StoreFolder result;
+    struct stat status {};
+    if (::lstat(folder.c_str(), &status) == 0) {
+        if (S_ISDIR(status.st_mode)) {
+            result.ok = true;
+            return result;
+        }
+        const KeptAside aside = keep_aside_dated(folder, utc);
+        if (!aside.ok) {
+            result.message = aside.message;
+            return result;
+        }
+        result.kept_aside = aside.path;
+    } else if (errno != ENOENT) {
+        result.message = folder.string() + ": " + std::strerror(errno);
+        return result;
+    }
+    if (::mkdir(folder.c_str(), 0755) != 0) {
+        result.message = folder.string() + ": " + std::strerror(errno);
+        return result;
+    }
+    sync_folder(folder.parent_path());
+    result.ok = true;
+    result.made = true;
+    return result;
 }
 
 } // namespace vardex

@@ -30,6 +30,20 @@ KeptAside keep_aside_dated(const std::filesystem::path& store, std::int64_t utc)
 // A previous generation already there is first kept aside under its own dated name.
 KeptAside keep_aside_previous(const std::filesystem::path& store, std::int64_t utc);
 
+// Makes the renames and creations in `folder` durable.
+void sync_folder(const std::filesystem::path& folder);
+
 std::filesystem::path previous_generation_path(const std::filesystem::path& store);
+
+// The folder the store lives in, made ready for it. A link, a file or anything else that stands at
+// the folder's name is kept aside under a dated name ("TEMP" to "TEMP-20261216-203700") and a real
+// folder is made there; a missing folder is made. The folder's parent is never made.
+struct StoreFolder {
+    bool ok = false;
+    bool made = false;                // the folder was made anew
+    std::filesystem::path kept_aside; // where what stood at its name is now; empty when nothing
+    std::string message;              // names the folder and the reason when !ok
+};
+StoreFolder ready_store_folder(const std::filesystem::path& folder, std::int64_t utc);
 
 } // namespace vardex

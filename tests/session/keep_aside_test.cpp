@@ -1,13 +1,16 @@
 // Keeping a store aside moves it whole, its write-ahead log included, and never deletes a store.
 
-#include "core/session/keep_aside.hpp"
-#include "core/session/session_store.hpp"
+#include "session/keep_aside.hpp"
+#include "session/session_store.hpp"
+#include "support/child_process.hpp"
 #include "support/session_model.hpp"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <functional>
 #include <set>
-#include <sys/wait.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -32,8 +35,7 @@ SessionModel crashed_store(const fs::path& path, unsigned seed) {
     for (int i = 0; i < 10; ++i) {
         replay(model, make_change(ChangeKind::add, pooled_line(random)), kUtc);
     }
-    const pid_t child = ::fork();
-    if (child == 0) {
+    vardex::testing::TiedChild writer([&]() -> int {
         auto opened = vardex::SessionStore::open(path, [] { return kUtc; });
         SessionModel replay;
         std::mt19937 again(seed);
@@ -43,10 +45,9 @@ SessionModel crashed_store(const fs::path& path, unsigned seed) {
                 ::_exit(1);
             }
         }
-        ::_exit(0); // no close: the write-ahead log stays
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
+        ::_exit(opened.store ? 0 : 1); // no close: the write-ahead log stays
+    });
+    EXPECT_EQ(writer.wait(), 0);
     return model;
 }
 
@@ -100,6 +101,52 @@ TEST(KeepAside, PreviousGenerationMovesTheOlderOneToADatedName) {
         ASSERT_TRUE(opened.store) << opened.message;
         EXPECT_EQ(opened.store->read().session.lines, model->log.lines()) << file;
     }
+}
+
+// The store's folder is made ready: a folder stays as it is, a missing one is made, and whatever
+// else stands at its name is kept aside whole under a dated name before a folder is made there.
+TEST(KeepAside, StoreFolderIsARealFolder) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> make; // what stands at TEMP's name
+        bool made;
+        bool kept;
+    };
+    const std::vector<Case> cases = {
+        {"a folder", [](const fs::path& temp) { fs::create_directory(temp); }, false, false},
+        {"nothing", [](const fs::path&) {}, true, false},
+        {"a link to a folder",
+         [](const fs::path& temp) {
+             fs::create_directory(temp.parent_path() / "elsewhere");
+             fs::create_directory_symlink(temp.parent_path() / "elsewhere", temp);
+         },
+         true, true},
+        {"a dangling link", [](const fs::path& temp) { fs::create_symlink("nowhere", temp); }, true, true},
+        {"a file", [](const fs::path& temp) { std::ofstream(temp) << "x"; }, true, true},
+        {"a FIFO", [](const fs::path& temp) { ::mkfifo(temp.c_str(), 0600); }, true, true},
+    };
+    for (const auto& c : cases) {
+        TempFolder folder;
+        const fs::path temp = folder.path / "TEMP";
+        c.make(temp);
+        const auto type = fs::symlink_status(temp).type();
+        const auto ready = vardex::ready_store_folder(temp, kUtc);
+        ASSERT_TRUE(ready.ok) << c.name << ": " << ready.message;
+        EXPECT_EQ(ready.made, c.made) << c.name;
+        EXPECT_TRUE(fs::is_directory(fs::symlink_status(temp))) << c.name;
+        if (c.kept) {
+            EXPECT_EQ(ready.kept_aside, folder.path / "TEMP-20261216-203700") << c.name;
+            EXPECT_EQ(fs::symlink_status(ready.kept_aside).type(), type) << c.name;
+        } else {
+            EXPECT_TRUE(ready.kept_aside.empty()) << c.name;
+        }
+    }
+    // Its parent is never made.
+    TempFolder folder;
+    const auto refused = vardex::ready_store_folder(folder.path / "gone" / "TEMP", kUtc);
+    EXPECT_FALSE(refused.ok);
+    EXPECT_NE(refused.message.find("gone/TEMP"), std::string::npos) << refused.message;
+    EXPECT_FALSE(fs::exists(folder.path / "gone"));
 }
 
 TEST(KeepAside, MissingStoreIsReported) {

@@ -1,4 +1,4 @@
-#include "core/session/sqlite_db.hpp"
+#include "session/sqlite_db.hpp"
 
 #include <cerrno>
 #include <cstring>

@@ -1,7 +1,8 @@
 // One program per working folder: a second program finds the lock held and learns by whom; the
 // lock of a killed program is free again without anyone clearing it.
 
-#include "core/session/instance_lock.hpp"
+#include "session/instance_lock.hpp"
+#include "support/child_process.hpp"
 #include "support/session_model.hpp"
 
 #include <gtest/gtest.h>
@@ -9,7 +10,6 @@
 #include <csignal>
 #include <fstream>
 #include <functional>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -39,21 +39,20 @@ TEST(InstanceLock, LockOfAKilledProcessIsFree) {
     const auto file = folder.path / "vardex.lock";
     int ready[2];
     ASSERT_EQ(::pipe(ready), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
+    vardex::testing::TiedChild holder([&] {
         ::close(ready[0]);
-        ::alarm(30); // never outlive a parent that failed
         const auto held = InstanceLock::acquire(file);
         const char answer = held.outcome == Outcome::acquired ? '1' : '0';
         if (::write(ready[1], &answer, 1) != 1) {
-            ::_exit(1);
+            return 1;
         }
         for (;;) {
             ::pause();
         }
-    }
+    });
     ::close(ready[1]);
+    ASSERT_TRUE(holder.started());
+    const pid_t child = holder.pid();
     char answer = 0;
     ASSERT_EQ(::read(ready[0], &answer, 1), 1);
     ::close(ready[0]);
@@ -64,9 +63,7 @@ TEST(InstanceLock, LockOfAKilledProcessIsFree) {
     EXPECT_EQ(refused.holder, child);
     EXPECT_NE(refused.message.find(std::to_string(child)), std::string::npos) << refused.message;
 
-    ASSERT_EQ(::kill(child, SIGKILL), 0);
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(holder.kill());
     // The file and the dead holder's id are still there; the lock is not.
     const auto taken = InstanceLock::acquire(file);
     EXPECT_EQ(taken.outcome, Outcome::acquired) << taken.message;

@@ -1,10 +1,11 @@
-// Opening the session store: what is at its path is looked at before anything is written,
-// a new store is made whole under a passing name and only then given the store's name, a store of
-// an older schema is upgraded step by step, and the open store is held exclusively.
+// Opening the session store: what is at its path is looked at before anything is written, a new
+// store is made whole under a passing name and only then given the store's name, an older store is
+// copied aside before its upgrade, and the open store is held exclusively.
 
-#include "core/session/keep_aside.hpp"
-#include "core/session/session_store.hpp"
-#include "core/session/store_statements.hpp"
+#include "session/keep_aside.hpp"
+#include "session/session_store.hpp"
+#include "session/store_schema.hpp"
+#include "session/store_statements.hpp"
 
 #include <algorithm>
 #include <cerrno>
@@ -20,58 +21,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// "VxSS" in the database header: this program's stores, told apart from any other SQLite file.
-constexpr std::int32_t kApplicationId = 0x56785353;
-
 constexpr std::string_view kSqliteMagic{"SQLite format 3\0", 16};
-
-// The first schema, as a new store starts; the steps below bring it to the present one.
-constexpr const char* kCreateSchema = R"sql(
-CREATE TABLE qso_line(
-    seq INTEGER PRIMARY KEY,
-    prev INTEGER NOT NULL UNIQUE,
-    text BLOB NOT NULL);
-CREATE TABLE session(
-    id INTEGER PRIMARY KEY CHECK (id = 1),
-    callsign BLOB NOT NULL,
-    locator BLOB NOT NULL,
-    operator_name BLOB NOT NULL,
-    sex_index INTEGER NOT NULL,
-    band BLOB NOT NULL,
-    log_file BLOB NOT NULL,
-    unsaved_changes INTEGER NOT NULL,
-    clean_end INTEGER NOT NULL,
-    last_change_utc INTEGER NOT NULL);
-INSERT INTO session VALUES (1, x'', x'', x'', 0, x'', x'', 0, 1, 0);
-)sql";
-
-// The numbered schema steps: step n brings a store of version n - 1 to version n, in one
-// transaction. Steps are only ever added at the end.
-struct SchemaStep {
-    int version;
-    const char* sql;
-};
-constexpr SchemaStep kSchemaSteps[] = {
-    {1, kCreateSchema},
-    // The entry line: mode, multiplier, rule, the fields of a QSO being typed...
-    {2, "CREATE TABLE entry(name BLOB PRIMARY KEY, value BLOB NOT NULL);"},
-};
-constexpr int kSchemaVersion = kSchemaSteps[std::size(kSchemaSteps) - 1].version;
 
 StoreOpen refused(const fs::path& path, StoreStatus status, std::string_view reason) {
     return StoreOpen{nullptr, status, with_path(path, reason), {}, {}};
-}
-
-fs::path with_suffix(const fs::path& path, std::string_view suffix) {
-    return path.string() + std::string(suffix);
-}
-
-void sync_folder(const fs::path& folder) {
-    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
 }
 
 void remove_store_files(const fs::path& path) {
@@ -82,7 +35,7 @@ void remove_store_files(const fs::path& path) {
 }
 
 // The first bytes of an existing, non-empty file: a store must start with SQLite's header.
-enum class FileLook { missing_or_empty, database, not_database, unreadable };
+enum class FileLook { missing_or_empty, database, not_database, not_file, unreadable };
 
 FileLook look_at(const fs::path& path, std::string& reason) {
     struct stat status {};
@@ -94,8 +47,7 @@ FileLook look_at(const fs::path& path, std::string& reason) {
         return FileLook::unreadable;
     }
     if (!S_ISREG(status.st_mode)) {
-        reason = "not a plain file";
-        return FileLook::unreadable;
+        return FileLook::not_file;
     }
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (fd < 0) {
@@ -184,14 +136,15 @@ Inspection inspect(const fs::path& path) {
                              : refused(path, StoreStatus::damaged, sqlite::error_text(db.get()));
         return result;
     }
-    if (application.value != kApplicationId) {
+    if (application.value != kStoreApplicationId) {
         result.refusal = refused(path, StoreStatus::foreign, describe(StoreStatus::foreign));
         return result;
     }
-    if (version.value > kSchemaVersion) {
+    const int latest = SessionStore::schema_version();
+    if (version.value > latest) {
         result.refusal = refused(path, StoreStatus::newer_version,
                                  "store version " + std::to_string(version.value) +
-                                     ", this program reads up to " + std::to_string(kSchemaVersion));
+                                     ", this program reads up to " + std::to_string(latest));
         return result;
     }
     if (version.value < 1) {
@@ -216,43 +169,6 @@ bool hold_exclusively(sqlite3* db, std::string& reason) {
         return false;
     }
     return sqlite::exec(db, "PRAGMA synchronous = FULL; PRAGMA wal_autocheckpoint = 1", reason);
-}
-
-// Runs the schema steps after `from` up to the present version, each in its own transaction.
-bool upgrade_schema(sqlite3* db, int from, std::string& reason) {
-    for (const SchemaStep& step : kSchemaSteps) {
-        if (step.version <= from) {
-            continue;
-        }
-        sqlite::Transaction transaction(db);
-        std::string sql = step.sql;
-        if (step.version == 1) {
-            sql += "PRAGMA application_id = " + std::to_string(kApplicationId) + ";";
-        }
-        sql += "PRAGMA user_version = " + std::to_string(step.version) + ";";
-        if (!transaction.began() || !sqlite::exec(db, sql, reason) || !transaction.commit()) {
-            if (reason.empty()) {
-                reason = transaction.reason();
-            }
-            return false;
-        }
-    }
-    return true;
-}
-
-// A new store holds the program's start values of the own station.
-bool write_start_station(sqlite3* db, std::string& reason) {
-    const sqlite::Statement statement = sqlite::prepare(db, "UPDATE session SET sex_index = ?1, band = ?2");
-    const OwnStation start;
-    if (statement) {
-        sqlite3_bind_int(statement.get(), 1, start.sex_index);
-        sqlite::bind_bytes(statement.get(), 2, start.tx_PBand);
-    }
-    if (!statement || !sqlite::run(statement.get())) {
-        reason = sqlite::error_text(db);
-        return false;
-    }
-    return true;
 }
 
 // Makes a whole, empty store under a passing name and renames it into place, so a failure or a
@@ -327,10 +243,6 @@ KeptAside keep_copy_aside(const fs::path& path, std::int64_t utc) {
 
 } // namespace
 
-int SessionStore::schema_version() {
-    return kSchemaVersion;
-}
-
 StoreOpen SessionStore::open(const fs::path& path, UtcClock clock) {
     if (const fs::path link = link_among(path); !link.empty()) {
         return refused(link, StoreStatus::link, describe(StoreStatus::link));
@@ -339,6 +251,9 @@ StoreOpen SessionStore::open(const fs::path& path, UtcClock clock) {
     FileLook look = look_at(path, reason);
     if (look == FileLook::unreadable) {
         return refused(path, StoreStatus::cannot_open, reason);
+    }
+    if (look == FileLook::not_file) {
+        return refused(path, StoreStatus::not_a_file, describe(StoreStatus::not_a_file));
     }
     if (look == FileLook::not_database) {
         return refused(path, StoreStatus::not_a_database, describe(StoreStatus::not_a_database));
@@ -368,7 +283,7 @@ StoreOpen SessionStore::open(const fs::path& path, UtcClock clock) {
         return read_only(path, inspection.version);
     }
     fs::path upgraded_from;
-    if (inspection.version < kSchemaVersion) {
+    if (inspection.version < SessionStore::schema_version()) {
         const KeptAside aside = keep_copy_aside(path, clock ? clock() : system_utc());
         if (!aside.ok) {
             return refused(path, StoreStatus::cannot_open,
@@ -400,7 +315,8 @@ StoreOpen SessionStore::open(const fs::path& path, UtcClock clock) {
             return refused(path, StoreStatus::cannot_open, hold.reason());
         }
     }
-    if (inspection.version < kSchemaVersion && !upgrade_schema(db.get(), inspection.version, reason)) {
+    if (inspection.version < SessionStore::schema_version() &&
+        !upgrade_schema(db.get(), inspection.version, reason)) {
         return refused(path, StoreStatus::cannot_open, "cannot upgrade the store: " + reason);
     }
     const sqlite::IntQuery check =
@@ -416,7 +332,7 @@ StoreOpen SessionStore::open(const fs::path& path, UtcClock clock) {
                        rows.ok ? "the session values are missing" : sqlite::error_text(db.get()));
     }
     std::unique_ptr<SessionStore> store(new SessionStore(path, db.release(), std::move(clock)));
-    if (!store->m_statements->prepare_all(store->m_db, kSchemaVersion)) {
+    if (!store->m_statements->prepare_all(store->m_db, SessionStore::schema_version())) {
         return refused(path, StoreStatus::damaged, sqlite::error_text(store->m_db));
     }
     if (const StoreResult loaded = store->reload_order(); !loaded.ok()) {
@@ -450,92 +366,6 @@ StoreOpen SessionStore::read_only(const fs::path& path, int version) {
     StoreOpen result = refused(path, StoreStatus::read_only, describe(StoreStatus::read_only));
     result.salvaged = std::move(read.session);
     return result;
-}
-
-SessionStore::FileMark SessionStore::mark_of(const fs::path& file) {
-    struct stat status {};
-    if (::lstat(file.c_str(), &status) != 0) {
-        return {};
-    }
-    return {true, static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino),
-            static_cast<std::uint64_t>(status.st_size),
-            static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec};
-}
-
-void SessionStore::note_files() {
-    m_store_mark = mark_of(m_path);
-    m_wal_mark = mark_of(with_suffix(m_path, "-wal"));
-}
-
-std::string SessionStore::files_changed() const {
-    if (m_db == nullptr) {
-        return "the store is closed";
-    }
-    const FileMark store = mark_of(m_path);
-    if (!store.present) {
-        return "the store file was removed";
-    }
-    if (store.device != m_store_mark.device || store.inode != m_store_mark.inode) {
-        return "the store file was replaced";
-    }
-    if (!(store == m_store_mark)) {
-        return "the store file was written by another program";
-    }
-    const FileMark wal = mark_of(with_suffix(m_path, "-wal"));
-    if (m_wal_mark.present && !wal.present) {
-        return "the store's write-ahead log (-wal) was removed";
-    }
-    if (!m_wal_mark.present && wal.present) {
-        return "a foreign write-ahead log (-wal) appeared beside the store";
-    }
-    if (wal.present && (wal.device != m_wal_mark.device || wal.inode != m_wal_mark.inode)) {
-        return "the store's write-ahead log (-wal) was replaced";
-    }
-    if (!(wal == m_wal_mark)) {
-        return "the store's write-ahead log (-wal) was written by another program";
-    }
-    return {};
-}
-
-StoreResult SessionStore::reopen() {
-    // The old connection goes first: on closing it removes the write-ahead log by its name, and a
-    // new store must never meet that.
-    m_statements.reset();
-    sqlite3_close_v2(m_db);
-    m_db = nullptr;
-    m_order.clear();
-    StoreOpen fresh = open(m_path, m_clock);
-    if (!fresh.store) {
-        return {fresh.status, fresh.message};
-    }
-    std::swap(m_db, fresh.store->m_db);
-    m_statements = std::move(fresh.store->m_statements);
-    m_order = std::move(fresh.store->m_order);
-    m_next_sequence = fresh.store->m_next_sequence;
-    note_files();
-    return {};
-}
-
-StoreResult SessionStore::renew(const WholeSession& whole) {
-    // Whatever stands at the store's names now is not this store's: it is kept aside, never
-    // deleted and never written to.
-    const auto files = store_files(m_path);
-    const bool anything_there = std::any_of(files.begin(), files.end(), [](const fs::path& file) {
-        std::error_code ignored;
-        return fs::exists(fs::symlink_status(file, ignored));
-    });
-    if (anything_there) {
-        if (const KeptAside aside = keep_aside_dated(m_path, m_clock()); !aside.ok) {
-            m_in_step = false;
-            return failure(StoreStatus::write_failed, aside.message);
-        }
-    }
-    if (StoreResult reopened = reopen(); !reopened.ok()) {
-        m_in_step = false;
-        return reopened;
-    }
-    m_in_step = true;
-    return change([&] { return write_whole(whole); });
 }
 
 } // namespace vardex

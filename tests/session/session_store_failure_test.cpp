@@ -3,7 +3,7 @@
 // reason, the database keeps the state before the change, and once writing works again the
 // whole state is written and later changes go on by position.
 
-#include "core/session/session_store.hpp"
+#include "session/session_store.hpp"
 #include "support/child_process.hpp"
 #include "support/session_model.hpp"
 

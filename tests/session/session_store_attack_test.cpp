@@ -5,9 +5,9 @@
 // each change and on its timer), kills it with SIGKILL and starts again; the row asserts what the
 // operator gets back.
 
-#include "core/session/instance_lock.hpp"
-#include "core/session/keep_aside.hpp"
-#include "core/session/session_store.hpp"
+#include "session/instance_lock.hpp"
+#include "session/keep_aside.hpp"
+#include "session/session_store.hpp"
 #include "support/child_process.hpp"
 #include "support/session_model.hpp"
 
@@ -21,10 +21,8 @@
 #include <poll.h>
 #include <sched.h>
 #include <sys/mount.h>
-#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -112,8 +110,6 @@ OwnStation station_named(const char* callsign) {
 // The program: takes the lock, opens the store, logs, and checks its files as the desktop
 // program's timer does.
 [[noreturn]] void run_program(const fs::path& temp, ProgramPlan plan, int report, int command) {
-    ::alarm(30);
-    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
     std::signal(SIGXFSZ, SIG_IGN);
     InstanceLockResult lock = InstanceLock::acquire(lock_of(temp));
     if (lock.outcome == InstanceLockResult::Outcome::link) {
@@ -204,6 +200,7 @@ OwnStation station_named(const char* callsign) {
 }
 
 struct Program {
+    std::unique_ptr<TiedChild> child;
     pid_t pid = -1;
     int report = -1;
     int command = -1;
@@ -215,22 +212,21 @@ struct Program {
         if (::pipe(reports) != 0 || ::pipe(commands) != 0) {
             return;
         }
-        pid = ::fork();
-        if (pid == 0) {
-            ::close(reports[0]);
-            ::close(commands[1]);
-            run_program(temp, plan, reports[1], commands[0]);
-        }
+        child = std::make_unique<TiedChild>(
+            [&]() -> int {
+                ::close(reports[0]);
+                ::close(commands[1]);
+                run_program(temp, plan, reports[1], commands[0]);
+            },
+            std::chrono::seconds(30));
+        pid = child->pid();
         ::close(reports[1]);
         ::close(commands[0]);
         report = reports[0];
         command = commands[1];
     }
     ~Program() {
-        if (pid > 0) {
-            ::kill(pid, SIGKILL);
-            ::waitpid(pid, nullptr, 0);
-        }
+        child.reset();
         ::close(report);
         ::close(command);
     }
@@ -254,11 +250,7 @@ struct Program {
     void go() { [[maybe_unused]] const ssize_t sent = ::write(command, "G", 1); }
     // Kills the program and reads what it said before; true when SIGKILL ended it.
     bool kill_now() {
-        ::kill(pid, SIGKILL);
-        int status = 0;
-        const bool killed =
-            ::waitpid(pid, &status, 0) == pid && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
-        pid = -1;
+        const bool killed = child && child->kill();
         char buffer[256];
         for (ssize_t n; (n = ::read(report, buffer, sizeof buffer)) > 0;) {
             heard.append(buffer, static_cast<std::size_t>(n));

@@ -7,7 +7,8 @@
 // kills (default 250; scripts/kill-long.sh runs many more). The random pause before a kill starts
 // when the child reports that the store is open; the counts of changes are printed and asserted.
 
-#include "core/session/session_store.hpp"
+#include "session/session_store.hpp"
+#include "support/child_process.hpp"
 #include "support/session_model.hpp"
 
 #include <gtest/gtest.h>
@@ -18,8 +19,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <poll.h>
-#include <sys/prctl.h>
-#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
@@ -48,8 +47,6 @@ std::uint32_t round_seed(int round) {
 // The child: reports 0 once the store is open, then applies the round's changes one after the
 // other and reports each completed one.
 [[noreturn]] void make_changes(const fs::path& path, SessionModel model, int round, int report_fd) {
-    ::alarm(30); // never outlive a parent that failed
-    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
     std::int64_t now = 0;
     auto opened = SessionStore::open(path, [&now] { return now; });
     if (!opened.store) {
@@ -140,13 +137,14 @@ TEST(SessionStoreKill, RestoreIsTheLastCompletedChangeOrTheOneInFlight) {
     for (int round = 0; round < kills; ++round) {
         int fds[2];
         ASSERT_EQ(::pipe(fds), 0);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::close(fds[0]);
-            make_changes(path, model, round, fds[1]);
-        }
+        TiedChild changer(
+            [&]() -> int {
+                ::close(fds[0]);
+                make_changes(path, model, round, fds[1]);
+            },
+            std::chrono::seconds(30));
         ::close(fds[1]);
+        ASSERT_TRUE(changer.started());
         // The kill point: the chosen change completed, then a random part of the next one or two.
         // The pause is what spreads the kills over every step of a change.
         const int target = changes_before_kill(timing);
@@ -158,17 +156,14 @@ TEST(SessionStoreKill, RestoreIsTheLastCompletedChangeOrTheOneInFlight) {
         if (reached) {
             std::this_thread::sleep_for(std::chrono::microseconds(pause));
         }
-        ASSERT_EQ(::kill(child, SIGKILL), 0);
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        const bool killed = changer.kill();
         last = std::max(last, last_reported(fds[0]));
         ::close(fds[0]);
         ASSERT_TRUE(opened_in_time) << "the changing process did not open the store in round " << round;
         ASSERT_TRUE(reached) << "the changing process did not complete change " << target << " in round "
                              << round;
         ASSERT_GE(last, target);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
-            << "the changing process stopped by itself (status " << status << ") in round " << round;
+        ASSERT_TRUE(killed) << "the changing process stopped by itself in round " << round;
         rounds_with_changes += last > 0 ? 1 : 0;
 
         // The states after the last reported change and after the next one.

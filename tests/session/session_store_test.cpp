@@ -2,7 +2,7 @@
 // order of lines with equal keys, a full-size log; files that are not its stores are refused and
 // left as they were.
 
-#include "core/session/session_store.hpp"
+#include "session/session_store.hpp"
 #include "support/session_model.hpp"
 
 #include <gtest/gtest.h>
@@ -12,6 +12,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <sys/stat.h>
 
 namespace {
 
@@ -183,6 +184,12 @@ void write_database(const fs::path& path, const std::vector<std::string>& statem
 std::map<std::string, std::string> folder_bytes(const fs::path& folder) {
     std::map<std::string, std::string> files;
     for (const auto& entry : fs::directory_iterator(folder)) {
+        const auto type = fs::symlink_status(entry.path()).type();
+        if (type != fs::file_type::regular) {
+            // Never opened: a FIFO would wait for a writer.
+            files[entry.path().filename().string()] = "type " + std::to_string(static_cast<int>(type));
+            continue;
+        }
         std::ifstream in(entry.path(), std::ios::binary);
         files[entry.path().filename().string()] = std::string(std::istreambuf_iterator<char>(in), {});
     }
@@ -225,6 +232,8 @@ TEST(SessionStore, FilesThatAreNotItsStoresAreRefusedAndLeftUntouched) {
         {"a store whose list is broken", StoreStatus::damaged,
          store_then({"UPDATE qso_line SET prev = 99 WHERE prev = 0"})},
         {"a store without its state row", StoreStatus::damaged, store_then({"DELETE FROM session"})},
+        {"a folder", StoreStatus::not_a_file, [](const fs::path& path) { fs::create_directory(path); }},
+        {"a FIFO", StoreStatus::not_a_file, [](const fs::path& path) { ::mkfifo(path.c_str(), 0600); }},
     };
     for (const auto& c : cases) {
         TempFolder folder;

@@ -1,0 +1,239 @@
+// "Lista beolvasás" cut by SIGKILL: a program with three unsaved QSOs loads a log file of many
+// QSOs and is killed at random moments during the load. The child says when the load begins, when
+// the window has finished it and when the store has taken it, so each kill is known to have landed
+// inside the load or after it. A restart after a kill inside the load gives back the state before
+// the load, the old log and its own station, never an empty log; after the store took it, the
+// loaded log is in its file and nothing is asked.
+//
+// Each program runs in a child process of its own with its own QApplication; this process starts
+// none, so forking is safe.
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <poll.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <random>
+#include <thread>
+
+#include "core/log/log_file.hpp"
+#include "gui/support/gui_fixture.hpp"
+#include "support/child_process.hpp"
+#include "support/log_lines.hpp"
+
+using vardex::gui::Vardex_form;
+using vardex::gui::testing::FormFixture;
+using vardex::gui::testing::ScriptedClock;
+using vardex::gui::testing::ScriptedDialogs;
+
+namespace {
+
+// What the child tells, one byte each.
+enum Mark : char {
+    begun = 'B',     // the load button is about to be clicked
+    last_step = 'L', // the window has the loaded log and tells the others (the known stations...)
+    finished = 'E',  // the click came back: the window shows the loaded log
+    stored = 'C',    // the event loop ran after the load: the store has taken it
+};
+
+constexpr int kLoadedQsos = 20000;
+constexpr int kKills = 9; // the first in the load's last step
+
+std::string big_log_file() {
+    vardex::OwnStation station;
+    station.hivojel_text = "HG0LOAD";
+    station.QRA_text = "JN97LM";
+    std::vector<std::string> lines;
+    for (int i = 1; i <= kLoadedQsos; ++i) {
+        vardex::testing::Qso qso;
+        qso.callsign = "OK" + std::to_string(i % 10) + "A" + std::string(1, static_cast<char>('A' + i % 26));
+        qso.serial = i;
+        lines.push_back(vardex::testing::log_line(qso));
+    }
+    return vardex::compose_log_file(station, lines);
+}
+
+int argc_for_qt = 1;
+char program_name[] = "load_kill_test";
+char* argv_for_qt[] = {program_name, nullptr};
+
+void tell(int fd, const std::string& bytes) {
+    [[maybe_unused]] const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+}
+
+// The child: its working folder's path and a newline first, then the marks.
+// With `hold_in_last_step` the load stops in its last step, as a long one (the known stations of a
+// big archive) holds it, until the kill.
+[[noreturn]] void load_in_child(const QString& file, int fd, bool hold_in_last_step) {
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(argc_for_qt, argv_for_qt);
+    FormFixture f;
+    tell(fd, f.root().toStdString() + "\n");
+    f.own_station(QStringLiteral("HA5XYZ"), QStringLiteral("JN97MM"), QStringLiteral("PÉTER"), 2);
+    f.open_log();
+    f.add_qso(QStringLiteral("20110315120000"), QStringLiteral("HA1AA"));
+    f.add_qso(QStringLiteral("20110315120100"), QStringLiteral("HA2BB"));
+    f.add_qso(QStringLiteral("20110315120200"), QStringLiteral("HA3CC"));
+    f.dialogs.answers.enqueue(true); // "A LOG megváltozott, folytatja?"
+    f.dialogs.files.enqueue(file);
+    if (hold_in_last_step) {
+        QObject::connect(f.log(), &vardex::gui::LogPanel::log_file_loaded, f.log(), [fd] {
+            tell(fd, std::string(1, last_step));
+            for (;;) {
+                ::pause();
+            }
+        });
+    }
+    tell(fd, std::string(1, begun));
+    f.click("load_log_cmd");
+    tell(fd, std::string(1, finished));
+    // The store has taken the load when its file holds the loaded QSOs: far bigger than before.
+    const std::filesystem::path store =
+        std::filesystem::path(f.root().toStdString()) / "TEMP" / "vardex-session.db";
+    if (QTest::qWaitFor(
+            [&] {
+                std::error_code error;
+                return std::filesystem::file_size(store, error) > kLoadedQsos * std::uintmax_t{90};
+            },
+            60000)) {
+        tell(fd, std::string(1, stored));
+    }
+    QApplication::exec();
+    ::_exit(0);
+}
+
+// What a restart on `root` gives: the number of questions asked, the QSOs and the own callsign.
+std::string restart_report(const std::string& root, const std::string& program_dir) {
+    const vardex::testing::ChildReport report = vardex::testing::run_in_child([&] {
+        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        QApplication app(argc_for_qt, argv_for_qt);
+        ScriptedDialogs dialogs;
+        ScriptedClock clock;
+        dialogs.answers.enqueue(true);
+        Vardex_form form(root, dialogs, clock, program_dir);
+        return std::to_string(dialogs.questions.size()) + " " + std::to_string(form.contest_log().size()) +
+               " " + form.own_station().hivojel_text;
+    });
+    return report.finished ? report.text : "no restart: " + report.text;
+}
+
+// Whether the child told `mark`: the marks come after the working folder's line.
+bool told(const std::string& heard, char mark) {
+    const std::size_t line_end = heard.find('\n');
+    return line_end != std::string::npos && heard.find(mark, line_end + 1) != std::string::npos;
+}
+
+// Reads what the child said until `wanted` came, or until `limit` passed or the child ended.
+bool read_until(int fd, std::string& heard, char wanted, std::chrono::milliseconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!told(heard, wanted)) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        pollfd wait{fd, POLLIN, 0};
+        char buffer[256];
+        if (left.count() <= 0 || ::poll(&wait, 1, static_cast<int>(left.count())) != 1) {
+            return false;
+        }
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n <= 0) {
+            return false;
+        }
+        heard.append(buffer, static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+void read_rest(int fd, std::string& heard) {
+    char buffer[256];
+    for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;) {
+        heard.append(buffer, static_cast<std::size_t>(n));
+    }
+}
+
+struct Run {
+    std::string root;
+    std::string heard;
+};
+
+} // namespace
+
+class LoadKillTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void a_kill_inside_a_load_gives_back_the_log_before_it();
+};
+
+void LoadKillTest::a_kill_inside_a_load_gives_back_the_log_before_it() {
+    QTemporaryDir files;
+    QVERIFY(files.isValid());
+    const QString file = files.filePath(QStringLiteral("big.log"));
+    vardex::gui::testing::write_bytes(file, big_log_file());
+    const std::string program_dir = files.path().toStdString();
+
+    // One load to its end measures how long a load takes here. The next is killed in the load's last
+    // step, and the others from its start to a little past its end.
+    std::chrono::microseconds load_time{0};
+    std::mt19937 random(20261216u);
+    int inside = 0, after = 0;
+    for (int kill = -1; kill < kKills; ++kill) {
+        int fds[2];
+        QVERIFY(::pipe(fds) == 0);
+        vardex::testing::TiedChild child(
+            [&]() -> int {
+                ::close(fds[0]);
+                load_in_child(file, fds[1], kill == 0);
+            },
+            std::chrono::seconds(120));
+        ::close(fds[1]);
+        QVERIFY(child.started());
+        Run run;
+        QVERIFY2(read_until(fds[0], run.heard, begun, std::chrono::seconds(60)), run.heard.c_str());
+        run.root = run.heard.substr(0, run.heard.find('\n'));
+        if (kill < 0) {
+            const auto start = std::chrono::steady_clock::now();
+            QVERIFY2(read_until(fds[0], run.heard, finished, std::chrono::seconds(60)), run.heard.c_str());
+            load_time = std::chrono::duration_cast<std::chrono::microseconds>(
+                std::chrono::steady_clock::now() - start);
+            QVERIFY(read_until(fds[0], run.heard, stored, std::chrono::seconds(60)));
+        } else if (kill == 0) {
+            QVERIFY2(read_until(fds[0], run.heard, last_step, std::chrono::seconds(60)), run.heard.c_str());
+        } else {
+            std::uniform_int_distribution<long long> pause(0, load_time.count() * 5 / 4);
+            std::this_thread::sleep_for(std::chrono::microseconds(pause(random)));
+        }
+        QVERIFY2(child.kill(), "the program ended by itself");
+        read_rest(fds[0], run.heard);
+        ::close(fds[0]);
+
+        const std::string restarted = restart_report(run.root, program_dir);
+        const QString old_log = QStringLiteral("1 3 HA5XYZ");
+        const QString loaded_log = QStringLiteral("0 0 "); // in its file: nothing to offer
+        if (!told(run.heard, finished)) {
+            // Inside the load: the old log with its own station, offered and restored.
+            QCOMPARE(QString::fromStdString(restarted), old_log);
+            ++inside;
+        } else if (!told(run.heard, stored)) {
+            // The window had finished; the store was taking the load or had just taken it.
+            QVERIFY2(QString::fromStdString(restarted) == old_log ||
+                         QString::fromStdString(restarted) == loaded_log,
+                     restarted.c_str());
+            ++after;
+        } else {
+            QCOMPARE(QString::fromStdString(restarted), loaded_log);
+        }
+        QDir(QString::fromStdString(run.root)).removeRecursively();
+    }
+    qInfo("one load of %d QSOs takes %lld us; %d of %d kills landed inside the load, %d after it "
+          "before the store was seen to take it",
+          kLoadedQsos, static_cast<long long>(load_time.count()), inside, kKills, after);
+    QVERIFY(inside > 0);
+}
+
+QTEST_APPLESS_MAIN(LoadKillTest)
+#include "load_kill_test.moc"
