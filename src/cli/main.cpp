@@ -1,4 +1,5 @@
 #include "cli/commands.hpp"
+#include "texts/language.hpp"
 
 #include <CLI/CLI.hpp>
 
@@ -77,6 +78,8 @@ CLI::Option* optional_file(CLI::App& app, const std::string& name, std::optional
 } // namespace
 
 int main(int argc, char** argv) {
+    // The messages for people follow the locale, as other command-line tools do.
+    vardex::set_message_language(vardex::language_for_locale(vardex::locale_of_environment()));
     CLI::App app("Vardex contest logger, headless: distances, EDI reports and their check, ADIF, DXCC",
                  "vardex-cli");
     app.set_version_flag("--version", std::string(VARDEX_VERSION));

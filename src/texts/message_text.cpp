@@ -5,6 +5,12 @@
 #include <string_view>
 #include <utility>
 
+#include "core/text/cp1250.hpp"
+#include "texts/language.hpp"
+
+// Read by the translation tools: the text goes into the .ts files as it stands.
+#define QT_TRANSLATE_NOOP(context, text) text
+
 namespace vardex {
 
 namespace {
@@ -14,37 +20,41 @@ struct Pattern {
     std::string_view text;
 };
 
-// Windows-1250 bytes, as every text of the program.
+constexpr std::string_view kContext = "MessageText";
+
+// The texts as written, in UTF-8; they are given out in Windows-1250, as every text of the program.
 constexpr Pattern kPatterns[] = {
     {MessageCode::distance_too_large,
-     "A t\xE1vols\xE1g nem f\xE9r el az \xF6t jegyen, a QSO nincs r\xF6gz\xEDtve!"},
+     QT_TRANSLATE_NOOP("MessageText", "A távolság nem fér el az öt jegyen, a QSO nincs rögzítve!")},
     {MessageCode::points_too_large,
-     "A pontsz\xE1m nem f\xE9r el az \xF6t jegyen, a QSO nincs r\xF6gz\xEDtve!"},
-    {MessageCode::bad_log_serial, "A LOG sorsz\xE1m nem \xF6t jegy\xFB, a QSO nincs r\xF6gz\xEDtve!"},
-    {MessageCode::multiplier_error, "Szorz\xF3 hiba"},
-    {MessageCode::duplicate_found, "Dupla h\xEDv\xF3jelet tal\xE1ltam %1 !"},
-    {MessageCode::duplicate_not_found, "Dupla h\xEDv\xF3jel nem tal\xE1lhat\xF3!"},
-    {MessageCode::own_callsign_missing, "H\xEDv\xF3jel hiba"},
-    {MessageCode::own_locator_missing, "QRA hiba"},
-    {MessageCode::own_operator_missing, "Kezel\xF5 n\xE9v"},
-    {MessageCode::own_sex_missing, "Sex hiba"},
-    {MessageCode::external_bad_callsign, "hib\xE1s h\xEDv\xF3jel"},
-    {MessageCode::external_bad_time, "hib\xE1s d\xE1tum vagy id\xF5"},
-    {MessageCode::adif_no_callsign, "%1: nincs h\xEDv\xF3jel (CALL)"},
-    {MessageCode::adif_bad_time, "%1: hib\xE1s vagy hi\xE1nyz\xF3 d\xE1tum vagy id\xF5 (QSO_DATE, TIME_ON)"},
-    {MessageCode::adif_other_band, "%1: m\xE1s s\xE1v (%2, a LOG s\xE1vja %3)"},
-    {MessageCode::adif_other_frequency, "%1: m\xE1s s\xE1v (%2 MHz, a LOG s\xE1vja %3)"},
-    {MessageCode::adif_refused_by_log, "%1: %2"},
-    {MessageCode::adif_import_summary, "%1 QSO hozz\xE1"
-                                       "adva, %2 kihagyva (m\xE1r a LOG-ban), %3 elutas\xEDtva"},
-    {MessageCode::line_problem, "line %1: %2"},
-    {MessageCode::not_log_file, "Nem LOG file!"},
-    {MessageCode::log_without_end, "File v\xE9g hiba!"},
-    {MessageCode::wrong_header, "Wrong format!"},
-    {MessageCode::bad_results, "Bad format!"},
-    {MessageCode::results_without_end, "End not found!"},
-    {MessageCode::empty_log, "El\xF5"
-                             "bb \xEDrja be a LOG-ot!"},
+     QT_TRANSLATE_NOOP("MessageText", "A pontszám nem fér el az öt jegyen, a QSO nincs rögzítve!")},
+    {MessageCode::bad_log_serial,
+     QT_TRANSLATE_NOOP("MessageText", "A LOG sorszám nem öt jegyű, a QSO nincs rögzítve!")},
+    {MessageCode::multiplier_error, QT_TRANSLATE_NOOP("MessageText", "Szorzó hiba")},
+    {MessageCode::duplicate_found, QT_TRANSLATE_NOOP("MessageText", "Dupla hívójelet találtam %1 !")},
+    {MessageCode::duplicate_not_found, QT_TRANSLATE_NOOP("MessageText", "Dupla hívójel nem található!")},
+    {MessageCode::own_callsign_missing, QT_TRANSLATE_NOOP("MessageText", "Hívójel hiba")},
+    {MessageCode::own_locator_missing, QT_TRANSLATE_NOOP("MessageText", "QRA hiba")},
+    {MessageCode::own_operator_missing, QT_TRANSLATE_NOOP("MessageText", "Kezelő név")},
+    {MessageCode::own_sex_missing, QT_TRANSLATE_NOOP("MessageText", "Sex hiba")},
+    {MessageCode::external_bad_callsign, QT_TRANSLATE_NOOP("MessageText", "hibás hívójel")},
+    {MessageCode::external_bad_time, QT_TRANSLATE_NOOP("MessageText", "hibás dátum vagy idő")},
+    {MessageCode::adif_no_callsign, QT_TRANSLATE_NOOP("MessageText", "%1: nincs hívójel (CALL)")},
+    {MessageCode::adif_bad_time,
+     QT_TRANSLATE_NOOP("MessageText", "%1: hibás vagy hiányzó dátum vagy idő (QSO_DATE, TIME_ON)")},
+    {MessageCode::adif_other_band, QT_TRANSLATE_NOOP("MessageText", "%1: más sáv (%2, a LOG sávja %3)")},
+    {MessageCode::adif_other_frequency,
+     QT_TRANSLATE_NOOP("MessageText", "%1: más sáv (%2 MHz, a LOG sávja %3)")},
+    {MessageCode::adif_refused_by_log, QT_TRANSLATE_NOOP("MessageText", "%1: %2")},
+    {MessageCode::adif_import_summary,
+     QT_TRANSLATE_NOOP("MessageText", "%1 QSO hozzáadva, %2 kihagyva (már a LOG-ban), %3 elutasítva")},
+    {MessageCode::line_problem, QT_TRANSLATE_NOOP("MessageText", "line %1: %2")},
+    {MessageCode::not_log_file, QT_TRANSLATE_NOOP("MessageText", "Nem LOG file!")},
+    {MessageCode::log_without_end, QT_TRANSLATE_NOOP("MessageText", "File vég hiba!")},
+    {MessageCode::wrong_header, QT_TRANSLATE_NOOP("MessageText", "Wrong format!")},
+    {MessageCode::bad_results, QT_TRANSLATE_NOOP("MessageText", "Bad format!")},
+    {MessageCode::results_without_end, QT_TRANSLATE_NOOP("MessageText", "End not found!")},
+    {MessageCode::empty_log, QT_TRANSLATE_NOOP("MessageText", "Előbb írja be a LOG-ot!")},
 };
 
 std::string_view pattern_of(MessageCode code) {
@@ -56,7 +66,7 @@ std::string_view pattern_of(MessageCode code) {
 } // namespace
 
 std::string message_text(MessageCode code, const std::vector<std::string>& values) {
-    const std::string_view pattern = pattern_of(code);
+    const std::string pattern = utf8_to_cp1250(translated(message_language(), kContext, pattern_of(code)));
     std::string out;
     out.reserve(pattern.size());
     for (std::size_t i = 0; i < pattern.size(); ++i) {

@@ -1,7 +1,8 @@
 #pragma once
 
 // The program's texts of the core's messages, shown by the desktop program and the command line
-// alike. Every text is one pattern of the table with %1, %2, ... for its values, in Windows-1250.
+// alike. Every text is one pattern of the table with %1, %2, ... for its values, in Windows-1250,
+// in the language set with set_message_language() (texts/language.hpp).
 
 #include <string>
 #include <vector>

@@ -51,6 +51,35 @@ TEST(AdifImportCommand, AddsNewQsosKeepsRepeatsOutAndNamesRefusals) {
     EXPECT_EQ(read_bytes(folder / "contest.log"), after);
 }
 
+// The summary is in the locale's language (LANG), Hungarian for C; the log file is the same in each.
+TEST(AdifImportCommand, SummaryFollowsTheLocale) {
+    const TempFolder folder;
+    write_bytes(folder / "wsjtx_log.adi", kAdif);
+    const auto adif = (folder / "wsjtx_log.adi").string();
+    struct Case {
+        std::string lang;
+        std::string summary;
+    };
+    const Case cases[] = {
+        {"C", "1 QSO hozzáadva, 1 kihagyva (már a LOG-ban), 1 elutasítva"},
+        {"hu_HU.UTF-8", "1 QSO hozzáadva, 1 kihagyva (már a LOG-ban), 1 elutasítva"},
+        {"en_US.UTF-8", "QSOs: 1 added, 1 skipped (already in the log), 1 refused"},
+        {"de_DE.UTF-8", "QSOs: 1 hinzugefügt, 1 übersprungen (schon im Log), 1 abgelehnt"},
+        {"fr_FR.UTF-8", "QSOs: 1 added, 1 skipped (already in the log), 1 refused"},
+    };
+    std::string first_log;
+    for (const Case& c : cases) {
+        write_bytes(folder / "contest.log", kLog);
+        const auto r = run_cli(folder, {"adif-import", "--log", (folder / "contest.log").string(), adif},
+                               vardex::testing::CliOptions::in_locale(c.lang));
+        EXPECT_EQ(r.exit_code, 0) << c.lang << r.err;
+        EXPECT_EQ(r.out, adif + ": " + c.summary + "\n") << c.lang;
+        const std::string log = read_bytes(folder / "contest.log");
+        EXPECT_EQ(log, first_log.empty() ? log : first_log) << c.lang;
+        first_log = log;
+    }
+}
+
 TEST(AdifImportCommand, UnreadableInputChangesNothing) {
     const TempFolder folder;
     write_bytes(folder / "wsjtx_log.adi", kAdif);

@@ -80,13 +80,16 @@ struct CliRun {
 
 // Runs vardex-cli with HOME in `folder` (so only a user DXCC list put there is found), standard
 // output and error caught in files of `folder`. `stdout_to` sends standard output elsewhere (such
-// as /dev/full); `stdin_from` feeds standard input from a file.
+// as /dev/full); `stdin_from` feeds standard input from a file; `lang` is the run's LANG, with
+// LC_ALL and LC_MESSAGES unset, so the messages are Hungarian whatever the caller's locale.
 struct CliOptions {
     std::string stdout_to;
     std::string stdin_from;
+    std::string lang = "C";
 
     static CliOptions output_to(std::string path) { return {std::move(path), {}}; }
     static CliOptions input_from(std::string path) { return {{}, std::move(path)}; }
+    static CliOptions in_locale(std::string lang) { return {{}, {}, std::move(lang)}; }
 };
 
 inline CliRun run_cli(const TempFolder& folder, const std::vector<std::string>& args,
@@ -94,8 +97,9 @@ inline CliRun run_cli(const TempFolder& folder, const std::vector<std::string>& 
     const auto home = folder / "home";
     std::filesystem::create_directories(home);
     // A run that hangs ends after two minutes (exit 124) instead of holding the test for good.
-    std::string command =
-        "HOME=" + shell_quoted(home.string()) + " timeout -k 5 120 " + shell_quoted(VARDEX_CLI_PATH);
+    std::string command = "env -u LC_ALL -u LC_MESSAGES LANG=" + shell_quoted(options.lang) +
+                          " HOME=" + shell_quoted(home.string()) + " timeout -k 5 120 " +
+                          shell_quoted(VARDEX_CLI_PATH);
     for (const auto& arg : args) {
         command += " " + shell_quoted(arg);
     }

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/app/app_paths.hpp"
+#include "gui/app/language.hpp"
 #include "gui/app/vardex_form.hpp"
 #include "gui/dialogs/qt_operator_dialogs.hpp"
 #include "station/station_worker.hpp"
@@ -31,12 +32,21 @@ int main(int argc, char** argv) {
         QApplication app(argc, argv);
         QApplication::setApplicationName(QStringLiteral("Vardex"));
         const std::filesystem::path root = vardex::default_root_dir();
+        // The language before the first window, so that every text is made in it.
+        const vardex::gui::StartLanguage language = vardex::gui::start_language(
+            vardex::make_app_paths(root).system_dir, vardex::gui::system_locale_name());
+        vardex::gui::ProgramLanguage translators;
+        translators.use(language.code,
+                        vardex::gui::find_translations_dir(QCoreApplication::applicationDirPath()));
         vardex::gui::QtOperatorDialogs dialogs(QString::fromStdU16String(root.u16string()));
         vardex::gui::SystemClock clock;
         vardex::gui::Vardex_form form(root, dialogs, clock);
         if (form.started()) {
             dialogs.set_parent_window(&form);
             dialogs.set_status_line(form.status_line());
+            if (!language.problem.isEmpty()) {
+                dialogs.notice(language.problem, vardex::gui::NoticeKind::warning);
+            }
             form.show();
             code = QApplication::exec();
         } else {

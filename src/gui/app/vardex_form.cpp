@@ -26,6 +26,7 @@
 #include "core/text/text.hpp"
 #include "gui/aids/known_stations.hpp"
 #include "gui/app/guide_panel.hpp"
+#include "gui/app/language.hpp"
 #include "gui/app/session_keeper.hpp"
 #include "gui/app/top_strip.hpp"
 #include "gui/common/text_bridge.hpp"
@@ -353,6 +354,7 @@ void Vardex_form::station_failed(StationDevice device, const QString& reason) {
 void Vardex_form::station_cmd_Click() {
     auto* dialog = new StationDialog(m_station->settings(), this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
+    offer_language_choice(*dialog, m_paths.system_dir, m_dialogs);
     if (m_station->models_loaded()) {
         dialog->set_models(m_station->radio_models(), m_station->rotator_models());
     } else {

@@ -19,6 +19,7 @@
 #include "gui/common/outside_text.hpp"
 #include "gui/common/text_bridge.hpp"
 #include "station/hamlib_devices.hpp"
+#include "texts/language.hpp"
 
 namespace vardex::gui {
 
@@ -56,6 +57,7 @@ StationDialog::StationDialog(const StationSettings& settings, QWidget* parent) :
     column->addWidget(device_box(QStringLiteral("Rotor"), QStringLiteral("rotator"), settings.rotator,
                                  m_rotator, station::kNetRotatorModel, QStringLiteral("127.0.0.1:4533")));
     column->addWidget(wsjtx_box(settings.wsjtx));
+    column->addWidget(language_box());
     column->addWidget(buttons);
     resize(520, sizeHint().height());
 }
@@ -268,6 +270,33 @@ WsjtxSettings StationDialog::wsjtx_settings() const {
     wsjtx.address = read.address == address ? address : WsjtxSettings{}.address;
     wsjtx.port = m_wsjtx_port->value();
     return wsjtx;
+}
+
+QWidget* StationDialog::language_box() {
+    // The title in both languages, so that whoever cannot read the current one finds it.
+    auto* box = new QGroupBox(QStringLiteral("Nyelv / Language"), this); // i18n: same in every language
+    m_language = new QComboBox(box);
+    m_language->setObjectName(QStringLiteral("language"));
+    for (const std::string& code : program_languages()) {
+        m_language->addItem(QString::fromStdString(language_name(code)), QString::fromStdString(code));
+    }
+    set_language(std::string(message_language()));
+    auto* note = new QLabel(tr("Az új nyelv a program következő indításakor lép életbe."), box);
+    note->setObjectName(QStringLiteral("language_note"));
+    note->setWordWrap(true);
+    auto* form = new QFormLayout(box);
+    form->addRow(m_language);
+    form->addRow(note);
+    return box;
+}
+
+void StationDialog::set_language(const std::string& code) {
+    const int at = m_language->findData(QString::fromStdString(code));
+    m_language->setCurrentIndex(at >= 0 ? at : 0);
+}
+
+std::string StationDialog::language() const {
+    return m_language->currentData().toString().toStdString();
 }
 
 } // namespace vardex::gui

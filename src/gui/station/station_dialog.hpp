@@ -9,6 +9,7 @@
 #include <QDialog>
 
 #include <optional>
+#include <string>
 
 #include "core/station/station_settings.hpp"
 #include "gui/station/station_control.hpp"
@@ -42,6 +43,10 @@ public:
     // Whether both model fields name a model of the lists; marks those that do not.
     bool models_known();
 
+    // The language row: every language the program speaks, `code` picked.
+    void set_language(const std::string& code);
+    std::string language() const;
+
 private:
     struct DeviceFields {
         QCheckBox* enabled = nullptr;
@@ -70,6 +75,10 @@ private:
     QLineEdit* m_wsjtx_address = nullptr;
     QLabel* m_wsjtx_network_note = nullptr;
     QSpinBox* m_wsjtx_port = nullptr;
+
+    // "Nyelv / Language": the language of the program's texts from its next start.
+    QWidget* language_box();
+    QComboBox* m_language = nullptr;
 };
 
 } // namespace vardex::gui
