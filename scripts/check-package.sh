@@ -31,7 +31,8 @@ usr="$work/root/usr"
 
 for file in bin/vardex bin/vardex-cli share/vardex/dxcc_list.txt share/doc/vardex/copyright \
   share/doc/vardex/changelog.gz share/man/man1/vardex.1.gz share/man/man1/vardex-cli.1.gz \
-  share/icons/hicolor/scalable/apps/vardex.svg; do
+  share/icons/hicolor/scalable/apps/vardex.svg share/vardex/translations/vardex_en.qm \
+  share/vardex/translations/vardex_de.qm; do
   [ -f "$usr/$file" ] || fail "the package holds no /usr/$file"
 done
 grep -q 'Jim Reisert AD1C' "$usr/share/doc/vardex/copyright" || fail "copyright names not the country file's author"

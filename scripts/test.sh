@@ -2,6 +2,8 @@
 # Installs what is missing, builds everything with warnings as errors and runs every check, each
 # stage timed:
 #   format   clang-format over the tree
+#   i18n     the translations: every .ts entry finished, every marked text translated, no visible
+#            text left out of tr() in the converted rooms (scripts/check-translations.sh)
 #   package  the shipped build: scripts/package.sh (release, Debian's build flags, lintian, the
 #            package unpacked and run in a scratch folder)
 #   asan     every suite once, under the address+undefined sanitizers (clang); the fuzz targets
@@ -41,6 +43,7 @@ run_asan() {
 
 stage deps bash scripts/install-deps.sh
 stage format bash scripts/check-format.sh
+stage i18n bash scripts/check-translations.sh
 stage package bash scripts/package.sh
 stage asan run_asan
 stage fuzz env VARDEX_FUZZ_RUNS="${VARDEX_FUZZ_RUNS:-50000}" bash scripts/fuzz.sh
