@@ -8,8 +8,9 @@
 2. Every text the sources mark for translation (lupdate over src/gui and src/texts) is in every
    .ts file: a text added to the code without its translations fails.
 3. In the converted rooms (translations/converted_rooms.txt: files or folders), no user-visible
-   text escapes translation: a QStringLiteral that reads as words (a blank, an accented letter or
-   closing punctuation) must be a tr() text instead, unless its line says why with "// i18n:".
+   text escapes translation: a QStringLiteral (or QLatin1String, QString::fromUtf8) that reads as
+   words (a blank, an accented letter or closing punctuation) must be a tr() text instead, unless
+   its line says why with "// i18n:".
 """
 import argparse
 import pathlib
@@ -20,7 +21,7 @@ import tempfile
 import xml.etree.ElementTree as ElementTree
 
 PLACEHOLDER = re.compile(r"%(\d{1,2})")
-LITERAL = re.compile(r'QStringLiteral\("((?:[^"\\]|\\.)*)"\)')
+LITERAL = re.compile(r'(?:QStringLiteral|QLatin1String|QString::fromUtf8|QString::fromLatin1)\("((?:[^"\\]|\\.)*)"\)')
 NOT_SHOWN = ("setObjectName", "setStyleSheet", "setProperty", "// i18n:")
 
 

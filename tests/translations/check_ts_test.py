@@ -73,10 +73,11 @@ class CheckTs(unittest.TestCase):
             title(QStringLiteral("Nyelv / Language")); // i18n: the same in every language
             port(QStringLiteral("127.0.0.1:4532"));
             name(QStringLiteral("Hiba!"));
+            note(QString::fromUtf8("Kész"));
             ''')
         self.write("src/gui/later/b.cpp", 'label->setText(QStringLiteral("Még nincs kész"));\n')
         found = check_ts.check_rooms(self.root)
-        self.assertEqual([problem.split(": ", 1)[0] for problem in found], ["src/gui/done/a.cpp:2", "src/gui/done/a.cpp:6"])
+        self.assertEqual([problem.split(": ", 1)[0] for problem in found], ["src/gui/done/a.cpp:2", "src/gui/done/a.cpp:6", "src/gui/done/a.cpp:7"])
 
 
 if __name__ == "__main__":
