@@ -137,7 +137,7 @@ TEST(AdifExport, SampleFilesGiveTheGoldenFile) {
 
     const AdifRun refused = adif_from_files(read_file(folder / "contest.hdr").bytes, std::nullopt, "");
     EXPECT_EQ(refused.status, AdifRun::Status::not_log_file);
-    EXPECT_EQ(refused.message, "Nem LOG file!");
+    EXPECT_EQ(refused.message, Message(MessageCode::not_log_file));
     EXPECT_EQ(adif_from_files(read_file(folder / "contest.log").bytes, "x\r\n", "").status,
               AdifRun::Status::wrong_header);
 }

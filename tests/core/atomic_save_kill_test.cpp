@@ -9,6 +9,7 @@
 #include "support/child_process.hpp"
 #include "support/files.hpp"
 #include "support/log_lines.hpp"
+#include "texts/message_text.hpp"
 
 #include <gtest/gtest.h>
 
@@ -156,7 +157,7 @@ TEST(AtomicSaveKill, EveryFileIsWholeOldOrWholeNewAfterSigkill) {
 
         for (std::size_t f = 0; f < files.size(); ++f) {
             const auto read = vardex::read_file(folder / files[f].name);
-            ASSERT_TRUE(read.status.ok) << read.status.message;
+            ASSERT_TRUE(read.status.ok) << vardex::message_text(read.status.message);
             int now = -1;
             for (int v = 0; v < 2; ++v) {
                 if (read.bytes == files[f].versions[v]) {

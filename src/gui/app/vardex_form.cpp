@@ -373,7 +373,7 @@ void Vardex_form::station_cmd_Click() {
         const StationSettings settings = dialog->settings();
         const IoStatus saved = save_station_settings(station_file(), settings);
         if (!saved.ok) {
-            warn(m_dialogs, QString::fromStdString(saved.message));
+            warn(m_dialogs, QString::fromStdString(message_text(saved.message)));
         }
         // The link starts anew only when its settings changed, so its state stays otherwise.
         const bool wsjtx_changed = settings.wsjtx != m_station->settings().wsjtx;
