@@ -28,7 +28,7 @@ int run_adif(const AdifOptions& options, std::ostream& out, std::ostream& err) {
         return 1;
     }
     for (const auto& warning : run.adif.warnings) {
-        err << "vardex-cli adif: " << for_people(describe_adif_warning(warning));
+        err << "vardex-cli adif: " << for_people(message_text(adif_warning_message(warning)));
     }
     return write_output(options.output, run.adif.text, out, err, "adif");
 }

@@ -37,6 +37,12 @@ constexpr Pattern kPatterns[] = {
     {MessageCode::adif_refused_by_log, "%1: %2"},
     {MessageCode::adif_import_summary, "%1 QSO hozz\xE1"
                                        "adva, %2 kihagyva (m\xE1r a LOG-ban), %3 elutas\xEDtva"},
+    {MessageCode::adif_export_no_band, "PBand \"%1\" is no band of the format: the records are without BAND"},
+    {MessageCode::adif_export_bad_time,
+     "QSO %1: no valid date and time in \"%2\": the record is without QSO_DATE and TIME_ON"},
+    {MessageCode::adif_export_bad_locator,
+     "QSO %1: \"%2\" is not a locator: the record is without GRIDSQUARE and DISTANCE"},
+    {MessageCode::unknown_dxcc, "Unknown DXCC: %1"},
     {MessageCode::line_problem, "line %1: %2"},
     {MessageCode::junk_log_line,
      "not a line of a log file (longer than 99 characters, or holding a control byte)"},

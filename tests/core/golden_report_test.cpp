@@ -50,7 +50,7 @@ TEST(GoldenReport, EveryCaseGivesItsExpectedBytes) {
         ASSERT_TRUE(expected.status.ok) << vardex::message_text(expected.status.message);
         EXPECT_EQ(run.report, expected.bytes);
         if (const auto unknown = optional_file(folder / "unknown_dxcc.txt")) {
-            EXPECT_EQ(unknown_dxcc_message(run.unknown_dxcc), *unknown);
+            EXPECT_EQ(message_text(unknown_dxcc_message(run.unknown_dxcc)), *unknown);
         }
     }
 }

@@ -35,6 +35,13 @@ enum class MessageCode {
     adif_refused_by_log,
     // %1 added, %2 kept out, %3 refused
     adif_import_summary,
+    // The ADIF export's warnings: `adif_export_no_band` %1 the band; the others %1 the QSO's
+    // serial, %2 the value left out
+    adif_export_no_band,
+    adif_export_bad_time,
+    adif_export_bad_locator,
+    // %1 a callsign no DXCC list entry matches
+    unknown_dxcc,
     // Files: %1 the line, %2 the reason
     line_problem,
     // Reasons for a line: none has a value

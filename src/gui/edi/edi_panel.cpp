@@ -279,7 +279,7 @@ void EdiPanel::edi_calculate_cmd_Click() {
     m_result->set_qso_lista(std::move(results.qso_lista));
     if (!results.unknown_dxcc.empty()) {
         m_dialogs.beep();
-        m_dialogs.message(from_core(vardex::unknown_dxcc_message(results.unknown_dxcc)));
+        m_dialogs.message(from_core(message_text(vardex::unknown_dxcc_message(results.unknown_dxcc))));
     }
     select_sub_panel(0);
 }
