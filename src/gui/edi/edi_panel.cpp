@@ -22,6 +22,7 @@
 #include "gui/common/text_bridge.hpp"
 #include "gui/dialogs/panel_files.hpp"
 #include "gui/edi/result_sub_panel.hpp"
+#include "texts/edi_finding_text.hpp"
 #include "texts/message_text.hpp"
 
 namespace vardex::gui {
