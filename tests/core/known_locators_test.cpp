@@ -289,6 +289,7 @@ TEST(KnownLocators, TheLogBeingKeptAndItsCopiesAreNoOutsideEvidence) {
     const std::string b_mended = qso("2026-12-18/14:06:20", "OE3ABC", "JN88NF");
     const std::string c = qso("2026-12-18/14:07:30", "S51A", "JN75DS");
     const std::string d = qso("2026-12-18/14:08:40", "DL1ABC", "JO62QM");
+    const std::string deleted = qso("2026-12-18/14:07:50", "HA5DEL", "JN97AA"); // after the second save
     write_bytes(folder / "earlier.edi", edi_file({"250912;1405;OE3ABC;1;59;001;59;001;;JN88NE;155;;N;N;"},
                                                  "\r\n", "20250912;20250913"));
     // Another station in the same contest: one QSO of its three in the same minute as one of ours.
@@ -314,7 +315,7 @@ TEST(KnownLocators, TheLogBeingKeptAndItsCopiesAreNoOutsideEvidence) {
                      "bban: 2025-09-12, 432 MHz"},
           {"HA1XX", earlier_own.c_str()}}},
         {"saved again under a new name",
-         {{"contest-2.log", log_file({a, b, c})}},
+         {{"contest-2.log", log_file({a, b, c, deleted})}},
          "contest-2.log",
          {a, b, c},
          {{"YU1NEW", "ismert: KN04FS (ebben a logban)"},
@@ -334,6 +335,7 @@ TEST(KnownLocators, TheLogBeingKeptAndItsCopiesAreNoOutsideEvidence) {
           {"OE3ABC", "ismert: JN88NF (ebben a logban) / JN88NE (1); kor\xE1"
                      "bban: 2025-09-12, 432 MHz"},
           {"HA1XX", earlier_own.c_str()},
+          {"HA5DEL", nullptr},
           {"S59XX", "ismert: JN97MM (1 log)"}}},
         {"cleared for the next contest: the old copies are logs now",
          {},
@@ -342,6 +344,8 @@ TEST(KnownLocators, TheLogBeingKeptAndItsCopiesAreNoOutsideEvidence) {
          {{"YU1NEW", "ismert: KN04FS (3 log); kor\xE1"
                      "bban: 2026-12-18, 145 MHz"},
           {"DL1ABC", "ismert: JO62QM (1 log); kor\xE1"
+                     "bban: 2026-12-18, 145 MHz"},
+          {"HA5DEL", "ismert: JN97AA (1 log); kor\xE1"
                      "bban: 2026-12-18, 145 MHz"},
           {"HA1XX", "ismert: JN97MM (4 log)"}}},
     };

@@ -154,8 +154,11 @@ bool KnownLocators::contains(std::string_view callsign) const {
 }
 
 bool KnownLocators::has_evidence(const Entry& entry) const {
-    if (entry.empty() || !m_sources[entry.first.source].copy()) {
-        return !entry.empty();
+    if (entry.empty()) {
+        return false;
+    }
+    if (!m_sources[entry.first.source].copy()) {
+        return true;
     }
     if (entry.more != kNone) {
         for (const Claim& claim : m_more[entry.more]) {
