@@ -14,6 +14,7 @@
 # Wine with the offscreen platform; the run fails unless its tests ran and passed.
 #   --print-prefix   print the prefix of the current key and stop
 set -euo pipefail
+shopt -s inherit_errexit
 repo=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
 triple=x86_64-w64-mingw32
@@ -183,7 +184,7 @@ fetch_source() {
   local folder="$work/$pkg-$upstream"
   if [ ! -d "$folder" ]; then
     mkdir -p "$work/download"
-    (cd "$work/download" && apt-get source -q "$pkg" >/dev/null 2>&1 &&
+    (cd "$work/download" && logged "$pkg-source.log" apt-get source "$pkg" &&
       mv "$pkg-$upstream" "$folder")
     rm -rf "$work/download"
   fi
