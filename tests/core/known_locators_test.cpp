@@ -2,6 +2,7 @@
 #include "core/log/log_file.hpp"
 #include "support/files.hpp"
 #include "support/log_lines.hpp"
+#include "texts/known_hint_text.hpp"
 
 #include <gtest/gtest.h>
 

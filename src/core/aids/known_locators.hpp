@@ -178,11 +178,6 @@ private:
     bool m_prepared = false;
 };
 
-// "ismert: KN22EE (9 log)", "ismert: KN22EE (9 log) / KN21EE (1)", then the earlier QSO when there
-// is one ("; korábban: 2026-09-05, 432 MHz"): the hint beside the received locator (Windows-1250).
-// A locator only the log being kept gives is "(ebben a logban)" in place of its count.
-std::string known_locator_hint(const KnownLocator& known);
-
 struct KnownLocatorBuild {
     KnownLocators index;
     std::vector<std::filesystem::path> skipped; // could not be read, or neither kind of file
