@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view input = vardex::fuzz::as_text(data, size);
     const vardex::DxccParse parse = vardex::parse_dxcc_list(input);
     // A list the loader takes gives at least one prefix to look up.
-    if (vardex::dxcc_list_problem(parse).empty()) {
+    if (!vardex::dxcc_list_problem(parse)) {
         FUZZ_CHECK(!vardex::edi_dxcc_lista_toltes(parse.table).empty());
     }
 

@@ -13,6 +13,7 @@
 #include "core/results/result_sheet.hpp"
 #include "core/text/file_io.hpp"
 #include "core/text/text.hpp"
+#include "texts/edi_finding_text.hpp"
 
 #include <algorithm>
 #include <string>

@@ -50,6 +50,8 @@ grep -q "<release version=\"$version\"" "${metainfo[0]}" || fail "the AppStream 
 
 mkdir -p "$work/home"
 export HOME="$work/home"
+# The golden messages are the Hungarian ones, whatever the caller's locale.
+export LC_ALL=C
 [ "$("$usr/bin/vardex-cli" --version)" = "$version" ] || fail "vardex-cli --version is not $version"
 [ "$(QT_QPA_PLATFORM=offscreen "$usr/bin/vardex" --version)" = "$version" ] || fail "vardex --version is not $version"
 

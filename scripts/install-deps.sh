@@ -2,6 +2,9 @@
 # Installs the Debian 12 packages Vardex needs to build, test, package and run, when any is missing.
 # With --run only those needed to build and start the program (scripts/run.sh): every package
 # below except the tools of checking and packaging listed in `checks_only`.
+# With --windows only those of the Windows cross build (scripts/windows-deps.sh): the mingw-w64
+# compilers, Wine to run what they build, NSIS, the host's Qt tools that the cross-built Qt uses,
+# and what unpacks and builds Debian's source packages of the Windows dependencies.
 set -euo pipefail
 
 packages=(
@@ -22,7 +25,14 @@ checks_only=(
   xvfb xauth imagemagick xdotool x11-utils fonts-liberation2
   scdoc dpkg-dev lintian desktop-file-utils appstream librsvg2-bin
 )
-if [ "${1:-}" = "--run" ]; then
+windows=(
+  g++-mingw-w64-x86-64-posix wine wine64 nsis
+  cmake ninja-build make pkg-config perl python3 tcl dpkg-dev xz-utils
+  qt6-base-dev qt6-base-dev-tools googletest
+)
+if [ "${1:-}" = "--windows" ]; then
+  packages=("${windows[@]}")
+elif [ "${1:-}" = "--run" ]; then
   wanted=()
   for p in "${packages[@]}"; do
     case " ${checks_only[*]} " in
@@ -49,5 +59,5 @@ SUDO=""
 if [ "$(id -u)" -ne 0 ]; then
   SUDO="sudo"
 fi
-$SUDO apt-get update
-DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends "${missing[@]}"
+$SUDO apt-get -o DPkg::Lock::Timeout=600 update
+DEBIAN_FRONTEND=noninteractive $SUDO apt-get -o DPkg::Lock::Timeout=600 install -y --no-install-recommends "${missing[@]}"

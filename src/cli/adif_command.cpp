@@ -1,6 +1,7 @@
 #include "cli/commands.hpp"
 
 #include "core/export/adif_run.hpp"
+#include "texts/message_text.hpp"
 
 #include <ctime>
 #include <ostream>
@@ -23,11 +24,11 @@ int run_adif(const AdifOptions& options, std::ostream& out, std::ostream& err) {
                                         options.created.value_or(adif_timestamp(std::time(nullptr))));
     if (run.status != AdifRun::Status::ok) {
         const std::string& file = run.status == AdifRun::Status::wrong_header ? *options.header : options.log;
-        err << "vardex-cli adif: " << shown(file) << ": " << for_people(run.message);
+        err << "vardex-cli adif: " << shown(file) << ": " << for_people(message_text(run.message));
         return 1;
     }
     for (const auto& warning : run.adif.warnings) {
-        err << "vardex-cli adif: " << for_people(describe_adif_warning(warning));
+        err << "vardex-cli adif: " << for_people(message_text(adif_warning_message(warning)));
     }
     return write_output(options.output, run.adif.text, out, err, "adif");
 }

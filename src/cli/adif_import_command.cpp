@@ -104,7 +104,7 @@ int run_adif_import(const AdifImportOptions& options, std::ostream& out, std::os
     if (added > 0) {
         const IoStatus saved = save_file_atomic(options.log, compose_log_file(file.station, log.lines()));
         if (!saved.ok) {
-            err << kCommand << for_people(saved.message);
+            err << kCommand << for_people(message_text(saved.message));
             return 1;
         }
     }

@@ -2,6 +2,7 @@
 
 #include "core/edi/edi_check.hpp"
 #include "core/text/text.hpp"
+#include "texts/edi_finding_text.hpp"
 
 #include <ostream>
 

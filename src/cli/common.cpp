@@ -4,6 +4,7 @@
 #include "core/text/cp1250.hpp"
 #include "core/text/file_io.hpp"
 #include "core/text/text.hpp"
+#include "texts/message_text.hpp"
 
 #include <ostream>
 #include <system_error>
@@ -38,7 +39,7 @@ DxccListChoice load_dxcc_list(const std::string& explicit_path) {
         dxcc_beolvasas(choice.path, explicit_path.empty() ? ReadFrom::regular_file : ReadFrom::any_stream);
     if (!load.found || !load.read_ok) {
         choice.status = DxccListChoice::Status::unreadable;
-        choice.message = load.status;
+        choice.message = message_text(load.status);
         if (explicit_path.empty()) {
             // The user's own list stands in SYSTEM; going on without it would count no DXCC.
             choice.message += "; fix the DXCC list or give one with --dxcc";
@@ -80,7 +81,7 @@ std::string shown(std::string_view cp1250_text, std::size_t max_bytes) {
 }
 
 std::string shown_status(const IoStatus& status) {
-    return escaped(status.message, NonAscii::keep, std::string::npos);
+    return escaped(message_text(status.message), NonAscii::keep, std::string::npos);
 }
 
 std::optional<std::string> read_input(const std::string& path, std::uint64_t limit, std::string_view command,

@@ -3,6 +3,7 @@
 #include "core/dxcc/country_import.hpp"
 #include "core/text/file_io.hpp"
 #include "core/text/text.hpp"
+#include "texts/message_text.hpp"
 
 #include <ostream>
 
@@ -18,7 +19,7 @@ int run_dxcc_import(const DxccImportOptions& options, std::ostream& out, std::os
     const CountryImport imported = import_country_file(read.bytes);
     if (imported.status == CountryImport::Status::bad_coordinates) {
         err << "vardex-cli dxcc-import: " << shown(input) << ": "
-            << line_problem(imported.bad_line, "a latitude or longitude off the globe") << "\n";
+            << message_text(line_problem(imported.bad_line, MessageCode::country_off_globe)) << "\n";
         return 1;
     }
     if (imported.status != CountryImport::Status::ok) {

@@ -45,8 +45,8 @@ void tell_locator_problems(std::string_view own, std::string_view received, std:
     const std::pair<const char*, std::string_view> locators[] = {{"OWN", own}, {"RECEIVED", received}};
     for (const auto& [name, locator] : locators) {
         if (const auto problem = locator_problem(locator)) {
-            err << where << name << " \"" << cp1250_to_utf8(locator) << "\" is not a locator: it " << *problem
-                << "\n";
+            err << where << name << " \"" << cp1250_to_utf8(locator) << "\" is not a locator: it "
+                << message_text(*problem) << "\n";
         }
     }
 }

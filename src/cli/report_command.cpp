@@ -76,7 +76,7 @@ int run_report(const ReportOptions& options, std::ostream& out, std::ostream& er
         return refuse(log_path, message_text(run.message), err);
     }
     if (!run.unknown_dxcc.empty()) {
-        err << for_people(unknown_dxcc_message(run.unknown_dxcc));
+        err << for_people(message_text(unknown_dxcc_message(run.unknown_dxcc)));
     }
 
     // The ASCII form for robots that read nothing else; without --ascii the bytes as composed.

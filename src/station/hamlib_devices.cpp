@@ -79,49 +79,41 @@ std::vector<DeviceModel> rotator_models() {
     return models;
 }
 
-std::string hamlib_reason(int code) {
-    switch (code < 0 ? -code : code) {
-    case RIG_OK:
-        return "nincs hiba";
-    case RIG_EINVAL:
-    case RIG_EARG:
-        return "érvénytelen érték";
-    case RIG_ECONF:
-        return "hibás beállítás";
-    case RIG_ENOMEM:
-        return "elfogyott a memória";
-    case RIG_ENIMPL:
-    case RIG_ENAVAIL:
-    case RIG_EDEPRECATED:
-        return "nem tudja ezt a műveletet";
-    case RIG_ETIMEOUT:
-        return "nem válaszol";
-    case RIG_EIO:
-        return "a port nem érhető el";
-    case RIG_EINTERNAL:
-        return "belső hiba";
-    case RIG_EPROTO:
-        return "hibás válasz";
-    case RIG_ERJCTED:
-        return "elutasította a parancsot";
-    case RIG_ETRUNC:
-        return "csonka érték";
-    case RIG_ENTARGET:
-    case RIG_EVFO:
-        return "hibás VFO";
-    case RIG_BUSERROR:
-        return "buszhiba";
-    case RIG_BUSBUSY:
-        return "a busz foglalt";
-    case RIG_EDOM:
-        return "tartományon kívüli érték";
-    case RIG_ESECURITY:
-        return "hozzáférés megtagadva";
-    case RIG_EPOWER:
-        return "ki van kapcsolva";
-    default:
-        return "ismeretlen hiba (" + std::to_string(code) + ")";
+DeviceReason hamlib_reason(int code) {
+    struct Kind {
+        int code;
+        DeviceFault fault;
+    };
+    static constexpr Kind kKinds[] = {
+        {RIG_OK, DeviceFault::none},
+        {RIG_EINVAL, DeviceFault::invalid_value},
+        {RIG_EARG, DeviceFault::invalid_value},
+        {RIG_ECONF, DeviceFault::bad_setting},
+        {RIG_ENOMEM, DeviceFault::out_of_memory},
+        {RIG_ENIMPL, DeviceFault::not_supported},
+        {RIG_ENAVAIL, DeviceFault::not_supported},
+        {RIG_EDEPRECATED, DeviceFault::not_supported},
+        {RIG_ETIMEOUT, DeviceFault::no_answer},
+        {RIG_EIO, DeviceFault::port_unreachable},
+        {RIG_EINTERNAL, DeviceFault::internal_error},
+        {RIG_EPROTO, DeviceFault::bad_answer},
+        {RIG_ERJCTED, DeviceFault::command_refused},
+        {RIG_ETRUNC, DeviceFault::truncated},
+        {RIG_ENTARGET, DeviceFault::bad_vfo},
+        {RIG_EVFO, DeviceFault::bad_vfo},
+        {RIG_BUSERROR, DeviceFault::bus_error},
+        {RIG_BUSBUSY, DeviceFault::bus_busy},
+        {RIG_EDOM, DeviceFault::out_of_range},
+        {RIG_ESECURITY, DeviceFault::access_denied},
+        {RIG_EPOWER, DeviceFault::powered_off},
+    };
+    const int positive = code < 0 ? -code : code;
+    for (const Kind& kind : kKinds) {
+        if (kind.code == positive) {
+            return {kind.fault, 0};
+        }
     }
+    return {DeviceFault::unknown_code, code};
 }
 
 struct Radio::Handle {
@@ -136,10 +128,10 @@ Radio::~Radio() {
 
 bool Radio::open(const DeviceSettings& settings) {
     close();
-    m_error.clear();
+    m_error = {};
     RIG* rig = rig_init(static_cast<rig_model_t>(settings.model));
     if (rig == nullptr) {
-        m_error = std::string(kNoSuchModelReason) + " (" + std::to_string(settings.model) + ")";
+        m_error = {DeviceFault::no_such_model, settings.model};
         return false;
     }
     configure(rig, settings, "rig_pathname", rig_token_lookup, rig_set_conf);
@@ -170,7 +162,7 @@ bool Radio::is_open() const {
 
 std::optional<RadioReading> Radio::read() {
     if (m_handle->rig == nullptr) {
-        m_error = "nincs megnyitva";
+        m_error = {DeviceFault::not_open, 0};
         return std::nullopt;
     }
     freq_t hz = 0;
@@ -190,7 +182,7 @@ std::optional<RadioReading> Radio::read() {
     }
     const std::optional<std::uint64_t> checked = checked_frequency(hz, ranges);
     if (!checked) {
-        m_error = kBadFrequencyReason;
+        m_error = {DeviceFault::bad_frequency, 0};
         return std::nullopt;
     }
     RadioReading reading;
@@ -220,10 +212,10 @@ Rotator::~Rotator() {
 
 bool Rotator::open(const DeviceSettings& settings) {
     close();
-    m_error.clear();
+    m_error = {};
     ROT* rot = rot_init(static_cast<rot_model_t>(settings.model));
     if (rot == nullptr) {
-        m_error = std::string(kNoSuchModelReason) + " (" + std::to_string(settings.model) + ")";
+        m_error = {DeviceFault::no_such_model, settings.model};
         return false;
     }
     configure(rot, settings, "rot_pathname", rot_token_lookup, rot_set_conf);
@@ -251,7 +243,7 @@ bool Rotator::is_open() const {
 
 std::optional<double> Rotator::azimuth() {
     if (m_handle->rot == nullptr) {
-        m_error = "nincs megnyitva";
+        m_error = {DeviceFault::not_open, 0};
         return std::nullopt;
     }
     azimuth_t azimuth = 0;
@@ -267,7 +259,7 @@ std::optional<double> Rotator::azimuth() {
 
 bool Rotator::turn_to(int bearing) {
     if (m_handle->rot == nullptr) {
-        m_error = "nincs megnyitva";
+        m_error = {DeviceFault::not_open, 0};
         return false;
     }
     auto azimuth = static_cast<azimuth_t>(((bearing % 360) + 360) % 360);

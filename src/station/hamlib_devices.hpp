@@ -28,8 +28,8 @@ void silence_hamlib();
 std::vector<DeviceModel> radio_models();
 std::vector<DeviceModel> rotator_models();
 
-// The operator's words for one of Hamlib's error codes (either sign): a short Hungarian reason.
-std::string hamlib_reason(int code);
+// The reason for one of Hamlib's error codes (either sign).
+DeviceReason hamlib_reason(int code);
 
 class Radio : public RadioDevice {
 public:
@@ -42,12 +42,12 @@ public:
     void close() override;
     bool is_open() const;
     std::optional<RadioReading> read() override;
-    std::string last_error() const override { return m_error; }
+    DeviceReason last_error() const override { return m_error; }
 
 private:
     struct Handle;
     std::unique_ptr<Handle> m_handle;
-    std::string m_error;
+    DeviceReason m_error;
 };
 
 class Rotator : public RotatorDevice {
@@ -63,12 +63,12 @@ public:
     // A rotator counting -180..180 is turned into 0..360.
     std::optional<double> azimuth() override;
     bool turn_to(int bearing) override;
-    std::string last_error() const override { return m_error; }
+    DeviceReason last_error() const override { return m_error; }
 
 private:
     struct Handle;
     std::unique_ptr<Handle> m_handle;
-    std::string m_error;
+    DeviceReason m_error;
 };
 
 // Hamlib's devices and model lists for the station worker.

@@ -102,12 +102,13 @@ public:
 
     void turn_to(int bearing) {
         if (!m_rotator_link.connected || !m_rotator) {
-            refuse_turn(m_rotator_state.reason.empty() ? std::string("nincs kapcsolat")
-                                                       : m_rotator_state.reason);
+            refuse_turn(m_rotator_state.reason.fault == DeviceFault::none
+                            ? DeviceReason{DeviceFault::no_connection}
+                            : m_rotator_state.reason);
             return;
         }
         if (!m_rotator->turn_to(bearing)) {
-            const std::string reason = m_rotator->last_error();
+            const DeviceReason reason = m_rotator->last_error();
             drop_rotator();
             refuse_turn(reason);
             publish_rotator(m_rotator_state);
@@ -138,7 +139,7 @@ private:
     }
 
     // Counts a loss: tried again after the retry interval, told once until it connects again.
-    void lost(Link& link, Device device, const std::string& reason) {
+    void lost(Link& link, Device device, const DeviceReason& reason) {
         link.connected = false;
         link.next_try = m_clock() + retry();
         if (!link.told) {
@@ -151,7 +152,7 @@ private:
         }
     }
 
-    void refuse_turn(const std::string& reason) {
+    void refuse_turn(const DeviceReason& reason) {
         m_shared->tell([&](WorkerEvents& e) {
             if (e.turn_refused) {
                 e.turn_refused(reason);
@@ -171,13 +172,13 @@ private:
     }
 
     void drop_radio() {
-        const std::string reason = m_radio->last_error();
+        const DeviceReason reason = m_radio->last_error();
         m_radio->close();
         m_radio_state.reason = reason;
         lost(m_radio_link, Device::radio, reason);
     }
     void drop_rotator() {
-        const std::string reason = m_rotator->last_error();
+        const DeviceReason reason = m_rotator->last_error();
         m_rotator->close();
         m_rotator_state.connected = false;
         m_rotator_state.known = false;
@@ -194,7 +195,7 @@ private:
             if (m_radio->open(m_radio_link.settings)) {
                 m_radio_link.connected = true;
                 m_radio_link.told = false;
-                state.reason.clear();
+                state.reason = {};
             } else {
                 state.reason = m_radio->last_error();
                 lost(m_radio_link, Device::radio, state.reason);
@@ -229,7 +230,7 @@ private:
             if (m_rotator->open(m_rotator_link.settings)) {
                 m_rotator_link.connected = true;
                 m_rotator_link.told = false;
-                state.reason.clear();
+                state.reason = {};
             } else {
                 state.reason = m_rotator->last_error();
                 lost(m_rotator_link, Device::rotator, state.reason);

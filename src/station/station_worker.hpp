@@ -26,8 +26,8 @@ struct RadioState {
     bool enabled = false;
     bool connected = false;
     std::uint64_t hz = 0;
-    std::string mode;   // Hamlib's name
-    std::string reason; // why it is not connected, once it was tried
+    std::string mode;    // Hamlib's name
+    DeviceReason reason; // why it is not connected, once it was tried
 
     bool operator==(const RadioState&) const = default;
 };
@@ -37,7 +37,7 @@ struct RotatorState {
     bool connected = false;
     double azimuth = 0.0;
     bool known = false; // an azimuth has been read since connecting
-    std::string reason;
+    DeviceReason reason;
 
     bool operator==(const RotatorState&) const = default;
 };
@@ -48,9 +48,9 @@ struct WorkerEvents {
     std::function<void(const RadioState&)> radio_changed;
     std::function<void(const RotatorState&)> rotator_changed;
     // Once for each loss: the device could not be reached, or stopped answering.
-    std::function<void(Device, const std::string&)> device_failed;
+    std::function<void(Device, const DeviceReason&)> device_failed;
     // A turn the rotator did not take (not connected, or refused).
-    std::function<void(const std::string&)> turn_refused;
+    std::function<void(const DeviceReason&)> turn_refused;
 };
 
 using SteadyClock = std::function<std::chrono::steady_clock::time_point()>;

@@ -92,7 +92,7 @@ LanguageSetting read_language_setting(const std::filesystem::path& file) {
     const SplitLines lines = split_lines(read.bytes);
     const std::string code = lines.lines.empty() ? std::string() : std::string(lines.lines.front());
     if (!is_program_language(code)) {
-        return {std::nullopt, IoStatus::failure(file, "names no language of the program")};
+        return {std::nullopt, IoStatus::failure(file, MessageCode::file_names_no_language)};
     }
     return {code, IoStatus::success()};
 }

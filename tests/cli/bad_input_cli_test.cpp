@@ -127,8 +127,9 @@ TEST_F(BadInputCli, StandardInputThroughAPipeIsReadUpToTheLimit) {
     const std::string cli = VARDEX_CLI_PATH;
     const std::string out = path("out.txt");
     auto shell = [&](const std::string& command) {
+        // In the C locale, as run_cli, so the messages are the Hungarian ones whatever the caller's.
         const int status =
-            std::system(("timeout -k 5 60 sh -c " + vardex::testing::shell_quoted(command)).c_str());
+            std::system(("LC_ALL=C timeout -k 5 60 sh -c " + vardex::testing::shell_quoted(command)).c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     };
     const std::string report = vardex::testing::shell_quoted((kSample / "expected.edi").string());

@@ -2,6 +2,7 @@
 #include "core/export/adif_run.hpp"
 
 #include "core/text/file_io.hpp"
+#include "texts/message_text.hpp"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,7 @@ namespace fs = std::filesystem;
 } // namespace
 
 void PrintTo(const AdifWarning& warning, std::ostream* out) {
-    *out << describe_adif_warning(warning);
+    *out << message_text(adif_warning_message(warning));
 }
 
 namespace {
@@ -115,7 +116,7 @@ TEST(AdifExport, WarnsOfWhatItLeavesOut) {
               (std::vector<AdifWarning>{{AdifWarning::Code::unknown_band, 0, "", "2 m"},
                                         {AdifWarning::Code::bad_time, 0, "00007", "____-__-__/__:__:__"},
                                         {AdifWarning::Code::bad_locator, 1, "00008", "JN9"}}));
-    EXPECT_EQ(describe_adif_warning(adif.warnings[2]),
+    EXPECT_EQ(message_text(adif_warning_message(adif.warnings[2])),
               "QSO 00008: \"JN9\" is not a locator: the record is without GRIDSQUARE and DISTANCE");
 }
 
@@ -137,7 +138,7 @@ TEST(AdifExport, SampleFilesGiveTheGoldenFile) {
 
     const AdifRun refused = adif_from_files(read_file(folder / "contest.hdr").bytes, std::nullopt, "");
     EXPECT_EQ(refused.status, AdifRun::Status::not_log_file);
-    EXPECT_EQ(refused.message, "Nem LOG file!");
+    EXPECT_EQ(refused.message, Message(MessageCode::not_log_file));
     EXPECT_EQ(adif_from_files(read_file(folder / "contest.log").bytes, "x\r\n", "").status,
               AdifRun::Status::wrong_header);
 }

@@ -11,6 +11,7 @@
 #include "support/child_process.hpp"
 #include "support/files.hpp"
 #include "support/log_lines.hpp"
+#include "texts/message_text.hpp"
 
 #include <gtest/gtest.h>
 
@@ -165,7 +166,7 @@ TEST(AtomicSaveKill, EveryFileIsWholeOldOrWholeNewAfterSigkill) {
         std::vector<int> now(files.size(), -1);
         for (std::size_t f = 0; f < files.size(); ++f) {
             const auto read = vardex::read_file(folder / files[f].name);
-            ASSERT_TRUE(read.status.ok) << read.status.message;
+            ASSERT_TRUE(read.status.ok) << vardex::message_text(read.status.message);
             for (int v = 0; v < 2; ++v) {
                 if (read.bytes == files[f].versions[v]) {
                     now[f] = v;
@@ -186,7 +187,7 @@ TEST(AtomicSaveKill, EveryFileIsWholeOldOrWholeNewAfterSigkill) {
             const std::size_t f = owner_of(files, path.filename().string());
             ASSERT_LT(f, files.size()) << path;
             const auto partial = vardex::read_file(path);
-            ASSERT_TRUE(partial.status.ok) << partial.status.message;
+            ASSERT_TRUE(partial.status.ok) << vardex::message_text(partial.status.message);
             EXPECT_TRUE(files[f].versions[1 - now[f]].starts_with(partial.bytes))
                 << path << " after kill " << kill << " (" << partial.bytes.size() << " bytes)";
             ++inside_save;

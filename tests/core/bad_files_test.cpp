@@ -10,6 +10,7 @@
 #include "core/results/result_sheet.hpp"
 #include "core/text/file_io.hpp"
 #include "core/text/text.hpp"
+#include "texts/message_text.hpp"
 
 #include "support/files.hpp"
 
@@ -100,13 +101,14 @@ TEST_F(BadFiles, AReaderRefusesWhatIsNoRegularFileOrTooLargeAndNeverWaits) {
         const fs::path path = c.make();
         const vardex::ReadResult read = vardex::read_file(path, c.limit, c.from);
         if (c.reason == nullptr) {
-            EXPECT_TRUE(read.status.ok) << read.status.message;
+            EXPECT_TRUE(read.status.ok) << vardex::message_text(read.status.message);
             continue;
         }
         EXPECT_FALSE(read.status.ok);
         EXPECT_TRUE(read.bytes.empty());
-        EXPECT_NE(read.status.message.find(path.string()), std::string::npos) << read.status.message;
-        EXPECT_NE(read.status.message.find(c.reason), std::string::npos) << read.status.message;
+        const std::string told = vardex::message_text(read.status.message);
+        EXPECT_NE(told.find(path.string()), std::string::npos) << told;
+        EXPECT_NE(told.find(c.reason), std::string::npos) << told;
     }
 }
 
@@ -114,7 +116,8 @@ TEST_F(BadFiles, ASaveOntoAFifoNobodyReadsFailsAtOnce) {
     const fs::path path = fifo("out.edi");
     const vardex::IoStatus saved = vardex::save_file_atomic(path, "[REG1TEST;1]\r\n");
     EXPECT_FALSE(saved.ok);
-    EXPECT_NE(saved.message.find("out.edi"), std::string::npos) << saved.message;
+    EXPECT_NE(vardex::message_text(saved.message).find("out.edi"), std::string::npos)
+        << vardex::message_text(saved.message);
     struct stat info {};
     ASSERT_EQ(::lstat(path.c_str(), &info), 0);
     EXPECT_TRUE(S_ISFIFO(info.st_mode)); // never replaced by a regular file
@@ -244,7 +247,8 @@ TEST_F(BadFiles, ADxccListThatGivesNoPrefixIsRefused) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string problem = vardex::dxcc_list_problem(vardex::parse_dxcc_list(c.bytes));
+        const auto refusal = vardex::dxcc_list_problem(vardex::parse_dxcc_list(c.bytes));
+        const std::string problem = refusal ? vardex::message_text(*refusal) : std::string();
         if (std::string_view(c.problem).empty()) {
             EXPECT_TRUE(problem.empty()) << problem;
         } else {
@@ -256,7 +260,7 @@ TEST_F(BadFiles, ADxccListThatGivesNoPrefixIsRefused) {
         const vardex::DxccLoad load = vardex::dxcc_beolvasas(path);
         EXPECT_EQ(load.read_ok, problem.empty());
         if (!problem.empty()) {
-            EXPECT_EQ(load.status, path.string() + ": " + problem);
+            EXPECT_EQ(vardex::message_text(load.status), path.string() + ": " + problem);
             EXPECT_TRUE(load.parse.table.empty());
         }
     }
@@ -297,8 +301,8 @@ TEST_F(BadFiles, ADxccListWhoseLinesAreNotPrefixLinesIsRefused) {
     }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string problem = vardex::dxcc_list_problem(vardex::parse_dxcc_list(c.bytes));
-        EXPECT_EQ(!problem.empty(), c.refused) << problem;
+        const auto problem = vardex::dxcc_list_problem(vardex::parse_dxcc_list(c.bytes));
+        EXPECT_EQ(problem.has_value(), c.refused) << (problem ? vardex::message_text(*problem) : "");
     }
 }
 
@@ -309,11 +313,11 @@ TEST_F(BadFiles, ADxccListThatCannotBeLookedAtIsToldWithTheRealCause) {
     const vardex::DxccLoad load = vardex::dxcc_beolvasas(path);
     EXPECT_TRUE(load.found);
     EXPECT_FALSE(load.read_ok);
-    EXPECT_EQ(load.status, path.string() + ": " + std::strerror(ELOOP));
+    EXPECT_EQ(vardex::message_text(load.status), path.string() + ": " + std::strerror(ELOOP));
 
     const vardex::DxccLoad missing = vardex::dxcc_beolvasas(m_folder / "none.txt");
     EXPECT_FALSE(missing.found);
-    EXPECT_NE(missing.status.find("nem tal"), std::string::npos);
+    EXPECT_EQ(missing.status.code, vardex::MessageCode::dxcc_not_found);
 }
 
 TEST_F(BadFiles, ACountryFileWithAPositionOffTheGlobeIsRefusedNamingTheLine) {

@@ -269,8 +269,9 @@ TEST(ClaimedResults, EmptyLogAndLongLog) {
 }
 
 TEST(ClaimedResults, UnknownDxccMessageListsEachCallsign) {
-    EXPECT_EQ(unknown_dxcc_message({"QQ1A", "QQ2B"}), "Unknown DXCC: QQ1A\r\nUnknown DXCC: QQ2B\r\n");
-    EXPECT_EQ(unknown_dxcc_message({}), "");
+    EXPECT_EQ(message_text(unknown_dxcc_message({"QQ1A", "QQ2B"})),
+              "Unknown DXCC: QQ1A\r\nUnknown DXCC: QQ2B\r\n");
+    EXPECT_EQ(message_text(unknown_dxcc_message({})), "");
 }
 
 } // namespace

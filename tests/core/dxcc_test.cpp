@@ -1,5 +1,6 @@
 #include "core/dxcc/dxcc.hpp"
 #include "support/files.hpp"
+#include "texts/message_text.hpp"
 
 #include <gtest/gtest.h>
 
@@ -113,13 +114,14 @@ TEST(DxccBeolvasas, MissingFileAndStatusTexts) {
     const std::filesystem::path& dir = folder.path();
     const auto missing = dxcc_beolvasas(dir / "none.txt");
     EXPECT_FALSE(missing.found);
-    EXPECT_EQ(missing.status, "DXCC (" + (dir / "none.txt").string() + ") nem tal\xE1lhat\xF3!");
+    EXPECT_EQ(vardex::message_text(missing.status),
+              "DXCC (" + (dir / "none.txt").string() + ") nem tal\xE1lhat\xF3!");
     EXPECT_TRUE(missing.parse.table.empty());
 
     vardex::testing::write_bytes(dir / "list.txt", "230,DL,Germany,EU,a,b,c\r\n");
     const auto found = dxcc_beolvasas(dir / "list.txt");
     EXPECT_TRUE(found.found);
-    EXPECT_EQ(found.status, "DXCC beolvasva!");
+    EXPECT_EQ(vardex::message_text(found.status), "DXCC beolvasva!");
     EXPECT_EQ(found.parse.table.size(), 1u);
 }
 

@@ -5,6 +5,7 @@
 #include "core/datasheet/header_file.hpp"
 #include "core/text/file_io.hpp"
 #include "core/text/text.hpp"
+#include "texts/edi_finding_text.hpp"
 #include "texts/message_text.hpp"
 
 #include <gtest/gtest.h>

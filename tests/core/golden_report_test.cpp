@@ -38,7 +38,7 @@ TEST(GoldenReport, EveryCaseGivesItsExpectedBytes) {
         SCOPED_TRACE(folder.filename().string());
         ReportInputs inputs;
         const ReadResult log = read_file(folder / "contest.log");
-        ASSERT_TRUE(log.status.ok) << log.status.message;
+        ASSERT_TRUE(log.status.ok) << vardex::message_text(log.status.message);
         inputs.log_bytes = log.bytes;
         inputs.header_bytes = optional_file(folder / "contest.hdr");
         inputs.results_bytes = optional_file(folder / "results.txt");
@@ -47,10 +47,10 @@ TEST(GoldenReport, EveryCaseGivesItsExpectedBytes) {
         const ReportRun run = report_from_files(inputs);
         ASSERT_EQ(run.status, ReportRun::Status::ok) << message_text(run.message);
         const ReadResult expected = read_file(folder / "expected.edi");
-        ASSERT_TRUE(expected.status.ok) << expected.status.message;
+        ASSERT_TRUE(expected.status.ok) << vardex::message_text(expected.status.message);
         EXPECT_EQ(run.report, expected.bytes);
         if (const auto unknown = optional_file(folder / "unknown_dxcc.txt")) {
-            EXPECT_EQ(unknown_dxcc_message(run.unknown_dxcc), *unknown);
+            EXPECT_EQ(message_text(unknown_dxcc_message(run.unknown_dxcc)), *unknown);
         }
     }
 }

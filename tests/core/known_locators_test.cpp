@@ -2,6 +2,7 @@
 #include "core/log/log_file.hpp"
 #include "support/files.hpp"
 #include "support/log_lines.hpp"
+#include "texts/known_hint_text.hpp"
 
 #include <gtest/gtest.h>
 
@@ -32,9 +33,9 @@ std::string log_file(const std::vector<std::string>& lines, const std::string& o
 
 // A small EDI report of HA1XX in JN97MM with the given records, lines ended by `eol`.
 std::string edi_file(const std::vector<std::string>& records, const std::string& eol = "\r\n",
-                     const std::string& tdate = "20260912;20260913") {
+                     const std::string& tdate = "20260912;20260913", const std::string& band = "432 MHz") {
     std::string text = "[REG1TEST;1]" + eol + "TName=Test" + eol + "TDate=" + tdate + eol + "PCall=HA1XX" +
-                       eol + "PWWLo=JN97MM" + eol + "PBand=432 MHz" + eol + "[Remarks]" + eol;
+                       eol + "PWWLo=JN97MM" + eol + "PBand=" + band + eol + "[Remarks]" + eol;
     text += "[QSORecords;" + std::to_string(records.size()) + "]" + eol;
     for (const auto& r : records) {
         text += r + eol;
@@ -269,14 +270,103 @@ TEST(KnownLocators, TheLiveLogReplacesItsFileAndIsNoEarlierQso) {
     index.replace_source(contest,
                          log_line_claims({qso("2026-09-12/14:05:00", "OE3ABC", "JN88NE")}, "145 MHZ"), true);
     EXPECT_FALSE(index.find("S51A").has_value());
-    EXPECT_EQ(known_locator_hint(*index.find("OE3ABC")), "ismert: JN88NE (2 log); kor\xE1"
+    EXPECT_EQ(known_locator_hint(*index.find("OE3ABC")), "ismert: JN88NE (1 log); kor\xE1"
                                                          "bban: 2025-09-12, 432 MHz");
     index.remove_source((folder / "old.edi").string());
-    EXPECT_EQ(known_locator_hint(*index.find("OE3ABC")), "ismert: JN88NE (1 log)");
+    EXPECT_EQ(known_locator_hint(*index.find("OE3ABC")), "ismert: JN88NE (ebben a logban)");
     EXPECT_FALSE(index.find("HA1XX").has_value()); // its header went with the report
     EXPECT_EQ(index.sources(), std::vector<std::string>{contest});
     index.remove_source(contest);
     EXPECT_EQ(index.size(), 0u);
+}
+
+// A contest told in steps, each as a start would see it: the files on the disk read, the log being
+// kept laid over them under the name it stands for. Its copies, whatever their names and kinds,
+// are no evidence; an earlier contest's report and another station's log of this contest are.
+TEST(KnownLocators, TheLogBeingKeptAndItsCopiesAreNoOutsideEvidence) {
+    TempFolder folder;
+    const std::string a = qso("2026-12-18/14:05:10", "YU1NEW", "KN04FS");
+    const std::string b = qso("2026-12-18/14:06:20", "OE3ABC", "JN88NE");
+    const std::string b_mended = qso("2026-12-18/14:06:20", "OE3ABC", "JN88NF");
+    const std::string c = qso("2026-12-18/14:07:30", "S51A", "JN75DS");
+    const std::string d = qso("2026-12-18/14:08:40", "DL1ABC", "JO62QM");
+    const std::string deleted = qso("2026-12-18/14:07:50", "HA5DEL", "JN97AA"); // after the second save
+    write_bytes(folder / "earlier.edi", edi_file({"250912;1405;OE3ABC;1;59;001;59;001;;JN88NE;155;;N;N;"},
+                                                 "\r\n", "20250912;20250913"));
+    // Another station in the same contest: one QSO of its three in the same minute as one of ours.
+    write_bytes(folder / "s59xx.log", log_file({qso("2026-12-18/14:07:50", "S51A", "JN75DS"),
+                                                qso("2026-12-18/14:10:00", "HG1KKB", "JN87AA"),
+                                                qso("2026-12-18/14:11:00", "9A1A", "JN75XS")},
+                                               "S59XX"));
+    const std::string earlier_own = "ismert: JN97MM (1 log)"; // the earlier report's header only
+    struct Step {
+        const char* name;
+        std::vector<std::pair<const char*, std::string>> written; // files new at this step
+        std::string live_source;
+        std::vector<std::string> live;
+        std::vector<std::pair<const char*, const char*>> hints; // nullptr: not known
+    };
+    const std::vector<Step> steps = {
+        {"saved as contest.log",
+         {{"contest.log", log_file({a, b})}},
+         "contest.log",
+         {a, b},
+         {{"YU1NEW", "ismert: KN04FS (ebben a logban)"},
+          {"OE3ABC", "ismert: JN88NE (1 log); kor\xE1"
+                     "bban: 2025-09-12, 432 MHz"},
+          {"HA1XX", earlier_own.c_str()}}},
+        {"saved again under a new name",
+         {{"contest-2.log", log_file({a, b, c, deleted})}},
+         "contest-2.log",
+         {a, b, c},
+         {{"YU1NEW", "ismert: KN04FS (ebben a logban)"},
+          {"S51A", "ismert: JN75DS (1 log); kor\xE1"
+                   "bban: 2026-12-18, 145 MHz"},
+          {"HA1XX", earlier_own.c_str()}}},
+        {"restored after a crash with a QSO mended, a report made",
+         {{"contest.edi", edi_file({"261218;1405;YU1NEW;1;59;001;59;001;;KN04FS;155;;N;N;",
+                                    "261218;1406;OE3ABC;1;59;002;59;002;;JN88NE;155;;N;N;",
+                                    "261218;1407;S51A;1;59;003;59;003;;JN75DS;155;;N;N;",
+                                    "261218;1408;DL1ABC;1;59;004;59;004;;JO62QM;155;;N;N;"},
+                                   "\r\n", "20261218;20261219", "145 MHz")}},
+         "\n(restored)",
+         {a, b_mended, c, d},
+         {{"YU1NEW", "ismert: KN04FS (ebben a logban)"},
+          {"DL1ABC", "ismert: JO62QM (ebben a logban)"},
+          {"OE3ABC", "ismert: JN88NF (ebben a logban) / JN88NE (1); kor\xE1"
+                     "bban: 2025-09-12, 432 MHz"},
+          {"HA1XX", earlier_own.c_str()},
+          {"HA5DEL", nullptr},
+          {"S59XX", "ismert: JN97MM (1 log)"}}},
+        {"cleared for the next contest: the old copies are logs now",
+         {},
+         "\n(restored)",
+         {},
+         {{"YU1NEW", "ismert: KN04FS (3 log); kor\xE1"
+                     "bban: 2026-12-18, 145 MHz"},
+          {"DL1ABC", "ismert: JO62QM (1 log); kor\xE1"
+                     "bban: 2026-12-18, 145 MHz"},
+          {"HA5DEL", "ismert: JN97AA (1 log); kor\xE1"
+                     "bban: 2026-12-18, 145 MHz"},
+          {"HA1XX", "ismert: JN97MM (4 log)"}}},
+    };
+    for (const Step& step : steps) {
+        for (const auto& [name, bytes] : step.written) {
+            write_bytes(folder / name, bytes);
+        }
+        KnownLocatorBuild build = build_known_locators(known_locator_sources({folder.path()}));
+        ASSERT_TRUE(build.skipped.empty()) << step.name;
+        KnownLocators& index = build.index;
+        const std::string source =
+            step.live_source.starts_with('\n') ? step.live_source : (folder / step.live_source).string();
+        index.replace_source(source, log_line_claims(step.live, "145 MHZ"), true);
+        for (const auto& [call, hint] : step.hints) {
+            const std::optional<KnownLocator> known = index.find(call);
+            EXPECT_EQ(known ? known_locator_hint(*known) : "(none)", hint ? hint : "(none)")
+                << step.name << ": " << call;
+            EXPECT_EQ(index.contains(call), hint != nullptr) << step.name << ": " << call;
+        }
+    }
 }
 
 TEST(KnownLocators, FilesThatCannotBeReadOrAreNeitherKindAreSkipped) {
@@ -461,8 +551,11 @@ TEST(KnownLocators, ClaimByClaimAnswersAsTheWholeLogGivenAgain) {
     };
     const std::vector<std::string> asked = {"OE3ABC", "S51A", "HA1XX", "HA5KDR", long_call, "DL1ABC"};
     const std::string band = "145 MHZ";
+    // The log saved after its first two QSOs: a copy while the live log holds them.
+    const std::vector<StationClaim> copy = log_line_claims({a, b}, band);
     KnownLocators kept;
     kept.replace_source("archive", archive);
+    kept.replace_source("copy", copy);
     kept.prepare_completion();
     std::vector<std::string> lines;
     for (const Step& step : steps) {
@@ -480,6 +573,7 @@ TEST(KnownLocators, ClaimByClaimAnswersAsTheWholeLogGivenAgain) {
         }
         KnownLocators whole;
         whole.replace_source("archive", archive);
+        whole.replace_source("copy", copy);
         whole.replace_source("live", log_line_claims(lines, band), true);
         for (const std::string& call : asked) {
             EXPECT_EQ(kept.find(call), whole.find(call)) << step.name << ": " << call;

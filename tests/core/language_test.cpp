@@ -52,7 +52,7 @@ TEST(Language, SettingFile) {
         write_bytes(file, bytes);
         const LanguageSetting bad = read_language_setting(file);
         EXPECT_FALSE(bad.status.ok) << bytes.substr(0, 8);
-        EXPECT_NE(bad.status.message.find("language.txt"), std::string::npos);
+        EXPECT_NE(message_text(bad.status.message).find("language.txt"), std::string::npos);
         EXPECT_EQ(chosen_language(bad, "C"), "hu");
     }
 

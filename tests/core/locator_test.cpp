@@ -1,4 +1,5 @@
 #include "core/geo/locator.hpp"
+#include "texts/message_text.hpp"
 
 #include "support/reference_scan.hpp"
 
@@ -101,9 +102,9 @@ TEST(LocatorProblem, SaysWhyALocatorIsRefused) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE('"' + c.locator + '"');
-        const std::optional<std::string> problem = locator_problem(c.locator);
+        const std::optional<vardex::Message> problem = locator_problem(c.locator);
         EXPECT_EQ(problem.has_value(), !convertalas(c.locator).has_value());
-        EXPECT_EQ(problem.value_or("(none)"), c.problem ? c.problem : "(none)");
+        EXPECT_EQ(problem ? vardex::message_text(*problem) : "(none)", c.problem ? c.problem : "(none)");
     }
 }
 

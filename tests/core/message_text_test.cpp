@@ -26,4 +26,22 @@ TEST(MessageText, ValuesPartsAndLines) {
     EXPECT_EQ(message_text(MessageCode::line_problem, {"12"}), "line 12: "); // a missing value is empty
 }
 
+// A code added without its pattern would reach the operator as an empty message.
+TEST(MessageText, EveryCodeHasItsText) {
+    for (int code = 0; code < static_cast<int>(MessageCode::lines); ++code) {
+        EXPECT_FALSE(message_text(static_cast<MessageCode>(code), {"1", "2", "3"}).empty()) << code;
+    }
+}
+
+// A reason given as a part reads where its place is, with the file or line before it.
+TEST(MessageText, ReasonsAsParts) {
+    EXPECT_EQ(
+        message_text(Message{MessageCode::file_problem,
+                             {"list.txt"},
+                             {{MessageCode::line_problem, {"2"}, {{MessageCode::dxcc_unclosed_quote}}}}}),
+        "list.txt: line 2: a quote that is never closed");
+    EXPECT_EQ(message_text(MessageCode::file_too_large, {"big.log", "65536"}),
+              "big.log: is too large for its kind (more than 65536 bytes)");
+}
+
 } // namespace

@@ -5,6 +5,7 @@
 #include "core/text/file_io.hpp"
 #include "support/child_process.hpp"
 #include "support/files.hpp"
+#include "texts/message_text.hpp"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +32,10 @@ std::string reason(int error) {
     return std::strerror(error);
 }
 
+std::string told(const vardex::IoStatus& status) {
+    return vardex::message_text(status.message);
+}
+
 TEST(SaveFailure, CannotCreateNamesFileAndReason) {
     TempFolder folder;
     ASSERT_TRUE(vardex::save_file_atomic(folder / "plain", "not a folder\r\n").ok);
@@ -48,8 +53,8 @@ TEST(SaveFailure, CannotCreateNamesFileAndReason) {
         SCOPED_TRACE(c.target.string());
         const vardex::IoStatus status = vardex::save_file_atomic(c.target, "Log records:\r\nEnd\r\n");
         EXPECT_FALSE(status.ok);
-        EXPECT_NE(status.message.find(c.target.string()), std::string::npos) << status.message;
-        EXPECT_NE(status.message.find(reason(c.error)), std::string::npos) << status.message;
+        EXPECT_NE(told(status).find(c.target.string()), std::string::npos) << told(status);
+        EXPECT_NE(told(status).find(reason(c.error)), std::string::npos) << told(status);
     }
     EXPECT_EQ(vardex::read_file(folder / "plain").bytes, "not a folder\r\n");
     EXPECT_TRUE(fs::is_directory(folder / "a_folder"));
@@ -58,22 +63,25 @@ TEST(SaveFailure, CannotCreateNamesFileAndReason) {
 }
 
 // Runs one save in a child process whose files may grow to `limit` bytes at most, as on a full
-// disk; the write past the limit fails with EFBIG instead of raising SIGXFSZ.
-vardex::IoStatus save_with_size_limit(const fs::path& target, const std::string& bytes, rlim_t limit) {
+// disk; the write past the limit fails with EFBIG instead of raising SIGXFSZ. Its status comes
+// back as the flag and the text the operator is told.
+struct LimitedSave {
+    bool ok = false;
+    std::string told;
+};
+
+LimitedSave save_with_size_limit(const fs::path& target, const std::string& bytes, rlim_t limit) {
     const vardex::testing::ChildReport child = vardex::testing::run_in_child([&] {
         const rlimit fsize{limit, limit};
         ::setrlimit(RLIMIT_FSIZE, &fsize);
         const vardex::IoStatus saved = vardex::save_file_atomic(target, bytes);
-        return (saved.ok ? "1" : "0") + saved.message;
+        return (saved.ok ? "1" : "0") + told(saved);
     });
     const std::string& report = child.text;
     if (!child.finished || report.empty()) {
-        return vardex::IoStatus::failure(target, "the saving process failed");
+        return {false, target.string() + ": the saving process failed"};
     }
-    vardex::IoStatus status;
-    status.ok = report.front() == '1';
-    status.message = report.substr(1);
-    return status;
+    return {report.front() == '1', report.substr(1)};
 }
 
 TEST(SaveFailure, OutOfSpaceKeepsTheOldFile) {
@@ -85,10 +93,10 @@ TEST(SaveFailure, OutOfSpaceKeepsTheOldFile) {
     // Limits that stop the new file at its first byte, in the middle and just before its end.
     const std::string new_bytes = "Log records:\r\n" + std::string(300000, 'Q') + "\r\nEnd\r\n";
     for (const rlim_t limit : {rlim_t{0}, rlim_t{65536}, rlim_t{new_bytes.size() - 1}}) {
-        const vardex::IoStatus status = save_with_size_limit(target, new_bytes, limit);
-        EXPECT_FALSE(status.ok) << "limit " << limit;
-        EXPECT_NE(status.message.find(target.string()), std::string::npos) << status.message;
-        EXPECT_NE(status.message.find(reason(EFBIG)), std::string::npos) << status.message;
+        const LimitedSave saved = save_with_size_limit(target, new_bytes, limit);
+        EXPECT_FALSE(saved.ok) << "limit " << limit;
+        EXPECT_NE(saved.told.find(target.string()), std::string::npos) << saved.told;
+        EXPECT_NE(saved.told.find(reason(EFBIG)), std::string::npos) << saved.told;
         EXPECT_EQ(vardex::read_file(target).bytes, old_bytes) << "limit " << limit;
         EXPECT_EQ(folder.entries(), 1u) << "a temporary file was left behind at limit " << limit;
     }
@@ -132,7 +140,7 @@ TEST(SaveOntoNonRegularFile, SymbolicLinksHaveTheirTargetSaved) {
         fs::create_symlink(c.link_to, link);
         const std::string bytes = std::string("saved through ") + c.name + "\r\n";
         const vardex::IoStatus status = vardex::save_file_atomic(link, bytes);
-        EXPECT_TRUE(status.ok) << status.message;
+        EXPECT_TRUE(status.ok) << told(status);
         EXPECT_TRUE(fs::is_symlink(link));
         EXPECT_EQ(fs::read_symlink(link), c.link_to);
         EXPECT_EQ(vardex::testing::read_bytes(c.saved), bytes);
@@ -163,7 +171,7 @@ TEST(SaveOntoNonRegularFile, AFifoIsWrittenToDirectly) {
     const vardex::IoStatus status = vardex::save_file_atomic(fifo, "Log records:\r\nEnd\r\n");
     ::close(keep_open);
     reader.join();
-    EXPECT_TRUE(status.ok) << status.message;
+    EXPECT_TRUE(status.ok) << told(status);
     EXPECT_EQ(received, "Log records:\r\nEnd\r\n");
     EXPECT_TRUE(fs::is_fifo(fs::symlink_status(fifo)));
     EXPECT_EQ(folder.entries(), 1u) << "a temporary file was left behind";
@@ -178,11 +186,11 @@ TEST(SaveOntoNonRegularFile, DevicesAreWrittenToAndAFullOneFails) {
         GTEST_SKIP() << "no right to make device nodes here";
     }
     const vardex::IoStatus to_null = vardex::save_file_atomic(null, "Log records:\r\nEnd\r\n");
-    EXPECT_TRUE(to_null.ok) << to_null.message;
+    EXPECT_TRUE(to_null.ok) << told(to_null);
     const vardex::IoStatus to_full = vardex::save_file_atomic(full, "Log records:\r\nEnd\r\n");
     EXPECT_FALSE(to_full.ok);
-    EXPECT_NE(to_full.message.find(full.string()), std::string::npos) << to_full.message;
-    EXPECT_NE(to_full.message.find(reason(ENOSPC)), std::string::npos) << to_full.message;
+    EXPECT_NE(told(to_full).find(full.string()), std::string::npos) << told(to_full);
+    EXPECT_NE(told(to_full).find(reason(ENOSPC)), std::string::npos) << told(to_full);
     EXPECT_TRUE(is_char_device(full));
     EXPECT_TRUE(is_char_device(null));
     EXPECT_EQ(folder.entries(), 2u) << "a temporary file was left behind";
@@ -192,7 +200,7 @@ TEST(SaveOntoNonRegularFile, SystemFullDeviceStaysADevice) {
     ASSERT_TRUE(is_char_device("/dev/full"));
     const vardex::IoStatus status = vardex::save_file_atomic("/dev/full", "x\r\n");
     EXPECT_FALSE(status.ok);
-    EXPECT_NE(status.message.find(reason(ENOSPC)), std::string::npos) << status.message;
+    EXPECT_NE(told(status).find(reason(ENOSPC)), std::string::npos) << told(status);
     EXPECT_TRUE(is_char_device("/dev/full"));
 }
 

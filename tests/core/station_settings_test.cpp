@@ -116,5 +116,7 @@ TEST(StationSettings, OversizedFileIsRefusedAndNamed) {
     EXPECT_EQ(read.settings, StationSettings{});
     ASSERT_EQ(read.problems.size(), 1U);
     EXPECT_EQ(read.problems[0].kind, vardex::StationProblem::Kind::unreadable);
-    EXPECT_NE(read.problems[0].detail.find("station.txt"), std::string::npos) << read.problems[0].detail;
+    EXPECT_EQ(read.problems[0].unreadable.code, vardex::MessageCode::file_too_large);
+    ASSERT_FALSE(read.problems[0].unreadable.values.empty());
+    EXPECT_NE(read.problems[0].unreadable.values[0].find("station.txt"), std::string::npos);
 }

@@ -2,6 +2,7 @@
 #include "core/text/file_io.hpp"
 #include "core/text/text.hpp"
 #include "support/files.hpp"
+#include "texts/message_text.hpp"
 
 #include <gtest/gtest.h>
 
@@ -183,7 +184,7 @@ TEST_F(AtomicSave, FailureNamesTheFileAndKeepsTheOldOne) {
     const auto impossible = blocker / "x.log"; // its folder is a plain file
     const IoStatus status = save_file_atomic(impossible, "data");
     EXPECT_FALSE(status.ok);
-    EXPECT_NE(status.message.find(impossible.string()), std::string::npos);
+    EXPECT_NE(vardex::message_text(status.message).find(impossible.string()), std::string::npos);
 
     const auto folder_target = m_dir / "sub";
     std::filesystem::create_directory(folder_target);
@@ -194,7 +195,7 @@ TEST_F(AtomicSave, FailureNamesTheFileAndKeepsTheOldOne) {
 TEST_F(AtomicSave, ReadingAMissingFileOrAFolderSaysSo) {
     const ReadResult missing = read_file(m_dir / "none.log");
     EXPECT_FALSE(missing.status.ok);
-    EXPECT_NE(missing.status.message.find("none.log"), std::string::npos);
+    EXPECT_NE(vardex::message_text(missing.status.message).find("none.log"), std::string::npos);
     EXPECT_FALSE(read_file(m_dir).status.ok);
 }
 

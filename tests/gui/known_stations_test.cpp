@@ -39,6 +39,14 @@ void press(const FormFixture& f, Qt::Key key, Qt::KeyboardModifiers modifiers = 
     QTest::keyClick(f.field("kapott_hivojel_text"), key, modifiers);
 }
 
+// The hint for a callsign typed into a cleared entry, as leaving the field shows it.
+QString hint_for(const FormFixture& f, const QString& callsign) {
+    f.click("torles_cmd");
+    f.type("kapott_hivojel_text", callsign);
+    QTest::keyClick(f.field("kapott_hivojel_text"), Qt::Key_Tab);
+    return f.find<QLabel>("known_label")->text();
+}
+
 } // namespace
 
 class KnownStationsTest : public QObject {
@@ -47,6 +55,7 @@ private Q_SLOTS:
     void cleanup() { vardex::gui::testing::verify_all_scripted(); }
     void completion_is_listed_and_picked_by_the_keys();
     void conflicting_evidence_is_told_and_the_kept_log_counts_at_once();
+    void the_kept_log_and_its_copies_are_no_outside_evidence();
 };
 
 void KnownStationsTest::completion_is_listed_and_picked_by_the_keys() {
@@ -127,7 +136,7 @@ void KnownStationsTest::conflicting_evidence_is_told_and_the_kept_log_counts_at_
     QCOMPARE(shown(f), QStringList{QStringLiteral("YU1NEW*")});
     leave_callsign();
     QCOMPARE(f.field("kapott_QRA_text")->text(), QStringLiteral("KN04AA"));
-    QCOMPARE(f.find<QLabel>("known_label")->text(), QStringLiteral("ismert: KN04AA (1 log)"));
+    QCOMPARE(f.find<QLabel>("known_label")->text(), QStringLiteral("ismert: KN04AA (ebben a logban)"));
     f.click("torles_cmd");
     f.select_row(0);
     f.dialogs.answers.enqueue(true);
@@ -136,6 +145,50 @@ void KnownStationsTest::conflicting_evidence_is_told_and_the_kept_log_counts_at_
     QCOMPARE(shown(f), QStringList());
     leave_callsign();
     QCOMPARE(f.field("kapott_QRA_text")->text(), QString());
+}
+
+// The log saved, saved again under a new name and restored after a crash: each copy it left in LOG
+// is this log, not an earlier one; the earlier contest's log counts all along.
+void KnownStationsTest::the_kept_log_and_its_copies_are_no_outside_evidence() {
+    FormFixture f;
+    QDir().mkpath(f.root() + QStringLiteral("/LOG"));
+    write_bytes(f.root() + QStringLiteral("/LOG/old.log"), kOldLog);
+    f.form.reset();
+    f.start();
+    f.own_station(QStringLiteral("HA5XYZ"), QStringLiteral("JN97MM"), QStringLiteral("PETER"), 1);
+    f.field("tx_PBand")->setText(QStringLiteral("145 MHZ"));
+    f.open_log();
+    const QString earlier = QStringLiteral("ismert: JO70AA (1 log); korábban: 2026-05-02, 145 MHz");
+    const QString only_here = QStringLiteral("ismert: KN04FS (ebben a logban)");
+    QTRY_COMPARE_WITH_TIMEOUT(hint_for(f, QStringLiteral("OK1KKK")), earlier, 10000);
+    f.click("torles_cmd");
+    f.add_qso(QStringLiteral("20261218140510"), QStringLiteral("YU1NEW"), QStringLiteral("KN04FS"));
+    f.add_qso(QStringLiteral("20261218140620"), QStringLiteral("OK1KKK"), QStringLiteral("JO70AA"));
+    f.dialogs.files.enqueue(f.root() + QStringLiteral("/LOG/contest.log"));
+    f.click("save_log_cmd");
+    QCOMPARE(hint_for(f, QStringLiteral("YU1NEW")), only_here);
+    QCOMPARE(hint_for(f, QStringLiteral("OK1KKK")), earlier);
+
+    // Saved under a new name: the first file is read again, and is still this log.
+    f.click("torles_cmd");
+    f.add_qso(QStringLiteral("20261218140730"), QStringLiteral("S51A"), QStringLiteral("JN75DS"));
+    f.dialogs.files.enqueue(f.root() + QStringLiteral("/LOG/contest-2.log"));
+    f.click("save_log_cmd");
+    QCOMPARE(hint_for(f, QStringLiteral("YU1NEW")), only_here);
+    QCOMPARE(hint_for(f, QStringLiteral("S51A")), QStringLiteral("ismert: JN75DS (ebben a logban)"));
+
+    // A crash and a restore: both saved files are copies of the restored log.
+    f.click("torles_cmd");
+    f.add_qso(QStringLiteral("20261218140840"), QStringLiteral("DL1ABC"), QStringLiteral("JO62QM"));
+    f.form.reset();
+    f.dialogs.reset();
+    f.dialogs.answers.enqueue(true);
+    f.start();
+    f.open_log();
+    QCOMPARE(f.contest_log().size(), std::size_t{4});
+    QTRY_COMPARE_WITH_TIMEOUT(hint_for(f, QStringLiteral("OK1KKK")), earlier, 10000);
+    QCOMPARE(hint_for(f, QStringLiteral("YU1NEW")), only_here);
+    QCOMPARE(hint_for(f, QStringLiteral("S51A")), QStringLiteral("ismert: JN75DS (ebben a logban)"));
 }
 
 QTEST_MAIN(KnownStationsTest)

@@ -117,7 +117,20 @@ private Q_SLOTS:
     void turning_with_the_rotator_unreachable_beeps_and_says_so();
     void model_name_that_matches_no_model_is_refused();
     void closing_while_a_device_hangs_is_bounded();
+    void reasons_with_a_value_name_it();
 };
+
+// The words for a reason carry its value; no reason has no words, so the strip says only
+// "nincs kapcsolat".
+void StationTest::reasons_with_a_value_name_it() {
+    using vardex::station::DeviceFault;
+    QCOMPARE(vardex::gui::device_reason_text({DeviceFault::no_such_model, 987654}),
+             QStringLiteral("nincs ilyen modell (987654)"));
+    QCOMPARE(vardex::gui::device_reason_text({DeviceFault::unknown_code, -99}),
+             QStringLiteral("ismeretlen hiba (-99)"));
+    QCOMPARE(vardex::gui::device_reason_text({DeviceFault::no_answer, 0}), QStringLiteral("nem válaszol"));
+    QCOMPARE(TopStrip::lost_text(vardex::gui::device_reason_text({})), TopStrip::no_connection_text());
+}
 
 // Both devices through their daemons, set in the "Állomás" window: the frequency and mode of the
 // radio reach the strip and the mode list (with its multiplier rule), the band check colours the
@@ -315,7 +328,7 @@ void StationTest::loss_is_told_once_in_the_strip_and_retried_by_the_clock() {
     QVERIFY(colour_of(label) != TopStrip::loss_colour());
     fake.radio().set([](FakeDevice& d) {
         d.reachable = false;
-        d.reason = "a port nem érhető el";
+        d.reason = {vardex::station::DeviceFault::port_unreachable, 0};
     });
     QTRY_COMPARE_WITH_TIMEOUT(f.dialogs.notices.size(), 2, kWait);
     QCOMPARE(radio_text(f), QStringLiteral("nincs kapcsolat: a port nem érhető el"));

@@ -9,9 +9,12 @@
 #include <string>
 #include <thread>
 
+#include "support/fake_station.hpp"
 #include "support/hamlib_daemons.hpp"
 
 using vardex::DeviceSettings;
+using vardex::station::DeviceFault;
+using vardex::station::DeviceReason;
 using vardex::station::Radio;
 using vardex::station::RadioReading;
 using vardex::station::Rotator;
@@ -80,7 +83,7 @@ TEST_F(HamlibDevices, UnknownModelIsRefusedWithAReason) {
     Radio radio;
     EXPECT_FALSE(radio.open(device(987654)));
     EXPECT_FALSE(radio.is_open());
-    EXPECT_EQ(radio.last_error(), "nincs ilyen modell (987654)");
+    EXPECT_EQ(radio.last_error(), (DeviceReason{DeviceFault::no_such_model, 987654}));
     EXPECT_FALSE(radio.read());
     Rotator rotator;
     EXPECT_FALSE(rotator.open(device(987654)));
@@ -121,7 +124,7 @@ TEST_F(HamlibDevices, RadioThroughRigctldFollowsTheDaemonLosesItAndComesBack) {
             continue; // refused by the daemon itself: the radio keeps its last frequency
         }
         EXPECT_FALSE(radio.read()) << bad;
-        EXPECT_EQ(radio.last_error(), vardex::station::kBadFrequencyReason) << bad;
+        EXPECT_EQ(radio.last_error(), (DeviceReason{DeviceFault::bad_frequency, 0})) << bad;
     }
     ASSERT_EQ(daemon_command(daemon.port(), "F 144300000\n"), "RPRT 0");
     EXPECT_TRUE(radio.read()) << radio.last_error();
@@ -129,9 +132,10 @@ TEST_F(HamlibDevices, RadioThroughRigctldFollowsTheDaemonLosesItAndComesBack) {
     daemon.stop();
     const auto before = Clock::now();
     EXPECT_FALSE(radio.read());
-    // One short Hungarian reason for the operator, not Hamlib's English or its debug trace.
-    EXPECT_TRUE(radio.last_error() == "a port nem érhető el" || radio.last_error() == "nem válaszol" ||
-                radio.last_error() == "hibás válasz")
+    // The port, the timeout or the answer is named.
+    const DeviceFault lost = radio.last_error().fault;
+    EXPECT_TRUE(lost == DeviceFault::port_unreachable || lost == DeviceFault::no_answer ||
+                lost == DeviceFault::bad_answer)
         << radio.last_error();
     // The answer comes within the device timeout, not after a long hang.
     EXPECT_LT(Clock::now() - before, std::chrono::seconds(10));
@@ -144,17 +148,16 @@ TEST_F(HamlibDevices, RadioThroughRigctldFollowsTheDaemonLosesItAndComesBack) {
     EXPECT_TRUE(radio.read());
 }
 
-TEST(HamlibReason, EveryCodeHasAShortHungarianReason) {
+TEST(HamlibReason, EveryCodeHasAReasonOfItsOwn) {
     for (int code = 1; code <= 20; ++code) {
-        const std::string reason = vardex::station::hamlib_reason(-code);
+        const DeviceReason reason = vardex::station::hamlib_reason(-code);
         EXPECT_EQ(reason, vardex::station::hamlib_reason(code));
-        EXPECT_FALSE(reason.empty()) << code;
-        EXPECT_LE(reason.size(), 40U) << reason;
-        EXPECT_EQ(reason.find("error"), std::string::npos) << reason;
-        EXPECT_EQ(reason.find("ismeretlen"), std::string::npos) << code;
+        EXPECT_NE(reason.fault, DeviceFault::none) << code;
+        EXPECT_NE(reason.fault, DeviceFault::unknown_code) << code;
     }
-    EXPECT_EQ(vardex::station::hamlib_reason(-5), "nem válaszol");
-    EXPECT_EQ(vardex::station::hamlib_reason(-99), "ismeretlen hiba (-99)");
+    EXPECT_EQ(vardex::station::hamlib_reason(0), DeviceReason{});
+    EXPECT_EQ(vardex::station::hamlib_reason(-5), (DeviceReason{DeviceFault::no_answer, 0}));
+    EXPECT_EQ(vardex::station::hamlib_reason(-99), (DeviceReason{DeviceFault::unknown_code, -99}));
 }
 
 // A port another program holds: the daemon can not bind it and exits, and a test's daemon takes

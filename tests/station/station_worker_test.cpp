@@ -18,6 +18,8 @@ using namespace std::chrono_literals;
 using vardex::DeviceSettings;
 using vardex::StationSettings;
 using vardex::station::Device;
+using vardex::station::DeviceFault;
+using vardex::station::DeviceReason;
 using vardex::station::RadioState;
 using vardex::station::RotatorState;
 using vardex::station::StationWorker;
@@ -33,10 +35,10 @@ constexpr auto kRetry = 5000ms;
 // Everything the worker told, as the window would see it.
 struct Told {
     std::mutex mutex;
-    std::vector<std::pair<Device, std::string>> failures;
+    std::vector<std::pair<Device, DeviceReason>> failures;
     std::vector<RadioState> radio;
     std::vector<RotatorState> rotator;
-    std::vector<std::string> refused_turns;
+    std::vector<DeviceReason> refused_turns;
     int models = 0;
 
     template <class T> T read(T Told::*field) {
@@ -45,7 +47,7 @@ struct Told {
     }
     vardex::station::WorkerEvents events() {
         vardex::station::WorkerEvents e;
-        e.device_failed = [this](Device device, const std::string& reason) {
+        e.device_failed = [this](Device device, const DeviceReason& reason) {
             const std::lock_guard lock(mutex);
             failures.emplace_back(device, reason);
         };
@@ -57,7 +59,7 @@ struct Told {
             const std::lock_guard lock(mutex);
             rotator.push_back(state);
         };
-        e.turn_refused = [this](const std::string& reason) {
+        e.turn_refused = [this](const DeviceReason& reason) {
             const std::lock_guard lock(mutex);
             refused_turns.push_back(reason);
         };
@@ -117,8 +119,8 @@ TEST(StationWorker, LossIsToldOnceRetriedByTheClockAndReconnects) {
 
     ASSERT_TRUE(wait_until([&] { return rig.told.read(&Told::failures).size() == 1; }));
     EXPECT_EQ(rig.told.read(&Told::failures)[0],
-              (std::pair<Device, std::string>{Device::radio, "nem válaszol"}));
-    ASSERT_TRUE(wait_until([&] { return rig.told.last_radio().reason == "nem válaszol"; }));
+              (std::pair<Device, DeviceReason>{Device::radio, {DeviceFault::no_answer, 0}}));
+    ASSERT_TRUE(wait_until([&] { return rig.told.last_radio().reason.fault == DeviceFault::no_answer; }));
     EXPECT_TRUE(rig.told.last_radio().enabled);
     EXPECT_FALSE(rig.told.last_radio().connected);
 
@@ -140,17 +142,19 @@ TEST(StationWorker, LossIsToldOnceRetriedByTheClockAndReconnects) {
     radio.set([](FakeDevice& d) { d.reachable = true; });
     rig.clock.advance(kRetry);
     ASSERT_TRUE(wait_until([&] { return rig.told.last_radio().connected; }));
-    EXPECT_EQ(rig.told.last_radio(), (RadioState{true, true, 144'300'000, "USB", ""}));
+    EXPECT_EQ(rig.told.last_radio(), (RadioState{true, true, 144'300'000, "USB", {}}));
     EXPECT_EQ(radio.get(&FakeDevice::opens), 5);
 
     radio.set([](FakeDevice& d) {
         d.reachable = false;
-        d.reason = "a port nem érhető el";
+        d.reason = {DeviceFault::port_unreachable, 0};
     });
     ASSERT_TRUE(wait_until([&] { return rig.told.read(&Told::failures).size() == 2; }));
-    EXPECT_EQ(rig.told.read(&Told::failures)[1].second, "a port nem érhető el");
+    EXPECT_EQ(rig.told.read(&Told::failures)[1].second, (DeviceReason{DeviceFault::port_unreachable, 0}));
     // The state that follows the failure is told after it.
-    ASSERT_TRUE(wait_until([&] { return rig.told.last_radio().reason == "a port nem érhető el"; }));
+    ASSERT_TRUE(wait_until([&] {
+        return rig.told.last_radio().reason == DeviceReason{DeviceFault::port_unreachable, 0};
+    }));
     EXPECT_GE(radio.get(&FakeDevice::closes), 1);
 }
 
@@ -180,18 +184,21 @@ TEST(StationWorker, NewSettingsStartAfreshAndSwitchingOffCloses) {
     EXPECT_EQ(rig.told.read(&Told::failures).size(), 2U);
 }
 
-// A turn reaches a connected rotator; with the rotator unreachable it is refused with the reason,
-// and a refusal by the rotator itself counts as a loss.
+// A turn reaches a connected rotator; with the rotator switched off it is refused as not
+// connected, unreachable with the reason, and a refusal by the rotator itself counts as a loss.
 TEST(StationWorker, TurnsReachTheRotatorOrAreRefused) {
     Rig rig;
     FakeDevice& rotator = *rig.drivers->rotator_device;
-    rotator.set([](FakeDevice& d) { d.reason = "a port nem érhető el"; });
+    rotator.set([](FakeDevice& d) { d.reason = {DeviceFault::port_unreachable, 0}; });
     rig.start();
+    rig.worker->turn_to(45);
+    ASSERT_TRUE(wait_until([&] { return rig.told.read(&Told::refused_turns).size() == 1; }));
+    EXPECT_EQ(rig.told.read(&Told::refused_turns)[0], (DeviceReason{DeviceFault::no_connection, 0}));
     rig.worker->apply(rotator_only(used()));
     ASSERT_TRUE(wait_until([&] { return rig.told.read(&Told::failures).size() == 1; }));
     rig.worker->turn_to(45);
-    ASSERT_TRUE(wait_until([&] { return rig.told.read(&Told::refused_turns).size() == 1; }));
-    EXPECT_EQ(rig.told.read(&Told::refused_turns)[0], "a port nem érhető el");
+    ASSERT_TRUE(wait_until([&] { return rig.told.read(&Told::refused_turns).size() == 2; }));
+    EXPECT_EQ(rig.told.read(&Told::refused_turns)[1], (DeviceReason{DeviceFault::port_unreachable, 0}));
     EXPECT_TRUE(rotator.get(&FakeDevice::turns).empty());
 
     rotator.set([](FakeDevice& d) { d.reachable = true; });
@@ -204,10 +211,10 @@ TEST(StationWorker, TurnsReachTheRotatorOrAreRefused) {
     // The rotator goes away between two readings: the turn fails and is told.
     rotator.set([](FakeDevice& d) {
         d.reachable = false;
-        d.reason = "nem válaszol";
+        d.reason = {DeviceFault::no_answer, 0};
     });
     rig.worker->turn_to(90);
-    ASSERT_TRUE(wait_until([&] { return rig.told.read(&Told::refused_turns).size() == 2; }));
+    ASSERT_TRUE(wait_until([&] { return rig.told.read(&Told::refused_turns).size() == 3; }));
     ASSERT_TRUE(wait_until([&] { return rig.told.read(&Told::failures).size() == 2; }));
     ASSERT_TRUE(wait_until([&] { return !rig.told.last_rotator().connected; }));
 }

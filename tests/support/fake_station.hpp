@@ -11,11 +11,21 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "station/devices.hpp"
+
+namespace vardex::station {
+
+// For the tests' failure messages.
+inline std::ostream& operator<<(std::ostream& out, const DeviceReason& reason) {
+    return out << "fault " << static_cast<int>(reason.fault) << " (" << reason.value << ")";
+}
+
+} // namespace vardex::station
 
 namespace vardex::testing {
 
@@ -25,7 +35,7 @@ struct FakeDevice {
     std::condition_variable changed;
     bool reachable = false;    // open() and reads succeed
     bool hang_in_open = false; // open() waits until released (a device that hangs)
-    std::string reason = "nem válaszol";
+    station::DeviceReason reason{station::DeviceFault::no_answer, 0};
     std::uint64_t hz = 144'300'000;
     std::string mode = "USB";
     double azimuth = 0;
@@ -70,7 +80,7 @@ public:
         }
         return station::RadioReading{m_device->hz, m_device->mode};
     }
-    std::string last_error() const override { return m_device->get(&FakeDevice::reason); }
+    station::DeviceReason last_error() const override { return m_device->get(&FakeDevice::reason); }
 
 private:
     std::shared_ptr<FakeDevice> m_device;
@@ -99,7 +109,7 @@ public:
         m_device->azimuth = bearing;
         return true;
     }
-    std::string last_error() const override { return m_device->get(&FakeDevice::reason); }
+    station::DeviceReason last_error() const override { return m_device->get(&FakeDevice::reason); }
 
 private:
     std::shared_ptr<FakeDevice> m_device;

@@ -32,14 +32,16 @@ std::string stamp_date(std::uint64_t stamp) {
     return digits.substr(0, 4) + "-" + digits.substr(4, 2) + "-" + digits.substr(6, 2);
 }
 
-// The evidence for one locator of a callsign.
+// The evidence for one locator of a callsign: the files that give it, and the log being kept.
 struct Support {
     std::string_view locator;
     std::vector<std::uint32_t> sources;
+    bool live = false;
     std::uint64_t newest = 0;
     int logs() const { return static_cast<int>(sources.size()); }
+    int weight() const { return logs() + (live ? 1 : 0); }
     bool stronger_than(const Support& other) const {
-        return logs() != other.logs() ? logs() > other.logs() : newest > other.newest;
+        return weight() != other.weight() ? weight() > other.weight() : newest > other.newest;
     }
 };
 
@@ -147,7 +149,25 @@ std::uint32_t KnownLocators::entry_for(std::string_view callsign, std::size_t ha
 }
 
 bool KnownLocators::contains(std::string_view callsign) const {
-    return entry_of(callsign) != nullptr;
+    const Entry* entry = entry_of(callsign);
+    return entry != nullptr && has_evidence(*entry);
+}
+
+bool KnownLocators::has_evidence(const Entry& entry) const {
+    if (entry.empty()) {
+        return false;
+    }
+    if (!m_sources[entry.first.source].copy()) {
+        return true;
+    }
+    if (entry.more != kNone) {
+        for (const Claim& claim : m_more[entry.more]) {
+            if (!m_sources[claim.source].copy()) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 std::optional<KnownLocator> KnownLocators::find(std::string_view callsign) const {
@@ -159,22 +179,32 @@ std::optional<KnownLocator> KnownLocators::find(std::string_view callsign) const
     const Claim* own = nullptr;
     const Claim* worked = nullptr;
     each_claim(*at, [&](const Claim& claim) {
+        const Source& source = m_sources[claim.source];
+        if (source.copy()) {
+            return;
+        }
         const std::string_view locator(claim.locator, 6);
         auto support = std::find_if(supports.begin(), supports.end(),
                                     [&](const Support& s) { return s.locator == locator; });
         if (support == supports.end()) {
-            support = supports.insert(supports.end(), Support{locator, {}, 0});
+            support = supports.insert(supports.end(), Support{locator, {}, false, 0});
         }
-        support->sources.push_back(claim.source);
+        if (source.live) {
+            support->live = true;
+        } else {
+            support->sources.push_back(claim.source);
+        }
         support->newest = std::max(support->newest, claim.stamp);
         if (claim.own && (own == nullptr || claim.stamp >= own->stamp)) {
             own = &claim;
         }
-        if (!claim.own && !m_sources[claim.source].live &&
-            (worked == nullptr || claim.stamp > worked->stamp)) {
+        if (!claim.own && !source.live && (worked == nullptr || claim.stamp > worked->stamp)) {
             worked = &claim;
         }
     });
+    if (supports.empty()) {
+        return std::nullopt; // only copies of the log being kept name it
+    }
     for (Support& support : supports) {
         std::sort(support.sources.begin(), support.sources.end());
         support.sources.erase(std::unique(support.sources.begin(), support.sources.end()),
@@ -299,15 +329,51 @@ void KnownLocators::free_entry(std::uint32_t index) {
     m_free.push_back(index);
 }
 
+void KnownLocators::count_claim(const Entry& entry, const Claim& claim, int delta) {
+    if (claim.own) {
+        return;
+    }
+    const auto step = static_cast<std::uint32_t>(delta); // unsigned sums wrap back when taken out
+    Source& source = m_sources[claim.source];
+    if (source.live) {
+        m_live_claims += static_cast<std::size_t>(static_cast<std::ptrdiff_t>(delta));
+    } else {
+        source.qsos += step;
+        if (m_live_claims == 0) {
+            return; // no live claim to pair with
+        }
+    }
+    // A pair is one claim of the live source and one of a file: the same callsign (the entry), the
+    // same minute (a report gives no seconds), and the same band where both name one.
+    each_claim(entry, [&](const Claim& other) {
+        Source& other_source = m_sources[other.source];
+        if (other.own || other_source.live == source.live || other.stamp / 100 != claim.stamp / 100 ||
+            (other.band != claim.band && other.band != 0 && claim.band != 0)) {
+            return;
+        }
+        (source.live ? other_source : source).shared += step;
+    });
+}
+
 void KnownLocators::drop_source(std::uint32_t id) {
     Source& source = m_sources[id];
     for (const std::uint32_t index : source.entries) {
-        drop_claims(m_entries[index], id);
-        if (m_entries[index].empty()) {
+        Entry& entry = m_entries[index];
+        if (source.live) {
+            each_claim(entry, [&](const Claim& claim) {
+                if (claim.source == id) {
+                    count_claim(entry, claim, -1);
+                }
+            });
+        }
+        drop_claims(entry, id);
+        if (entry.empty()) {
             free_entry(index);
         }
     }
     source.entries.clear();
+    source.qsos = 0;
+    source.shared = 0;
 }
 
 void KnownLocators::reserve(std::size_t callsigns) {
@@ -333,7 +399,10 @@ std::uint32_t KnownLocators::source_id(std::string_view name, bool live) {
         known =
             m_source_ids.emplace(std::string(name), static_cast<std::uint32_t>(m_sources.size() - 1)).first;
     }
-    m_sources[known->second].live = live;
+    Source& source = m_sources[known->second];
+    if (source.entries.empty()) {
+        source.live = live; // its claims are counted by its kind: it changes only when it has none
+    }
     return known->second;
 }
 
@@ -353,7 +422,9 @@ void KnownLocators::add_claim(std::string_view name, const StationClaim& claim, 
     const std::uint32_t id = source_id(name, live);
     const std::uint32_t index = entry_for(claim.callsign, std::hash<std::string_view>{}(claim.callsign));
     const bool listed = has_claim_of(m_entries[index], id);
-    push_claim(m_entries[index], kept_claim(id, claim));
+    const Claim kept = kept_claim(id, claim);
+    count_claim(m_entries[index], kept, 1);
+    push_claim(m_entries[index], kept);
     if (!listed) {
         m_sources[id].entries.push_back(index);
     }
@@ -374,6 +445,11 @@ bool KnownLocators::remove_claim(std::string_view name, const StationClaim& clai
                kept.own == wanted.own && kept.band == wanted.band && kept.stamp == wanted.stamp;
     };
     std::vector<Claim>* more = entry.more == kNone ? nullptr : &m_more[entry.more];
+    if (!same(entry.first) &&
+        (more == nullptr || std::find_if(more->begin(), more->end(), same) == more->end())) {
+        return false;
+    }
+    count_claim(entry, wanted, -1);
     if (same(entry.first)) {
         if (more != nullptr) {
             entry.first = more->front();
@@ -382,14 +458,7 @@ bool KnownLocators::remove_claim(std::string_view name, const StationClaim& clai
             entry.first.source = kNone;
         }
     } else {
-        if (more == nullptr) {
-            return false;
-        }
-        const auto at = std::find_if(more->begin(), more->end(), same);
-        if (at == more->end()) {
-            return false;
-        }
-        more->erase(at);
+        more->erase(std::find_if(more->begin(), more->end(), same));
     }
     if (more != nullptr && more->empty()) {
         m_more_free.push_back(entry.more);
@@ -408,12 +477,18 @@ bool KnownLocators::remove_claim(std::string_view name, const StationClaim& clai
 
 template <class Claims>
 void KnownLocators::replace_claims(std::string_view name, const Claims& claims, bool live) {
-    if (claims.empty() && !m_source_ids.contains(name)) {
+    const auto known = m_source_ids.find(name);
+    if (known == m_source_ids.end() && claims.empty()) {
         return;
     }
+    if (known != m_source_ids.end()) {
+        drop_source(known->second); // counted by its old kind on the way out
+    }
     const std::uint32_t id = source_id(name, live);
-    drop_source(id);
     Source& source = m_sources[id];
+    // Claims of a file are paired only when the index holds live ones: a build at start does
+    // no more than count them.
+    const bool pairing = live || m_live_claims != 0;
     source.entries.reserve(claims.size());
     if (++m_replaces == 0) {
         // Four thousand million replacements later the count starts again: no entry may then
@@ -453,7 +528,13 @@ void KnownLocators::replace_claims(std::string_view name, const Claims& claims, 
         }
         const std::uint32_t index = entry_for(claim.callsign, hash);
         Entry& entry = m_entries[index];
-        push_claim(entry, kept_claim(id, claim));
+        const Claim kept = kept_claim(id, claim);
+        if (pairing) {
+            count_claim(entry, kept, 1);
+        } else if (!kept.own) {
+            ++source.qsos;
+        }
+        push_claim(entry, kept);
         if (entry.listed != replace) {
             entry.listed = replace;
             source.entries.push_back(index);
@@ -562,22 +643,6 @@ std::vector<std::string> KnownLocators::complete(std::string_view typed, std::si
         }
     }
     return result;
-}
-
-std::string known_locator_hint(const KnownLocator& known) {
-    std::string hint = "ismert: " + known.locator + " (" + std::to_string(known.logs) + " log)";
-    if (!known.other.empty()) {
-        hint += " / " + known.other + " (" + std::to_string(known.other_logs) + ")";
-    }
-    if (!known.worked_date.empty()) {
-        hint += "; kor\xE1"
-                "bban: " +
-                known.worked_date;
-        if (!known.worked_band.empty()) {
-            hint += ", " + known.worked_band;
-        }
-    }
-    return hint;
 }
 
 KnownLocatorBuild build_known_locators(const std::vector<std::filesystem::path>& files,

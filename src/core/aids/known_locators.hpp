@@ -7,6 +7,16 @@
 // The evidence is kept per source (a file, or the log being kept), so a changed file or a deleted
 // QSO replaces what its source said. Building reads many files, so it is a pure function from a
 // list of paths to a value: the program runs it on a worker thread at start.
+//
+// The log being kept is never outside evidence: it gives a locator, but counts no log and is no
+// earlier QSO. Nor is any copy of it: a file most of whose QSOs are the log's own, that is, more
+// than half of the file's claims share their callsign, their minute and their band (where both
+// name one) with a claim of the log being kept. That takes in its saved copies under any name,
+// the file it was loaded from, the file a restored session was last saved to and a report made
+// from it, whatever the program knows of their names; a log of an earlier contest shares no
+// minute with it, another station's log of the same contest only a few. A copy's claims stay in
+// the index and are judged again as the log changes: a log cleared for a new contest makes its
+// old file evidence again.
 
 #include "core/aids/station_claims.hpp"
 #include "core/text/text_map.hpp"
@@ -25,10 +35,10 @@ namespace vardex {
 
 struct KnownLocator {
     std::string locator;     // six characters, a valid locator
-    int logs = 0;            // distinct sources that give it
+    int logs = 0;            // distinct files that give it; 0: only the log being kept does
     bool own = false;        // the station's own header says so
     std::string other;       // the strongest locator the evidence also gives; empty when none
-    int other_logs = 0;      // distinct sources that give `other`
+    int other_logs = 0;      // distinct files that give `other`; 0: only the log being kept does
     std::string worked_date; // the newest earlier QSO, "yyyy-mm-dd"; empty when none
     std::string worked_band; // its band, "432 MHz"; may be empty
     bool operator==(const KnownLocator&) const = default;
@@ -38,21 +48,24 @@ class KnownLocators {
 public:
     // The entry of a callsign as typed: blanks trimmed, letters upper-cased, otherwise exact, so
     // a portable suffix such as "/P" names a station of its own. The station's own statement
-    // (its newest header) wins; otherwise the locator given by the most distinct sources, and among
-    // equal counts the newest. The earlier QSO is the newest one outside the live source.
+    // (its newest header) wins; otherwise the locator given by the most distinct sources (the log
+    // being kept among them), and among equal counts the newest. The earlier QSO is the newest one
+    // outside the live source. Copies of the live source are not asked (see above).
     std::optional<KnownLocator> find(std::string_view callsign) const;
-    // Callsigns with at least one claim.
+    // Callsigns with at least one claim, copies' claims included.
     std::size_t size() const { return m_entries.size() - m_free.size(); }
+    // True when `find` knows the callsign.
     bool contains(std::string_view callsign) const;
 
     // What `source` says now replaces what it said before; no claims remove it. The live source is
-    // the log being kept: it counts as evidence but is no earlier QSO.
+    // the log being kept.
     void replace_source(std::string_view source, std::vector<StationClaim> claims, bool live = false);
     void replace_source(std::string_view source, const std::vector<StationClaimView>& claims,
                         bool live = false);
     void remove_source(std::string_view source) { replace_source(source, std::vector<StationClaim>{}); }
     // One claim more from `source`, or one fewer: the log being kept changes a QSO at a time, and
-    // the index answers as if the source had been replaced whole.
+    // the index answers as if the source had been replaced whole. `live` is taken when the source
+    // holds no claims yet; a source changes its kind only when replaced whole.
     void add_claim(std::string_view source, const StationClaim& claim, bool live = false);
     // Removes one claim of `source` equal to `claim`; false when it has none such.
     bool remove_claim(std::string_view source, const StationClaim& claim);
@@ -93,6 +106,12 @@ private:
         std::string name;
         bool live = false;
         std::vector<std::uint32_t> entries; // one per callsign the source has claims for
+        // A file's claims other than its own header's, and the pairs they make with claims of the
+        // live source (same callsign, minute and band): more than half of them paired, the file
+        // is a copy of the log being kept.
+        std::uint32_t qsos = 0;
+        std::uint32_t shared = 0;
+        bool copy() const { return !live && qsos != 0 && std::uint64_t{shared} * 2 > qsos; }
     };
     template <class Claims> void replace_claims(std::string_view name, const Claims& claims, bool live);
     // The number of the source `name`, made when new.
@@ -107,6 +126,11 @@ private:
     std::string_view callsign_of(const Entry& entry) const;
     void set_callsign(Entry& entry, std::string_view callsign);
     void push_claim(Entry& entry, const Claim& claim);
+    // Counts `claim` of `entry` in (`delta` 1) or out (-1) of its source's claims and of the pairs
+    // that tell the live source's copies.
+    void count_claim(const Entry& entry, const Claim& claim, int delta);
+    // True when a claim of `entry` comes from a source that is no copy.
+    bool has_evidence(const Entry& entry) const;
     bool has_claim_of(const Entry& entry, std::uint32_t source) const;
     // Drops the claims of `source`; an entry left with none is empty (its caller frees it).
     void drop_claims(Entry& entry, std::uint32_t source);
@@ -144,6 +168,7 @@ private:
     std::size_t m_used_slots = 0; // taken or gone
     std::uint32_t m_replaces = 0;
     std::vector<Source> m_sources; // a removed source keeps its slot, empty, until reused
+    std::size_t m_live_claims = 0; // claims of live sources, other than own ones
     TextMap<std::uint32_t> m_source_ids;
     std::vector<std::string> m_bands{std::string()};
     // `complete`: the callsigns sorted, each ended by '\n', in one text; and those added since.
@@ -152,10 +177,6 @@ private:
     std::string m_recent_text; // the same, each ended by '\n', searched as one text
     bool m_prepared = false;
 };
-
-// "ismert: KN22EE (9 log)", "ismert: KN22EE (9 log) / KN21EE (1)", then the earlier QSO when there
-// is one ("; korábban: 2026-09-05, 432 MHz"): the hint beside the received locator (Windows-1250).
-std::string known_locator_hint(const KnownLocator& known);
 
 struct KnownLocatorBuild {
     KnownLocators index;

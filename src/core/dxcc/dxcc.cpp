@@ -154,9 +154,9 @@ DxccParse parse_dxcc_list(std::string_view bytes) {
     return parse;
 }
 
-std::string dxcc_list_problem(const DxccParse& parse) {
+std::optional<Message> dxcc_list_problem(const DxccParse& parse) {
     if (parse.unclosed_quote_line > 0) {
-        return "line " + std::to_string(parse.unclosed_quote_line) + ": a quote that is never closed";
+        return line_problem(parse.unclosed_quote_line, MessageCode::dxcc_unclosed_quote);
     }
     // The lookup list ends at the first entry without a name; one prefix in it is the least a
     // list must give.
@@ -164,12 +164,12 @@ std::string dxcc_list_problem(const DxccParse& parse) {
                                         [](const DxccEntry& entry) { return entry.name.empty(); });
     if (std::none_of(parse.table.begin(), named_end,
                      [](const DxccEntry& entry) { return !trim_blanks(entry.prefix).empty(); })) {
-        return "not a DXCC list: it gives no prefix";
+        return Message(MessageCode::dxcc_no_prefix);
     }
     if (parse.first_stray_line > 0) {
-        return line_problem(parse.first_stray_line, "not a DXCC record (seven fields, the first a number)");
+        return line_problem(parse.first_stray_line, MessageCode::dxcc_stray_line);
     }
-    return {};
+    return std::nullopt;
 }
 
 DxccLoad dxcc_beolvasas(const std::filesystem::path& path, ReadFrom from) {
@@ -180,11 +180,11 @@ DxccLoad dxcc_beolvasas(const std::filesystem::path& path, ReadFrom from) {
         // Not "not found" when the real cause is another one (no right to look, a loop of links).
         load.found = true;
         load.read_ok = false;
-        load.status = path.string() + ": " + error.message();
+        load.status = Message(MessageCode::file_problem, {path.string(), error.message()});
         return load;
     }
     if (!exists) {
-        load.status = "DXCC (" + path.string() + ") nem tal\xE1lhat\xF3!";
+        load.status = Message(MessageCode::dxcc_not_found, {path.string()});
         return load;
     }
     load.found = true;
@@ -195,13 +195,13 @@ DxccLoad dxcc_beolvasas(const std::filesystem::path& path, ReadFrom from) {
         return load;
     }
     load.parse = parse_dxcc_list(read.bytes);
-    if (const std::string junk = dxcc_list_problem(load.parse); !junk.empty()) {
+    if (std::optional<Message> junk = dxcc_list_problem(load.parse)) {
         load.read_ok = false;
-        load.status = path.string() + ": " + junk;
+        load.status = Message(MessageCode::file_problem, {path.string()}, {std::move(*junk)});
         load.parse = {};
         return load;
     }
-    load.status = "DXCC beolvasva!";
+    load.status = Message(MessageCode::dxcc_loaded);
     return load;
 }
 

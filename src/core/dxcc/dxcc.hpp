@@ -38,12 +38,12 @@ struct DxccParse {
 // to a record. Blank lines are passed over; a short last record is kept with empty fields.
 DxccParse parse_dxcc_list(std::string_view bytes);
 
-// Why the parsed list cannot serve as a DXCC list ("line 4: a quote that is never closed", a list
-// whose lookup list holds no prefix, a line that is no prefix line), or empty when it can.
-std::string dxcc_list_problem(const DxccParse& parse);
+// Why the parsed list cannot serve as a DXCC list (a quote never closed or a line that is no
+// prefix line, each as `line_problem`; a lookup list that holds no prefix), or nothing when it can.
+std::optional<Message> dxcc_list_problem(const DxccParse& parse);
 
 struct DxccLoad {
-    std::string status; // "DXCC beolvasva!" or "DXCC (<path>) nem található!"
+    Message status; // `dxcc_loaded`, `dxcc_not_found`, or why the file could not serve (`file_*`)
     bool found = false;
     bool read_ok = true; // false when the file exists but could not be read or is no DXCC list
     DxccParse parse;

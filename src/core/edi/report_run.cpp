@@ -19,10 +19,6 @@ ReportRun refused(ReportRun::Status status, Message message) {
     return run;
 }
 
-Message line_message(std::size_t line, std::string_view reason) {
-    return {MessageCode::line_problem, {std::to_string(line), std::string(reason)}};
-}
-
 } // namespace
 
 ReportRun report_from_files(const ReportInputs& inputs) {
@@ -36,7 +32,7 @@ ReportRun report_from_files(const ReportInputs& inputs) {
         return refused(Status::log_without_end, {MessageCode::log_without_end});
     }
     if (log_read.outcome == LogFileRead::Outcome::junk_line) {
-        return refused(Status::junk_log_line, line_message(log_read.bad_line, kJunkLogLineReason));
+        return refused(Status::junk_log_line, line_problem(log_read.bad_line, MessageCode::junk_log_line));
     }
     const OwnStation& station = log_read.station;
     // The log list keeps its lines sorted.
@@ -57,7 +53,7 @@ ReportRun report_from_files(const ReportInputs& inputs) {
     if (inputs.header_bytes) {
         HeaderFileRead header = parse_header_file(*inputs.header_bytes);
         if (header.outcome == HeaderFileRead::Outcome::control_byte) {
-            return refused(Status::junk_header, line_message(header.bad_line, kControlByteReason));
+            return refused(Status::junk_header, line_problem(header.bad_line, MessageCode::control_byte));
         }
         if (header.outcome != HeaderFileRead::Outcome::ok) {
             return refused(Status::wrong_header, {MessageCode::wrong_header});
@@ -69,7 +65,7 @@ ReportRun report_from_files(const ReportInputs& inputs) {
     if (inputs.results_bytes) {
         ResultFileRead read = parse_result_file(*inputs.results_bytes);
         if (read.outcome == ResultFileRead::Outcome::control_byte) {
-            return refused(Status::junk_results, line_message(read.bad_line, kControlByteReason));
+            return refused(Status::junk_results, line_problem(read.bad_line, MessageCode::control_byte));
         }
         if (read.outcome == ResultFileRead::Outcome::bad_format) {
             return refused(Status::bad_results, {MessageCode::bad_results});

@@ -169,18 +169,16 @@ AdifExport adif_export(const AdifSource& source) {
     return result;
 }
 
-std::string describe_adif_warning(const AdifWarning& warning) {
+Message adif_warning_message(const AdifWarning& warning) {
     switch (warning.code) {
     case AdifWarning::Code::unknown_band:
-        return "PBand \"" + warning.value + "\" is no band of the format: the records are without BAND";
+        return {MessageCode::adif_export_no_band, {warning.value}};
     case AdifWarning::Code::bad_time:
-        return "QSO " + warning.log_serial + ": no valid date and time in \"" + warning.value +
-               "\": the record is without QSO_DATE and TIME_ON";
+        return {MessageCode::adif_export_bad_time, {warning.log_serial, warning.value}};
     case AdifWarning::Code::bad_locator:
-        return "QSO " + warning.log_serial + ": \"" + warning.value +
-               "\" is not a locator: the record is without GRIDSQUARE and DISTANCE";
+        return {MessageCode::adif_export_bad_locator, {warning.log_serial, warning.value}};
     }
-    return "";
+    return {};
 }
 
 std::string adif_timestamp(std::time_t moment) {

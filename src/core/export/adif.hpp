@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/text/message.hpp"
+
 namespace vardex {
 
 // What the export reads: the log list and the values of the top strip and the data sheet, as
@@ -46,8 +48,8 @@ struct AdifExport {
 // value is written in its 7-bit ASCII form and its length counted in the bytes written.
 AdifExport adif_export(const AdifSource& source);
 
-// One warning as a line for people (Windows-1250).
-std::string describe_adif_warning(const AdifWarning& warning);
+// What one warning tells the operator.
+Message adif_warning_message(const AdifWarning& warning);
 
 // A moment as CREATED_TIMESTAMP wants it: "yyyymmdd hhmmss" in UTC.
 std::string adif_timestamp(std::time_t moment);

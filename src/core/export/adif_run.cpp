@@ -13,17 +13,17 @@ AdifRun adif_from_files(std::string_view log_bytes, const std::optional<std::str
     LogFileRead log = parse_log_file(log_bytes);
     if (log.outcome == LogFileRead::Outcome::not_log_file) {
         run.status = AdifRun::Status::not_log_file;
-        run.message = "Nem LOG file!";
+        run.message = Message(MessageCode::not_log_file);
         return run;
     }
     if (log.outcome == LogFileRead::Outcome::no_end) {
         run.status = AdifRun::Status::log_without_end;
-        run.message = "File v\xE9g hiba!";
+        run.message = Message(MessageCode::log_without_end);
         return run;
     }
     if (log.outcome == LogFileRead::Outcome::junk_line) {
         run.status = AdifRun::Status::junk_log_line;
-        run.message = line_problem(log.bad_line, kJunkLogLineReason);
+        run.message = line_problem(log.bad_line, MessageCode::junk_log_line);
         return run;
     }
     AdifSource source;
@@ -37,8 +37,8 @@ AdifRun adif_from_files(std::string_view log_bytes, const std::optional<std::str
         if (header.outcome != HeaderFileRead::Outcome::ok) {
             run.status = AdifRun::Status::wrong_header;
             run.message = header.outcome == HeaderFileRead::Outcome::control_byte
-                              ? line_problem(header.bad_line, kControlByteReason)
-                              : "Wrong format!";
+                              ? line_problem(header.bad_line, MessageCode::control_byte)
+                              : Message(MessageCode::wrong_header);
             return run;
         }
         source.own_callsign = header.sheet.tx_PCall;

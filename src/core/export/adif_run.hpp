@@ -5,6 +5,7 @@
 // locator, band and contest name instead (the values the EDI report of the same files carries).
 
 #include "core/export/adif.hpp"
+#include "core/text/message.hpp"
 
 #include <optional>
 #include <string>
@@ -21,8 +22,8 @@ struct AdifRun {
         junk_log_line,   // "line N: not a line of a log file ..."
     };
     Status status = Status::ok;
-    std::string message; // the operator's message for every status but ok
-    AdifExport adif;     // when ok
+    Message message; // the operator's message for every status but ok
+    AdifExport adif; // when ok
 };
 
 AdifRun adif_from_files(std::string_view log_bytes, const std::optional<std::string>& header_bytes,

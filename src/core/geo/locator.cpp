@@ -55,29 +55,33 @@ std::optional<LatLon> convertalas(std::string_view locator) {
     return LatLon{longitude * (kPi / 180.0), latitude * (kPi / 180.0)};
 }
 
-std::optional<std::string> locator_problem(std::string_view locator) {
+std::optional<Message> locator_problem(std::string_view locator) {
     if (convertalas(locator)) {
         return std::nullopt;
     }
     const std::size_t length = trim_blanks(to_upper(locator)).size();
     if (length == 0) {
-        return std::string(locator.empty() ? "is empty" : "is only blanks");
+        return Message(locator.empty() ? MessageCode::locator_empty : MessageCode::locator_only_blanks);
     }
     if (length != 6) {
-        return "has " + std::to_string(length) + " characters, a locator has 6 (like JN97KR)";
+        return Message(MessageCode::locator_length, {std::to_string(length)});
     }
     if (locator.front() == ' ') {
-        return std::string("begins with a blank");
+        return Message(MessageCode::locator_leading_blank);
     }
     const std::string upper = to_upper(locator);
-    static constexpr const char* kExpected[6] = {"a letter A-R", "a letter A-R", "a digit 0-9",
-                                                 "a digit 0-9",  "a letter A-X", "a letter A-X"};
+    static constexpr MessageCode kExpected[6] = {MessageCode::locator_needs_field_letter,
+                                                 MessageCode::locator_needs_field_letter,
+                                                 MessageCode::locator_needs_digit,
+                                                 MessageCode::locator_needs_digit,
+                                                 MessageCode::locator_needs_subsquare_letter,
+                                                 MessageCode::locator_needs_subsquare_letter};
     for (std::size_t i = 0; i < 6; ++i) {
         if (upper[i] < kLocatorLow[i] || upper[i] > kLocatorHigh[i]) {
-            return std::string("needs ") + kExpected[i] + " as character " + std::to_string(i + 1);
+            return Message(kExpected[i], {std::to_string(i + 1)});
         }
     }
-    return "is in small letters; write it in capitals: " + std::string(trim_blanks(upper));
+    return Message(MessageCode::locator_small_letters, {std::string(trim_blanks(upper))});
 }
 
 namespace {

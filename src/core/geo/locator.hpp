@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/text/message.hpp"
+
 namespace vardex {
 
 // The value of pi that the locator geometry uses throughout (thirteen significant digits).
@@ -33,11 +35,10 @@ bool is_grid_square(std::string_view text, LocatorLetters letters = LocatorLette
 // letters do not.
 std::optional<LatLon> convertalas(std::string_view locator);
 
-// Why `convertalas` refuses a locator, in a short English phrase for people that follows "it"
-// ("has 5 characters, ...", "needs a digit 0-9 as character 3", "is in small letters; write it
-// in capitals, like JN97KR"), or nothing when it converts. The first character that would be
-// wrong even in capitals is named before small letters are blamed.
-std::optional<std::string> locator_problem(std::string_view locator);
+// Why `convertalas` refuses a locator (a `locator_*` code: its length, the first character that
+// is not what its place needs, small letters), or nothing when it converts. The first character
+// that would be wrong even in capitals is named before small letters are blamed.
+std::optional<Message> locator_problem(std::string_view locator);
 
 // Kilometres from `own` to `received` on the grid of 0.1 km steps: the whole number that the
 // 200,001-point scan of the central angle gives (0..180 degrees, smaller index on a tie),

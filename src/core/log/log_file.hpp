@@ -42,9 +42,6 @@ std::string own_station_line(const OwnStation& station);
 // exchange (94-99) that a file prepared outside the program may carry.
 inline constexpr std::size_t kLongestLogFileLine = 99;
 
-inline constexpr std::string_view kJunkLogLineReason =
-    "not a line of a log file (longer than 99 characters, or holding a control byte)";
-
 // The whole file text. A control byte in a value is written as a blank.
 std::string compose_log_file(const OwnStation& station, const std::vector<std::string>& lines);
 

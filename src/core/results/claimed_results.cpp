@@ -247,12 +247,10 @@ void apply_claimed_results(const ClaimedResults& results, ResultSheet& sheet) {
     sheet.tx_CToSc = plain_number(results.claimed_points);
 }
 
-std::string unknown_dxcc_message(const std::vector<std::string>& callsigns) {
-    std::string message;
+Message unknown_dxcc_message(const std::vector<std::string>& callsigns) {
+    Message message(MessageCode::lines);
     for (const auto& call : callsigns) {
-        message += "Unknown DXCC: ";
-        message += call;
-        message += crlf;
+        message.parts.emplace_back(MessageCode::unknown_dxcc, std::vector<std::string>{call});
     }
     return message;
 }

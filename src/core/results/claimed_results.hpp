@@ -12,6 +12,7 @@
 #include "core/log/contest_log.hpp"
 #include "core/results/result_sheet.hpp"
 #include "core/text/fixed_columns.hpp"
+#include "core/text/message.hpp"
 
 namespace vardex {
 
@@ -135,7 +136,7 @@ ClaimedResults calculate_claimed_results(const std::vector<std::string>& lines, 
 // fields when there is no best DX, keep what they hold.
 void apply_claimed_results(const ClaimedResults& results, ResultSheet& sheet);
 
-// "Unknown DXCC: " and the callsign, one per line (CR LF after each).
-std::string unknown_dxcc_message(const std::vector<std::string>& callsigns);
+// One `unknown_dxcc` line for each callsign.
+Message unknown_dxcc_message(const std::vector<std::string>& callsigns);
 
 } // namespace vardex

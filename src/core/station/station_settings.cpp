@@ -89,13 +89,13 @@ void take_wsjtx_value(WsjtxSettings& wsjtx, std::string_view name, std::string_v
         if (usable_address(value)) {
             wsjtx.address = std::string(value);
         } else {
-            problems.push_back({StationProblem::Kind::wsjtx_address, std::string(value)});
+            problems.push_back({StationProblem::Kind::wsjtx_address, std::string(value), {}});
         }
     } else if (name == "port") {
         if (const auto port = whole_number(value, 1, 65535)) {
             wsjtx.port = *port;
         } else {
-            problems.push_back({StationProblem::Kind::wsjtx_port, std::string(value)});
+            problems.push_back({StationProblem::Kind::wsjtx_port, std::string(value), {}});
         }
     }
 }
@@ -153,7 +153,7 @@ StationSettingsRead read_station_file(const std::filesystem::path& file) {
     }
     const ReadResult read = read_file(file, read_limits::settings_file);
     if (!read.status.ok) {
-        return {{}, {{StationProblem::Kind::unreadable, read.status.message}}};
+        return {{}, {{StationProblem::Kind::unreadable, {}, read.status.message}}};
     }
     return check_station_settings(read.bytes);
 }

@@ -54,7 +54,8 @@ struct StationProblem {
         wsjtx_port,    // not a whole number 1..65535: the link stays off
     };
     Kind kind;
-    std::string detail; // unreadable: the reader's message (names the file); else the value
+    std::string detail; // the refused value (none for unreadable)
+    Message unreadable; // unreadable: the reader's message, which names the file
     bool operator==(const StationProblem&) const = default;
 };
 

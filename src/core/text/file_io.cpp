@@ -10,9 +10,15 @@
 namespace vardex {
 
 IoStatus IoStatus::failure(const std::filesystem::path& file, std::string_view reason) {
+    return failure(file, MessageCode::file_problem, {std::string(reason)});
+}
+
+IoStatus IoStatus::failure(const std::filesystem::path& file, MessageCode code,
+                           std::vector<std::string> values) {
+    values.insert(values.begin(), file.string());
     IoStatus status;
     status.ok = false;
-    status.message = file.string() + ": " + std::string(reason);
+    status.message = Message(code, std::move(values));
     return status;
 }
 
@@ -75,19 +81,18 @@ ReadResult read_file(const std::filesystem::path& file, std::uint64_t limit, Rea
         return result;
     }
     if (S_ISDIR(info.st_mode)) {
-        result.status = IoStatus::failure(file, "is a folder, not a file");
+        result.status = IoStatus::failure(file, MessageCode::file_is_folder);
         return result;
     }
     const bool regular = S_ISREG(info.st_mode);
     if (!regular && from == ReadFrom::regular_file) {
-        result.status = IoStatus::failure(file, "is not a regular file (a FIFO, a device or a socket)");
+        result.status = IoStatus::failure(file, MessageCode::file_not_regular);
         return result;
     }
     const auto too_large = [&] {
         result.bytes.clear();
         result.bytes.shrink_to_fit();
-        result.status = IoStatus::failure(file, "is too large for its kind (more than " +
-                                                    std::to_string(limit) + " bytes)");
+        result.status = IoStatus::failure(file, MessageCode::file_too_large, {std::to_string(limit)});
         return result;
     };
     if (regular && static_cast<std::uint64_t>(info.st_size) > limit) {
@@ -152,7 +157,7 @@ struct SaveTarget {
     enum class Kind { replace, write_directly, refuse };
     Kind kind = Kind::replace;
     std::filesystem::path path;
-    std::string reason; // for refuse
+    std::string reason; // for refuse: the system's words; empty for a kind of node no save takes
 };
 
 SaveTarget save_target(const std::filesystem::path& file) {
@@ -189,7 +194,7 @@ SaveTarget save_target(const std::filesystem::path& file) {
         if (S_ISDIR(info.st_mode)) {
             return {Kind::refuse, path, errno_text(EISDIR)};
         }
-        return {Kind::refuse, path, "is not a regular file, a device or a FIFO"};
+        return {Kind::refuse, path, {}};
     }
     return {Kind::refuse, path, errno_text(ELOOP)};
 }
@@ -201,7 +206,7 @@ IoStatus write_directly(const std::filesystem::path& file, const std::filesystem
     if (fd.get() < 0) {
         const int error = errno;
         if (error == ENXIO) {
-            return IoStatus::failure(file, "nobody reads this FIFO");
+            return IoStatus::failure(file, MessageCode::file_nobody_reads);
         }
         return IoStatus::failure(file, errno_text(error));
     }
@@ -290,7 +295,7 @@ IoStatus replace_atomically(const std::filesystem::path& file, const std::filesy
 
 IoStatus save_file_atomic(const std::filesystem::path& file, std::string_view bytes) {
     if (file.filename().empty()) {
-        return IoStatus::failure(file, "no file name");
+        return IoStatus::failure(file, MessageCode::file_without_name);
     }
     const SaveTarget target = save_target(file);
     switch (target.kind) {
@@ -301,7 +306,8 @@ IoStatus save_file_atomic(const std::filesystem::path& file, std::string_view by
     case SaveTarget::Kind::refuse:
         break;
     }
-    return IoStatus::failure(file, target.reason);
+    return target.reason.empty() ? IoStatus::failure(file, MessageCode::file_not_replaceable)
+                                 : IoStatus::failure(file, target.reason);
 }
 
 SplitLines split_lines(std::string_view bytes) {

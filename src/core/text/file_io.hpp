@@ -9,14 +9,20 @@
 #include <string_view>
 #include <vector>
 
+#include "core/text/message.hpp"
+
 namespace vardex {
 
 struct IoStatus {
     bool ok = true;
-    std::string message; // for people: names the file and the reason when !ok
+    Message message; // when !ok: a `file_*` code, the file its first value
 
     static IoStatus success() { return {}; }
+    // `file_problem` with the system's reason (strerror's words), or `code` with its values after
+    // the file.
     static IoStatus failure(const std::filesystem::path& file, std::string_view reason);
+    static IoStatus failure(const std::filesystem::path& file, MessageCode code,
+                            std::vector<std::string> values = {});
 };
 
 struct ReadResult {

@@ -297,8 +297,8 @@ CivilDate civil_from_days(std::int64_t days) {
             static_cast<int>(static_cast<unsigned>(date.day()))};
 }
 
-std::string line_problem(std::size_t line, std::string_view reason) {
-    return "line " + std::to_string(line) + ": " + std::string(reason);
+Message line_problem(std::size_t line, MessageCode reason) {
+    return {MessageCode::line_problem, {std::to_string(line)}, {Message(reason)}};
 }
 
 std::string escaped(std::string_view text, NonAscii non_ascii, std::size_t max_bytes) {

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/text/message.hpp"
+
 namespace vardex {
 
 inline constexpr std::string_view crlf = "\r\n";
@@ -67,9 +69,8 @@ bool has_control_byte(std::string_view text);
 void blank_control_bytes(std::string& text, std::size_t from = 0);
 std::string without_control_bytes(std::string_view text);
 
-// How a refused line of a file is named in a message: "line 12: <reason>".
-std::string line_problem(std::size_t line, std::string_view reason);
-inline constexpr std::string_view kControlByteReason = "a value holding a control byte";
+// A refused line of a file: `line_problem` with the line's number and the reason as its part.
+Message line_problem(std::size_t line, MessageCode reason);
 
 // How a text from a file is shown on a terminal: control bytes (and, with `NonAscii::escape`,
 // every byte above 0x7F) as "\xNN", so no byte of the file reaches the terminal as a command;

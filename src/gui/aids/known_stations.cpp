@@ -13,6 +13,7 @@
 #include "gui/log/log_list_model.hpp"
 #include "gui/log/log_panel.hpp"
 #include "session/known_station_cache.hpp"
+#include "texts/known_hint_text.hpp"
 
 namespace vardex::gui {
 

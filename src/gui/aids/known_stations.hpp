@@ -5,7 +5,10 @@
 //
 // The index is read from LOG and REPORT on a worker thread at start (the files that have not
 // changed from the cache in SYSTEM), so the window shows at once and the suggestions come when
-// ready. The log being kept counts as one more source: a QSO deleted from it drops out at once.
+// ready. The log being kept gives locators at once (a QSO deleted from it drops out at once), but
+// neither it nor any file the index finds to be a copy of it (its saved copies under any name, the
+// file a restored session came from, a report made from it) is outside evidence: no "log" in the
+// count, no "korábban".
 
 #include <QObject>
 #include <QString>

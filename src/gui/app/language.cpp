@@ -6,9 +6,11 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include "gui/common/text_bridge.hpp"
 #include "gui/dialogs/operator_dialogs.hpp"
 #include "gui/station/station_dialog.hpp"
 #include "texts/language.hpp"
+#include "texts/message_text.hpp"
 
 namespace vardex::gui {
 
@@ -73,7 +75,7 @@ StartLanguage start_language(const std::filesystem::path& system_dir, const std:
     const LanguageSetting setting = read_language_setting(language_file(system_dir));
     StartLanguage start{chosen_language(setting, locale), {}};
     if (!setting.status.ok) {
-        start.problem = QString::fromStdString(setting.status.message);
+        start.problem = from_core(message_text(setting.status.message));
     }
     return start;
 }
@@ -89,7 +91,7 @@ void offer_language_choice(StationDialog& dialog, const std::filesystem::path& s
         }
         const IoStatus status = save_language_setting(language_file(system_dir), chosen);
         if (!status.ok) {
-            warn(dialogs, QString::fromStdString(status.message));
+            warn(dialogs, from_core(message_text(status.message)));
         }
     });
 }

@@ -309,7 +309,7 @@ void TopStrip::show_radio(const RadioView& view) {
         }
         m_radio_text->setText(text);
     } else {
-        m_radio_text->setText(lost_text(view.reason));
+        m_radio_text->setText(lost_text(device_reason_text(view.reason)));
     }
     show_band_check();
 }
@@ -329,7 +329,7 @@ void TopStrip::show_rotator(const RotatorView& view) {
     m_turn_cmd->setEnabled(shown);
     mark(m_rotor_text, view.state == DeviceState::not_connected);
     if (view.state != DeviceState::connected) {
-        m_rotor_text->setText(lost_text(view.reason));
+        m_rotor_text->setText(lost_text(device_reason_text(view.reason)));
     } else if (!view.known) {
         m_rotor_text->setText(QStringLiteral("..."));
     } else {

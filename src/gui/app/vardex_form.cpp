@@ -311,8 +311,9 @@ void Vardex_form::build_station() {
         }
     });
     connect(m_station, &StationControl::device_failed, this, &Vardex_form::station_failed);
-    connect(m_station, &StationControl::turn_refused, this, [this](const QString& reason) {
-        m_dialogs.notice(QStringLiteral("A rotor nem forgat: %1.").arg(reason), NoticeKind::warning);
+    connect(m_station, &StationControl::turn_refused, this, [this](const station::DeviceReason& reason) {
+        m_dialogs.notice(QStringLiteral("A rotor nem forgat: %1.").arg(device_reason_text(reason)),
+                         NoticeKind::warning);
     });
     connect(m_strip->station_cmd(), &QPushButton::clicked, this, &Vardex_form::station_cmd_Click);
     connect(m_strip->turn_cmd(), &QPushButton::clicked, this, &Vardex_form::turn_cmd_Click);
@@ -343,7 +344,8 @@ void Vardex_form::start_station() {
 
 // Told once for each loss, on the status line with one beep: the operator's keys stay in the log.
 // The strip shows "nincs kapcsolat" meanwhile and the worker keeps trying.
-void Vardex_form::station_failed(StationDevice device, const QString& reason) {
+void Vardex_form::station_failed(StationDevice device, const station::DeviceReason& why) {
+    const QString reason = device_reason_text(why);
     const QString name =
         device == StationDevice::radio ? QStringLiteral("A rádió") : QStringLiteral("A rotor");
     m_dialogs.notice(QStringLiteral("%1 nem érhető el (%2). A program a háttérben tovább próbálkozik.")
@@ -367,7 +369,7 @@ void Vardex_form::station_cmd_Click() {
         const StationSettings settings = dialog->settings();
         const IoStatus saved = save_station_settings(station_file(), settings);
         if (!saved.ok) {
-            warn(m_dialogs, QString::fromStdString(saved.message));
+            warn(m_dialogs, QString::fromStdString(message_text(saved.message)));
         }
         // The link starts anew only when its settings changed, so its state stays otherwise.
         const bool wsjtx_changed = settings.wsjtx != m_station->settings().wsjtx;

@@ -26,6 +26,10 @@ class QGroupBox;
 class QStackedWidget;
 class QTimer;
 
+namespace vardex::station {
+struct DeviceReason;
+} // namespace vardex::station
+
 namespace vardex::gui {
 
 class DataSheetPanel;
@@ -110,7 +114,7 @@ private:
     void keep_map_place();
     void build_station();
     void start_station();
-    void station_failed(StationDevice device, const QString& reason);
+    void station_failed(StationDevice device, const station::DeviceReason& why);
     // The log's mode list takes the radio's last mode (when it has one of the list's names).
     void follow_radio_mode();
     std::optional<int> turn_target() const;

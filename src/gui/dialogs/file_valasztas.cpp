@@ -107,6 +107,27 @@ file_valasztas::~file_valasztas() {
 }
 
 void file_valasztas::build() {
+    build_views();
+    build_entries();
+    lay_out();
+
+    connect(m_folders, &QFileSystemModel::directoryLoaded, this, &file_valasztas::show_open_folder_later);
+    connect(m_folders, &QAbstractItemModel::rowsInserted, this, &file_valasztas::show_open_folder_later);
+    connect(m_folders, &QAbstractItemModel::layoutChanged, this, &file_valasztas::show_open_folder_later);
+    m_destination_library->installEventFilter(this);
+    m_destination_library->viewport()->installEventFilter(this);
+    // Enter in the folder field and on the lists opens or takes what it names instead of "&Ok".
+    m_directory_nev->installEventFilter(this);
+    m_destination_lista->installEventFilter(this);
+    connect(m_destination_library, &QTreeView::clicked, this, &file_valasztas::destination_library_Click);
+    connect(m_destination_library, &QTreeView::doubleClicked, this,
+            &file_valasztas::destination_library_DblClick);
+    connect(m_destination_lista, &QListWidget::itemDoubleClicked, this,
+            &file_valasztas::destination_lista_DblClick);
+    resize(720, 480);
+}
+
+void file_valasztas::build_views() {
     m_icons = std::make_unique<KindOnlyIconProvider>();
     m_folders = new QFileSystemModel(this);
     m_folders->setIconProvider(m_icons.get());
@@ -124,9 +145,6 @@ void file_valasztas::build() {
     m_destination_library->setToolTip(QStringLiteral("<Dblclk> to select"));
     m_destination_library->setMinimumSize(300, 300);
 
-    m_directory_nev = new QLineEdit(this);
-    m_directory_nev->setObjectName(QStringLiteral("directory_nev"));
-
     // Where the file goes: the full path of the open folder, whatever the name field shows.
     m_open_folder_path = new QLabel(this);
     m_open_folder_path->setObjectName(QStringLiteral("open_folder_path"));
@@ -143,51 +161,91 @@ void file_valasztas::build() {
     m_destination_lista->setObjectName(QStringLiteral("destination_lista"));
     m_destination_lista->setFont(courier_new_font());
     m_destination_lista->setMinimumSize(260, 300);
+}
 
-    m_destination_nev = new QLineEdit(this);
-    m_destination_nev->setObjectName(QStringLiteral("destination_nev"));
-    m_destination_nev->setToolTip(QStringLiteral("File name"));
-
-    m_filter_text = new QLineEdit(this);
-    m_filter_text->setObjectName(QStringLiteral("filter_text"));
-    m_filter_text->setMaximumWidth(80);
-    m_filter_cmd = new QPushButton(QStringLiteral("Filter (*.xxx\")"), this);
-    m_filter_cmd->setObjectName(QStringLiteral("filter_cmd"));
-
-    m_uj_directory_nev = new QLineEdit(this);
-    m_uj_directory_nev->setObjectName(QStringLiteral("uj_directory_nev"));
-    m_uj_directory_nev->setToolTip(QStringLiteral("New directory name"));
-    m_new_library = new QPushButton(QStringLiteral("&New directory"), this);
-    m_new_library->setObjectName(QStringLiteral("new_library"));
-    m_new_library->setToolTip(QStringLiteral("Creates a new directory"));
-
-    m_oke = new QPushButton(QStringLiteral("&Ok"), this);
-    m_oke->setObjectName(QStringLiteral("oke"));
-    m_oke->setToolTip(QStringLiteral("Accept the data end exit"));
-    m_cancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    m_cancel->setObjectName(QStringLiteral("cancel"));
-    m_cancel->setToolTip(QStringLiteral("Cancel"));
-    for (auto* button : {m_filter_cmd, m_new_library, m_oke, m_cancel}) {
-        button->setAutoDefault(false);
+void file_valasztas::build_entries() {
+    // The typed fields and the commands; no command is the default of Enter but "&Ok", so Enter in
+    // the name field accepts.
+    struct Field {
+        QLineEdit* file_valasztas::*field;
+        const char* name;
+        const char* tip;
+        int max_width; // 0: as wide as the layout gives
+    };
+    static constexpr Field kFields[] = {
+        {&file_valasztas::m_directory_nev, "directory_nev", nullptr, 0},
+        {&file_valasztas::m_destination_nev, "destination_nev", "File name", 0},
+        {&file_valasztas::m_filter_text, "filter_text", nullptr, 80},
+        {&file_valasztas::m_uj_directory_nev, "uj_directory_nev", "New directory name", 0},
+    };
+    for (const Field& entry : kFields) {
+        auto* field = new QLineEdit(this);
+        field->setObjectName(QLatin1String(entry.name));
+        if (entry.tip != nullptr) {
+            field->setToolTip(QLatin1String(entry.tip));
+        }
+        if (entry.max_width > 0) {
+            field->setMaximumWidth(entry.max_width);
+        }
+        this->*entry.field = field;
     }
-    // Enter in the name field accepts, as "&Ok" does.
+    struct Command {
+        QPushButton* file_valasztas::*button;
+        const char* name;
+        const char* caption;
+        const char* tip;
+        void (file_valasztas::*click)();
+    };
+    static constexpr Command kCommands[] = {
+        {&file_valasztas::m_filter_cmd, "filter_cmd", "Filter (*.xxx\")", nullptr,
+         &file_valasztas::filter_cmd_Click},
+        {&file_valasztas::m_new_library, "new_library", "&New directory", "Creates a new directory",
+         &file_valasztas::new_library_Click},
+        {&file_valasztas::m_oke, "oke", "&Ok", "Accept the data end exit", &file_valasztas::oke_Click},
+        {&file_valasztas::m_cancel, "cancel", "&Cancel", "Cancel", &file_valasztas::cancel_Click},
+    };
+    for (const Command& command : kCommands) {
+        auto* button = new QPushButton(QLatin1String(command.caption), this);
+        button->setObjectName(QLatin1String(command.name));
+        if (command.tip != nullptr) {
+            button->setToolTip(QLatin1String(command.tip));
+        }
+        button->setAutoDefault(false);
+        connect(button, &QPushButton::clicked, this, command.click);
+        this->*command.button = button;
+    }
     m_oke->setDefault(true);
+}
 
+void file_valasztas::lay_out() {
+    const auto caption = [this](const char* text) { return new QLabel(QLatin1String(text), this); };
+    struct Cell {
+        QWidget* widget;
+        int row;
+        int column;
+        int rows;
+        int columns;
+    };
+    const Cell cells[] = {
+        {caption("Open folder:"), 0, 0, 1, 1},
+        {m_open_folder_path, 0, 1, 1, 3},
+        {caption("Directory:"), 1, 0, 1, 1},
+        {m_directory_nev, 1, 1, 1, 3},
+        {m_destination_library, 2, 0, 1, 2},
+        {m_destination_lista, 2, 2, 1, 2},
+        {m_destination_file_lista, 2, 2, 1, 2},
+        {caption("File name:"), 3, 0, 1, 1},
+        {m_destination_nev, 3, 1, 1, 1},
+        {m_filter_cmd, 3, 2, 1, 1},
+        {m_filter_text, 3, 3, 1, 1},
+        {caption("New directory:"), 4, 0, 1, 1},
+        {m_uj_directory_nev, 4, 1, 1, 1},
+        {m_new_library, 4, 2, 1, 2},
+    };
     auto* grid = new QGridLayout(this);
-    grid->addWidget(new QLabel(QStringLiteral("Open folder:"), this), 0, 0);
-    grid->addWidget(m_open_folder_path, 0, 1, 1, 3);
-    grid->addWidget(new QLabel(QStringLiteral("Directory:"), this), 1, 0);
-    grid->addWidget(m_directory_nev, 1, 1, 1, 3);
-    grid->addWidget(m_destination_library, 2, 0, 1, 2);
-    grid->addWidget(m_destination_lista, 2, 2, 1, 2);
-    grid->addWidget(m_destination_file_lista, 2, 2, 1, 2);
-    grid->addWidget(new QLabel(QStringLiteral("File name:"), this), 3, 0);
-    grid->addWidget(m_destination_nev, 3, 1);
-    grid->addWidget(m_filter_cmd, 3, 2);
-    grid->addWidget(m_filter_text, 3, 3);
-    grid->addWidget(new QLabel(QStringLiteral("New directory:"), this), 4, 0);
-    grid->addWidget(m_uj_directory_nev, 4, 1);
-    grid->addWidget(m_new_library, 4, 2, 1, 2);
+    for (const Cell& cell : cells) {
+        grid->addWidget(cell.widget, cell.row, cell.column, cell.rows, cell.columns);
+    }
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(m_oke);
@@ -210,25 +268,6 @@ void file_valasztas::build() {
     for (qsizetype i = 1; i < order.size(); ++i) {
         setTabOrder(order[i - 1], order[i]);
     }
-
-    connect(m_folders, &QFileSystemModel::directoryLoaded, this, &file_valasztas::show_open_folder_later);
-    connect(m_folders, &QAbstractItemModel::rowsInserted, this, &file_valasztas::show_open_folder_later);
-    connect(m_folders, &QAbstractItemModel::layoutChanged, this, &file_valasztas::show_open_folder_later);
-    m_destination_library->installEventFilter(this);
-    m_destination_library->viewport()->installEventFilter(this);
-    // Enter in the folder field and on the lists opens or takes what it names instead of "&Ok".
-    m_directory_nev->installEventFilter(this);
-    m_destination_lista->installEventFilter(this);
-    connect(m_destination_library, &QTreeView::clicked, this, &file_valasztas::destination_library_Click);
-    connect(m_destination_library, &QTreeView::doubleClicked, this,
-            &file_valasztas::destination_library_DblClick);
-    connect(m_destination_lista, &QListWidget::itemDoubleClicked, this,
-            &file_valasztas::destination_lista_DblClick);
-    connect(m_filter_cmd, &QPushButton::clicked, this, &file_valasztas::filter_cmd_Click);
-    connect(m_new_library, &QPushButton::clicked, this, &file_valasztas::new_library_Click);
-    connect(m_oke, &QPushButton::clicked, this, &file_valasztas::oke_Click);
-    connect(m_cancel, &QPushButton::clicked, this, &file_valasztas::cancel_Click);
-    resize(720, 480);
 }
 
 void file_valasztas::destination_library_Change(const QString& folder) {

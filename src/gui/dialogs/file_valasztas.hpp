@@ -50,6 +50,11 @@ protected:
 
 private:
     void build();
+    // The folder tree and the file lists; the typed fields and the commands, each from its table;
+    // their places in the grid and the Tab order.
+    void build_views();
+    void build_entries();
+    void lay_out();
     void refill_lists();
     // Selects the open folder in the tree and scrolls it into view.
     void show_open_folder();

@@ -2,6 +2,7 @@
 
 #include "core/text/file_io.hpp"
 #include "gui/common/text_bridge.hpp"
+#include "texts/message_text.hpp"
 
 namespace vardex::gui {
 
@@ -10,7 +11,7 @@ namespace {
 // The core's status names the file in the system's own encoding.
 QString failure_text(const QString& headline, const vardex::IoStatus& status) {
     return headline + QStringLiteral("\r\n") +
-           QString::fromLocal8Bit(QByteArray::fromStdString(status.message));
+           QString::fromLocal8Bit(QByteArray::fromStdString(message_text(status.message)));
 }
 
 } // namespace

@@ -22,6 +22,7 @@
 #include "gui/common/text_bridge.hpp"
 #include "gui/dialogs/panel_files.hpp"
 #include "gui/edi/result_sub_panel.hpp"
+#include "texts/edi_finding_text.hpp"
 #include "texts/message_text.hpp"
 
 namespace vardex::gui {
@@ -124,6 +125,47 @@ QString finding_line(const vardex::EdiFinding& finding) {
     return line;
 }
 
+// The sub-panels' options, by their number.
+constexpr const char* kSubPanels[] = {"Eredmények", "Jegyzőkönyv"};
+
+// The commands in the order they take the keyboard focus: the strip's before the repeat box,
+// the strip's after it (at the right), and the report's under its text.
+enum class Place { strip_left, strip_right, report };
+struct Command {
+    const char* name;
+    const char* caption;
+    void (EdiPanel::*click)();
+    Place place;
+    const char* tip;
+};
+constexpr Command kCommands[] = {
+    {"edi_calculate_cmd", "Eredm. kiszámolás", &EdiPanel::edi_calculate_cmd_Click, Place::strip_left,
+     nullptr},
+    {"edi_riport_cmd", "Jkönyv készités", &EdiPanel::edi_riport_cmd_Click, Place::strip_left, nullptr},
+    {"edi_save_cmd", "Eredmény mentés", &EdiPanel::edi_save_cmd_Click, Place::strip_right, nullptr},
+    {"edi_load_cmd", "Eredmény beolvasás", &EdiPanel::edi_load_cmd_Click, Place::strip_right, nullptr},
+    {"edi_erase_cmd", "Eredmény törlés", &EdiPanel::edi_erase_cmd_Click, Place::strip_right, nullptr},
+    {"edi_save_riport_cmd", "Jegyzőkönyv mentés", &EdiPanel::edi_save_riport_cmd_Click, Place::report,
+     nullptr},
+    {"edi_ascii_cmd", "ASCII-re", &EdiPanel::edi_ascii_cmd_Click, Place::report,
+     "Az ékezetes és más nem ASCII betűk helyére alapbetűjük, ennek híján \"?\" kerül"},
+};
+
+// The commands of one place, made in the table's order, each connected to its slot.
+void add_commands(EdiPanel* panel, Place place, QWidget* owner, QBoxLayout* row) {
+    for (const Command& command : kCommands) {
+        if (command.place != place) {
+            continue;
+        }
+        QPushButton* button = make_button(owner, QString::fromUtf8(command.caption), command.name);
+        if (command.tip != nullptr) {
+            button->setToolTip(QString::fromUtf8(command.tip));
+        }
+        QObject::connect(button, &QPushButton::clicked, panel, command.click);
+        row->addWidget(button);
+    }
+}
+
 } // namespace
 
 EdiPanel::EdiPanel(OperatorDialogs& dialogs, vardex::AppPaths paths, EdiPanelSources sources, QWidget* parent)
@@ -131,37 +173,27 @@ EdiPanel::EdiPanel(OperatorDialogs& dialogs, vardex::AppPaths paths, EdiPanelSou
       m_sources(std::move(sources)) {
     setObjectName(QStringLiteral("riport_keret"));
 
+    auto* strip = new QHBoxLayout;
     m_valaszto = new QButtonGroup(this);
     m_valaszto->setObjectName(QStringLiteral("edi_valaszto"));
-    auto* results_option = new QRadioButton(QStringLiteral("Eredmények"), this);
-    results_option->setObjectName(QStringLiteral("edi_valaszto_0"));
-    auto* report_option = new QRadioButton(QStringLiteral("Jegyzőkönyv"), this);
-    report_option->setObjectName(QStringLiteral("edi_valaszto_1"));
-    m_valaszto->addButton(results_option, 0);
-    m_valaszto->addButton(report_option, 1);
-
-    auto* calculate = make_button(this, QStringLiteral("Eredm. kiszámolás"), "edi_calculate_cmd");
-    auto* riport = make_button(this, QStringLiteral("Jkönyv készités"), "edi_riport_cmd");
-    auto* save = make_button(this, QStringLiteral("Eredmény mentés"), "edi_save_cmd");
-    auto* load = make_button(this, QStringLiteral("Eredmény beolvasás"), "edi_load_cmd");
-    auto* erase = make_button(this, QStringLiteral("Eredmény törlés"), "edi_erase_cmd");
+    for (int id = 0; id < static_cast<int>(std::size(kSubPanels)); ++id) {
+        auto* option = new QRadioButton(QString::fromUtf8(kSubPanels[id]), this);
+        option->setObjectName(QStringLiteral("edi_valaszto_%1").arg(id));
+        m_valaszto->addButton(option, id);
+        strip->addWidget(option);
+    }
+    strip->addSpacing(16);
+    add_commands(this, Place::strip_left, this, strip);
+    auto* strip_right = new QHBoxLayout;
+    add_commands(this, Place::strip_right, this, strip_right);
     m_repeat_check = new QCheckBox(QStringLiteral("Ismétlés: 0 pont, D jelölés"), this);
     m_repeat_check->setObjectName(QStringLiteral("ismetles_check"));
     m_repeat_check->setToolTip(QStringLiteral("Bejelölve az ismételt hívójelű QSO a LOG-ban marad, 0 pontot "
                                               "kap, és a jegyzőkönyvben D jelölést; jelöletlenül "
                                               "a számolás megáll az ismétléseknél."));
-
-    auto* strip = new QHBoxLayout;
-    strip->addWidget(results_option);
-    strip->addWidget(report_option);
-    strip->addSpacing(16);
-    strip->addWidget(calculate);
-    strip->addWidget(riport);
     strip->addWidget(m_repeat_check);
     strip->addStretch(1);
-    strip->addWidget(save);
-    strip->addWidget(load);
-    strip->addWidget(erase);
+    strip->addLayout(strip_right);
 
     m_result = new ResultSubPanel(this);
 
@@ -175,16 +207,10 @@ EdiPanel::EdiPanel(OperatorDialogs& dialogs, vardex::AppPaths paths, EdiPanelSou
     m_riport_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // Tab moves on to the buttons: the report's own fields are separated by ";", never by tabs.
     m_riport_text->setTabChangesFocus(true);
-    auto* save_riport_button =
-        make_button(m_riport, QStringLiteral("Jegyzőkönyv mentés"), "edi_save_riport_cmd");
-    auto* ascii_button = make_button(m_riport, QStringLiteral("ASCII-re"), "edi_ascii_cmd");
-    ascii_button->setToolTip(QStringLiteral("Az ékezetes és más nem ASCII betűk helyére alapbetűjük, "
-                                            "ennek híján \"?\" kerül"));
     auto* riport_column = new QVBoxLayout(m_riport);
     riport_column->addWidget(m_riport_text, 1);
     auto* riport_buttons = new QHBoxLayout;
-    riport_buttons->addWidget(save_riport_button);
-    riport_buttons->addWidget(ascii_button);
+    add_commands(this, Place::report, m_riport, riport_buttons);
     riport_buttons->addStretch(1);
     riport_column->addLayout(riport_buttons);
 
@@ -204,13 +230,6 @@ EdiPanel::EdiPanel(OperatorDialogs& dialogs, vardex::AppPaths paths, EdiPanelSou
     column->addLayout(place, 1);
 
     connect(m_valaszto, &QButtonGroup::idClicked, this, &EdiPanel::edi_valaszto_Click);
-    connect(calculate, &QPushButton::clicked, this, &EdiPanel::edi_calculate_cmd_Click);
-    connect(riport, &QPushButton::clicked, this, &EdiPanel::edi_riport_cmd_Click);
-    connect(save, &QPushButton::clicked, this, &EdiPanel::edi_save_cmd_Click);
-    connect(load, &QPushButton::clicked, this, &EdiPanel::edi_load_cmd_Click);
-    connect(erase, &QPushButton::clicked, this, &EdiPanel::edi_erase_cmd_Click);
-    connect(save_riport_button, &QPushButton::clicked, this, &EdiPanel::edi_save_riport_cmd_Click);
-    connect(ascii_button, &QPushButton::clicked, this, &EdiPanel::edi_ascii_cmd_Click);
     connect(m_repeat_check, &QCheckBox::clicked, this, &EdiPanel::repeat_rule_changed);
 
     // Before any calculation the results hold the erase values and their sub-panel shows.
@@ -261,7 +280,7 @@ void EdiPanel::edi_calculate_cmd_Click() {
     m_result->set_qso_lista(std::move(results.qso_lista));
     if (!results.unknown_dxcc.empty()) {
         m_dialogs.beep();
-        m_dialogs.message(from_core(vardex::unknown_dxcc_message(results.unknown_dxcc)));
+        m_dialogs.message(from_core(message_text(vardex::unknown_dxcc_message(results.unknown_dxcc))));
     }
     select_sub_panel(0);
 }

@@ -26,12 +26,12 @@ StationModels model_list(const std::vector<station::DeviceModel>& models) {
 
 RadioView radio_view(const station::RadioState& state) {
     return RadioView{device_state(state.enabled, state.connected), state.hz,
-                     QString::fromStdString(state.mode), QString::fromStdString(state.reason)};
+                     QString::fromStdString(state.mode), state.reason};
 }
 
 RotatorView rotator_view(const station::RotatorState& state) {
     return RotatorView{device_state(state.enabled, state.connected), state.azimuth, state.known,
-                       QString::fromStdString(state.reason)};
+                       state.reason};
 }
 
 } // namespace
@@ -41,6 +41,57 @@ DeviceState device_state(bool enabled, bool connected) {
         return DeviceState::off;
     }
     return connected ? DeviceState::connected : DeviceState::not_connected;
+}
+
+QString device_reason_text(const station::DeviceReason& reason) {
+    using station::DeviceFault;
+    switch (reason.fault) {
+    case DeviceFault::none:
+        return {};
+    case DeviceFault::no_connection:
+        return QStringLiteral("nincs kapcsolat");
+    case DeviceFault::not_open:
+        return QStringLiteral("nincs megnyitva");
+    case DeviceFault::no_such_model:
+        return QStringLiteral("nincs ilyen modell (%1)").arg(reason.value);
+    case DeviceFault::bad_frequency:
+        return QStringLiteral("értelmetlen frekvencia");
+    case DeviceFault::invalid_value:
+        return QStringLiteral("érvénytelen érték");
+    case DeviceFault::bad_setting:
+        return QStringLiteral("hibás beállítás");
+    case DeviceFault::out_of_memory:
+        return QStringLiteral("elfogyott a memória");
+    case DeviceFault::not_supported:
+        return QStringLiteral("nem tudja ezt a műveletet");
+    case DeviceFault::no_answer:
+        return QStringLiteral("nem válaszol");
+    case DeviceFault::port_unreachable:
+        return QStringLiteral("a port nem érhető el");
+    case DeviceFault::internal_error:
+        return QStringLiteral("belső hiba");
+    case DeviceFault::bad_answer:
+        return QStringLiteral("hibás válasz");
+    case DeviceFault::command_refused:
+        return QStringLiteral("elutasította a parancsot");
+    case DeviceFault::truncated:
+        return QStringLiteral("csonka érték");
+    case DeviceFault::bad_vfo:
+        return QStringLiteral("hibás VFO");
+    case DeviceFault::bus_error:
+        return QStringLiteral("buszhiba");
+    case DeviceFault::bus_busy:
+        return QStringLiteral("a busz foglalt");
+    case DeviceFault::out_of_range:
+        return QStringLiteral("tartományon kívüli érték");
+    case DeviceFault::access_denied:
+        return QStringLiteral("hozzáférés megtagadva");
+    case DeviceFault::powered_off:
+        return QStringLiteral("ki van kapcsolva");
+    case DeviceFault::unknown_code:
+        return QStringLiteral("ismeretlen hiba (%1)").arg(reason.value);
+    }
+    return {};
 }
 
 QString log_mode_of(const QString& radio_mode) {
@@ -107,14 +158,14 @@ void StationControl::start_worker() {
             Q_EMIT rotator_changed(view);
         });
     };
-    events.device_failed = [this, post](station::Device device, const std::string& reason) {
-        post([this, device, reason = QString::fromStdString(reason)] {
+    events.device_failed = [this, post](station::Device device, const station::DeviceReason& reason) {
+        post([this, device, reason] {
             Q_EMIT device_failed(
                 device == station::Device::radio ? StationDevice::radio : StationDevice::rotator, reason);
         });
     };
-    events.turn_refused = [this, post](const std::string& reason) {
-        post([this, reason = QString::fromStdString(reason)] { Q_EMIT turn_refused(reason); });
+    events.turn_refused = [this, post](const station::DeviceReason& reason) {
+        post([this, reason] { Q_EMIT turn_refused(reason); });
     };
     m_worker = std::make_unique<station::StationWorker>(
         m_drivers, std::move(events),

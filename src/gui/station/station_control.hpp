@@ -37,16 +37,19 @@ DeviceState device_state(bool enabled, bool connected);
 struct RadioView {
     DeviceState state = DeviceState::off;
     quint64 hz = 0;
-    QString mode;   // Hamlib's name
-    QString reason; // why it is not connected, once it was tried
+    QString mode;                 // Hamlib's name
+    station::DeviceReason reason; // why it is not connected, once it was tried
 };
 
 struct RotatorView {
     DeviceState state = DeviceState::off;
     double azimuth = 0.0;
     bool known = false; // an azimuth has been read since connecting
-    QString reason;
+    station::DeviceReason reason;
 };
+
+// The operator's words for why a device can not be used ("nem válaszol"); empty for none.
+QString device_reason_text(const station::DeviceReason& reason);
 
 enum class StationDevice { radio, rotator };
 
@@ -95,8 +98,8 @@ Q_SIGNALS:
     void models_ready();
     void radio_changed(const vardex::gui::RadioView& view);
     void rotator_changed(const vardex::gui::RotatorView& view);
-    void device_failed(vardex::gui::StationDevice device, const QString& reason);
-    void turn_refused(const QString& reason);
+    void device_failed(vardex::gui::StationDevice device, const vardex::station::DeviceReason& reason);
+    void turn_refused(const vardex::station::DeviceReason& reason);
 
 private:
     void start_worker();

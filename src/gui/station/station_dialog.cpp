@@ -20,6 +20,7 @@
 #include "gui/common/text_bridge.hpp"
 #include "station/hamlib_devices.hpp"
 #include "texts/language.hpp"
+#include "texts/message_text.hpp"
 
 namespace vardex::gui {
 
@@ -248,7 +249,7 @@ QString station_problem_text(const StationProblem& problem) {
     case StationProblem::Kind::unreadable:
         return QStringLiteral(
                    "A station.txt nem olvasható (%1): a rádió, a rotor és a WSJT-X ki van kapcsolva.")
-            .arg(shown_outside(from_core(problem.detail), kShownDetailLength));
+            .arg(shown_outside(from_core(message_text(problem.unreadable)), kShownDetailLength));
     case StationProblem::Kind::wsjtx_address:
         return QStringLiteral("station.txt: a WSJT-X címe (%1) nem cím: a WSJT-X kapcsolat ki van kapcsolva.")
             .arg(detail);
