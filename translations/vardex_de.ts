@@ -5,6 +5,7 @@
     <name>Language</name>
     <message>
         <source>Magyar</source>
+        <extracomment>The name of this language in itself, as the language list shows it (&quot;English&quot;, &quot;Deutsch&quot;).</extracomment>
         <translation>Deutsch</translation>
     </message>
 </context>

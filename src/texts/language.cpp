@@ -15,6 +15,7 @@ namespace vardex {
 namespace {
 
 // Shown in the language list; each translation gives its language's own name.
+//: The name of this language in itself, as the language list shows it ("English", "Deutsch").
 constexpr std::string_view kLanguageName = QT_TRANSLATE_NOOP("Language", "Magyar");
 
 // The index of the messages' language in translation_table::languages(); -1: Hungarian.
