@@ -95,6 +95,8 @@ TEST(SessionStore, EveryKindOfChangeIsRestored) {
     new_station.station.tx_PBand = "1296 MHZ";
     new_station.station.sex_index = -1;
     Change empty_list = make_change(ChangeKind::replace_all);
+    Change map_opened = make_change(ChangeKind::set_map_open);
+    map_opened.map_open = true;
 
     const std::vector<std::pair<const char*, Change>> steps = {
         {"session begins", make_change(ChangeKind::begin_session)},
@@ -110,6 +112,7 @@ TEST(SessionStore, EveryKindOfChangeIsRestored) {
          make_change(ChangeKind::overwrite, qso_line("2026-12-16/01:00:00", "9A1A"), 1)},
         {"overwrite in place",
          make_change(ChangeKind::overwrite, qso_line("2026-12-16/01:00:00", "9a1a"), 0)},
+        {"the map window opened", map_opened},
         {"load a log file", load},
         {"own station and band", new_station},
         {"new list", replace},
@@ -117,6 +120,7 @@ TEST(SessionStore, EveryKindOfChangeIsRestored) {
         {"loaded", loaded},
         {"remove the only line of a key", make_change(ChangeKind::remove, {}, 0)},
         {"empty list", empty_list},
+        {"the map window closed", make_change(ChangeKind::set_map_open)},
         {"add after emptying", make_change(ChangeKind::add, qso_line("2026-12-16/12:00:00", "HA5ABC"))},
         {"clean end", make_change(ChangeKind::mark_clean_end)},
     };
@@ -194,6 +198,53 @@ std::map<std::string, std::string> folder_bytes(const fs::path& folder) {
         files[entry.path().filename().string()] = std::string(std::istreambuf_iterator<char>(in), {});
     }
     return files;
+}
+
+std::string file_text(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A store the program of the schema before the map window wrote, killed with a loaded log, a
+// typed QSO and a half-typed one: upgraded, it gives all of it back, the map window closed, and
+// keeps the map window from then on. The old file is kept aside as it was.
+TEST(SessionStore, AStoreOfThePreviousSchemaIsUpgradedWithAllItHeld) {
+    TempFolder folder;
+    const fs::path path = folder.path / "session.db";
+    write_database(path, {file_text(fs::path(VARDEX_TEST_DATA_DIR) / "session" / "store_v2.sql")});
+    const std::string before = file_text(path);
+
+    StoredSession expected;
+    Qso first, second, typed;
+    first.time = "2026-12-16/11:00:00", first.callsign = "HA5ABC", first.serial = 2;
+    second.time = "2026-12-16/12:00:00", second.callsign = "OK1XYZ", second.serial = 1;
+    typed.time = "2026-12-16/12:30:00", typed.callsign = "S51A", typed.serial = 3;
+    expected.lines = {log_line(first), log_line(second), log_line(typed)};
+    expected.station.hivojel_text = "HG0VDX/P";
+    expected.station.QRA_text = "JN97MM";
+    expected.station.kezelo_text = "Kov\xE1"
+                                   "cs \xC1gnes";
+    expected.station.sex_index = 1;
+    expected.station.tx_PBand = "432 MHZ";
+    expected.log_file = "/home/op/Vardex/LOG/\xE1rp\xE1.log";
+    expected.unsaved_changes = true;
+    expected.clean_end = false;
+    expected.last_change_utc = 1797453002;
+    expected.entry.values = {{"kapott_hivojel_text", "DL1AB"}, {"mod_combo", "2"}, {"repeat_rule", "1"}};
+
+    auto opened = SessionStore::open(path);
+    ASSERT_EQ(opened.status, StoreStatus::ok) << opened.message;
+    ASSERT_FALSE(opened.upgraded_from.empty());
+    EXPECT_EQ(file_text(opened.upgraded_from), before);
+    const auto read = opened.store->read();
+    ASSERT_TRUE(read.result.ok()) << read.result.message;
+    EXPECT_EQ(read.session, expected);
+
+    ASSERT_TRUE(opened.store->set_map_open(true).ok());
+    opened.store.reset();
+    Session session(path);
+    expected.map_open = true;
+    EXPECT_EQ(session.store->read().session, expected);
 }
 
 TEST(SessionStore, FilesThatAreNotItsStoresAreRefusedAndLeftUntouched) {
