@@ -3,6 +3,7 @@
 // left as they were.
 
 #include "session/session_store.hpp"
+#include "support/child_process.hpp"
 #include "support/session_model.hpp"
 
 #include <gtest/gtest.h>
@@ -205,46 +206,80 @@ std::string file_text(const fs::path& file) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-// A store the program of the schema before the map window wrote, killed with a loaded log, a
-// typed QSO and a half-typed one: upgraded, it gives all of it back, the map window closed, and
-// keeps the map window from then on. The old file is kept aside as it was.
-TEST(SessionStore, AStoreOfThePreviousSchemaIsUpgradedWithAllItHeld) {
-    TempFolder folder;
-    const fs::path path = folder.path / "session.db";
+// A store as the program of the schema before the map window left it when it was killed, with a
+// loaded log, a typed QSO and a half-typed one; and what it held.
+fs::path previous_schema_store(const fs::path& folder) {
+    const fs::path path = folder / "session.db";
     write_database(path, {file_text(fs::path(VARDEX_TEST_DATA_DIR) / "session" / "store_v2.sql")});
-    const std::string before = file_text(path);
+    return path;
+}
 
-    StoredSession expected;
+StoredSession previous_schema_session() {
+    StoredSession held;
     Qso first, second, typed;
     first.time = "2026-12-16/11:00:00", first.callsign = "HA5ABC", first.serial = 2;
     second.time = "2026-12-16/12:00:00", second.callsign = "OK1XYZ", second.serial = 1;
     typed.time = "2026-12-16/12:30:00", typed.callsign = "S51A", typed.serial = 3;
-    expected.lines = {log_line(first), log_line(second), log_line(typed)};
-    expected.station.hivojel_text = "HG0VDX/P";
-    expected.station.QRA_text = "JN97MM";
-    expected.station.kezelo_text = "Kov\xE1"
-                                   "cs \xC1gnes";
-    expected.station.sex_index = 1;
-    expected.station.tx_PBand = "432 MHZ";
-    expected.log_file = "/home/op/Vardex/LOG/\xE1rp\xE1.log";
-    expected.unsaved_changes = true;
-    expected.clean_end = false;
-    expected.last_change_utc = 1797453002;
-    expected.entry.values = {{"kapott_hivojel_text", "DL1AB"}, {"mod_combo", "2"}, {"repeat_rule", "1"}};
+    held.lines = {log_line(first), log_line(second), log_line(typed)};
+    held.station.hivojel_text = "HG0VDX/P";
+    held.station.QRA_text = "JN97MM";
+    held.station.kezelo_text = "Kov\xE1"
+                               "cs \xC1gnes";
+    held.station.sex_index = 1;
+    held.station.tx_PBand = "432 MHZ";
+    held.log_file = "/home/op/Vardex/LOG/\xE1rp\xE1.log";
+    held.unsaved_changes = true;
+    held.clean_end = false;
+    held.last_change_utc = 1797453002;
+    held.entry.values = {{"kapott_hivojel_text", "DL1AB"}, {"mod_combo", "2"}, {"repeat_rule", "1"}};
+    return held;
+}
 
-    auto opened = SessionStore::open(path);
-    ASSERT_EQ(opened.status, StoreStatus::ok) << opened.message;
-    ASSERT_FALSE(opened.upgraded_from.empty());
-    EXPECT_EQ(file_text(opened.upgraded_from), before);
-    const auto read = opened.store->read();
-    ASSERT_TRUE(read.result.ok()) << read.result.message;
-    EXPECT_EQ(read.session, expected);
+// Upgraded, a store of the previous schema gives all it held back, the map window closed, and
+// keeps the map window from then on; the old file is kept aside as it was. One that cannot be
+// written is read as it stands and offered.
+TEST(SessionStore, AStoreOfThePreviousSchemaGivesAllItHeldBack) {
+    StoredSession expected = previous_schema_session();
+    {
+        TempFolder folder;
+        const fs::path path = previous_schema_store(folder.path);
+        const std::string before = file_text(path);
+        auto opened = SessionStore::open(path);
+        ASSERT_EQ(opened.status, StoreStatus::ok) << opened.message;
+        ASSERT_FALSE(opened.upgraded_from.empty());
+        EXPECT_EQ(file_text(opened.upgraded_from), before);
+        const auto read = opened.store->read();
+        ASSERT_TRUE(read.result.ok()) << read.result.message;
+        EXPECT_EQ(read.session, expected);
 
-    ASSERT_TRUE(opened.store->set_map_open(true).ok());
-    opened.store.reset();
-    Session session(path);
-    expected.map_open = true;
-    EXPECT_EQ(session.store->read().session, expected);
+        ASSERT_TRUE(opened.store->set_map_open(true).ok());
+        opened.store.reset();
+        Session session(path);
+        expected.map_open = true;
+        EXPECT_EQ(session.store->read().session, expected);
+        expected.map_open = false;
+    }
+    {
+        // Read-only for a user who is not root: opened by a child that runs as "nobody".
+        TempFolder folder;
+        const fs::path path = previous_schema_store(folder.path);
+        fs::permissions(folder.path, fs::perms::all);
+        fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        const std::string before = file_text(path);
+        const auto report = run_in_child([&]() -> std::string {
+            if (::getuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) {
+                return "cannot become nobody";
+            }
+            const auto opened = SessionStore::open(path);
+            if (opened.status != StoreStatus::read_only) {
+                return "status " + std::to_string(static_cast<int>(opened.status)) + ": " + opened.message;
+            }
+            return opened.salvaged == expected ? "offered" : "salvaged other values";
+        });
+        ASSERT_TRUE(report.finished) << report.text;
+        EXPECT_EQ(report.text, "offered");
+        EXPECT_EQ(file_text(path), before);
+    }
 }
 
 TEST(SessionStore, FilesThatAreNotItsStoresAreRefusedAndLeftUntouched) {
