@@ -211,22 +211,34 @@ void Vardex_form::start_session() {
         m_started = false;
         m_session.reset();
         return;
-    case SessionKeeper::Start::restore:
-        m_strip->set_own_station(m_session->restored().station);
-        m_log_panel->restore(m_session->restored().lines);
-        m_log_panel->restore_entry_state(m_session->restored().entry);
-        if (const auto rule = m_session->restored().entry.values.find(kRepeatRuleKey);
-            rule != m_session->restored().entry.values.end()) {
+    case SessionKeeper::Start::restore: {
+        const StoredSession& restored = m_session->restored();
+        m_strip->set_own_station(restored.station);
+        m_log_panel->restore(restored.lines, m_session->restored_log_file());
+        if (const auto rule = restored.entry.values.find(kRepeatRuleKey);
+            rule != restored.entry.values.end()) {
             apply_repeat_rule(rule->second == "1" ? RepeatRule::zero_points : RepeatRule::refuse);
         }
-        // Opening the log panel sets the fields for a next QSO: the restored ones go back after it.
-        m_restored_entry = m_session->restored().entry;
+        // The operator is back where the session was: on the log panel with the entry line as it
+        // was (opening the panel sets the fields for a next QSO, the restored ones go back after it),
+        // and once the window stands, at the newest QSO with the map window as it was.
+        m_restored_entry = restored.entry;
+        log_cmd_Click();
+        QTimer::singleShot(0, this, [this, map_open = restored.map_open] {
+            m_log_panel->log_lista()->scrollToBottom();
+            m_log_panel->entry_form()->focus_callsign();
+            if (map_open) {
+                map_cmd_Click();
+            }
+        });
         m_session->restore_applied();
         break;
+    }
     case SessionKeeper::Start::fresh:
         break;
     }
     m_log_panel->set_journal(m_session.get());
+    m_session->keep_map_window(m_map_panel);
     connect(m_strip, &TopStrip::own_station_changed, this, [this] {
         if (!m_setting_loaded_station) {
             m_session->station_changed();

@@ -412,8 +412,9 @@ void LogPanel::adif_save_cmd_Click() {
     save_adif_file(m_dialogs, m_paths, source);
 }
 
-void LogPanel::restore(std::vector<std::string> lines) {
+void LogPanel::restore(std::vector<std::string> lines, const QString& log_file_path) {
     m_model->replace(std::move(lines));
+    m_log_file_path = log_file_path;
     m_form->ossz_pontszam_szamolas(contest_log());
     m_form->aids()->check_duplicate();
     m_state.log_changed = true;

@@ -69,8 +69,9 @@ public:
 
     // Where the changes of the log are told; none when null.
     void set_journal(LogJournal* journal) { m_journal = journal; }
-    // Puts back a log kept by the session store, with its unsaved mark.
-    void restore(std::vector<std::string> lines);
+    // Puts back a log kept by the session store, with its unsaved mark and the file it was last
+    // read from or written to.
+    void restore(std::vector<std::string> lines, const QString& log_file_path);
 
     // The entry line as the operator left it: mode, multiplier, rule, received sex, "Valós idő"
     // (with what an edit held of it) and the fields of a QSO being typed, as named bytes.
