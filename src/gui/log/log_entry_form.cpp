@@ -383,7 +383,7 @@ std::optional<QString> LogEntryForm::fast_path_refusal() const {
     if (m_mod_combo->currentText() == from_core(kModes.front())) {
         return QStringLiteral("Nincs mód kiválasztva.");
     }
-    if (!convertalas(to_core(m_kapott_QRA_text->text().trimmed()))) {
+    if (!received_locator_valid()) {
         return QStringLiteral("Hibás vagy hiányzó kapott QRA.");
     }
     // After "QSO szerkesztés" the serial is the edited QSO's: Enter would log it a second time.
@@ -392,6 +392,10 @@ std::optional<QString> LogEntryForm::fast_path_refusal() const {
             .arg(m_log_sorszam_text->text());
     }
     return std::nullopt;
+}
+
+bool LogEntryForm::received_locator_valid() const {
+    return convertalas(to_core(m_kapott_QRA_text->text().trimmed())).has_value();
 }
 
 std::vector<QLineEdit*> LogEntryForm::entry_fields() const {

@@ -80,6 +80,8 @@ public:
     void pass_taken_serial(std::string_view serial);
     // The received locator as typed.
     QString received_locator() const;
+    // Whether the received locator is one a distance can be worked out from.
+    bool received_locator_valid() const;
     // The scoring choices as they stand: the own locator and sex, the rule and the multiplier.
     ScoringChoice scoring_choice() const;
 

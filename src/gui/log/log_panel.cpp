@@ -241,10 +241,14 @@ void LogPanel::log_from_keyboard(bool anyway) {
             return;
         }
     }
+    const bool no_locator = !m_form->received_locator_valid();
     if (!add_from_fields()) {
         return;
     }
     clear_for_next_qso();
+    if (no_locator) {
+        m_dialogs.notice(QStringLiteral("Lokátor nélkül rögzítve: 0 km, 0 pont."), NoticeKind::info);
+    }
 }
 
 void LogPanel::clear_for_next_qso() {
@@ -255,17 +259,28 @@ void LogPanel::clear_for_next_qso() {
 }
 
 void LogPanel::quick_save() {
+    // Told on the status line: the keys typed next go into the entry, not into a message box.
     if (m_log_file_path.isEmpty()) {
-        save_log_cmd_Click();
-        return;
+        save_log(Telling::status_line);
+    } else if (save_log_file_again(m_dialogs, m_log_file_path, m_station.read(), contest_log())) {
+        log_saved(m_log_file_path);
     }
-    if (save_log_file_again(m_dialogs, m_log_file_path, m_station.read(), contest_log())) {
-        m_state.log_changed = false;
-        if (m_journal != nullptr) {
-            m_journal->saved(m_log_file_path);
-        }
-        Q_EMIT log_file_saved(m_log_file_path);
+}
+
+void LogPanel::save_log(Telling telling) {
+    if (const std::optional<QString> saved =
+            save_log_file(m_dialogs, m_paths, m_station.read(), contest_log(), telling)) {
+        log_saved(*saved);
     }
+}
+
+void LogPanel::log_saved(const QString& file_path) {
+    m_state.log_changed = false;
+    m_log_file_path = file_path;
+    if (m_journal != nullptr) {
+        m_journal->saved(file_path);
+    }
+    Q_EMIT log_file_saved(file_path);
 }
 
 bool LogPanel::add_from_fields() {
@@ -364,15 +379,7 @@ void LogPanel::tavolsag_szamolo_cmd_Click() {
 }
 
 void LogPanel::save_log_cmd_Click() {
-    if (const std::optional<QString> saved =
-            save_log_file(m_dialogs, m_paths, m_station.read(), contest_log())) {
-        m_state.log_changed = false;
-        m_log_file_path = *saved;
-        if (m_journal != nullptr) {
-            m_journal->saved(*saved);
-        }
-        Q_EMIT log_file_saved(*saved);
-    }
+    save_log(Telling::box);
 }
 
 void LogPanel::load_log_cmd_Click() {

@@ -18,6 +18,7 @@
 #include "core/session/entry_state.hpp"
 #include "gui/common/contest_state.hpp"
 #include "gui/dialogs/operator_dialogs.hpp"
+#include "gui/dialogs/panel_files.hpp"
 #include "gui/log/log_entry_form.hpp"
 #include "gui/log/log_list_model.hpp"
 
@@ -158,6 +159,10 @@ private:
     bool add_from_fields();
     // Enter and Esc: the cursor back in the callsign, the fields cleared as "Törlés" clears them.
     void clear_for_next_qso();
+    // "Lista mentés", or Ctrl+S the first time, telling on the status line.
+    void save_log(Telling telling);
+    // The log was written to `file_path`: the file Ctrl+S writes again from now on.
+    void log_saved(const QString& file_path);
     // Adds a composed line of another program; the row.
     int add_external_line(const std::string& line);
 
