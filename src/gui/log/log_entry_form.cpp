@@ -175,9 +175,13 @@ void LogEntryForm::build_top_row(QBoxLayout* row) {
         row->addWidget(list);
     }
     row->addSpacing(24);
-    // The warnings have their own place, so that the fields never move while the operator types.
-    row->addWidget(m_aids->duplicate_label());
-    row->addWidget(m_aids->new_label());
+    // The warnings have their own place, one above the other beside the tall serial, so that the
+    // fields never move while the operator types and the row fits a narrow screen.
+    auto* warnings = new QVBoxLayout;
+    warnings->setSpacing(0);
+    warnings->addWidget(m_aids->duplicate_label());
+    warnings->addWidget(m_aids->new_label());
+    row->addLayout(warnings);
     row->addStretch(1);
     row->addWidget(m_aids->rate_label());
 }

@@ -25,6 +25,7 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QScrollArea;
 
 namespace vardex::gui {
 
@@ -140,14 +141,30 @@ public Q_SLOTS:
     // (Ctrl+Enter) passes over the check.
     void log_from_keyboard(bool anyway);
     // Ctrl+S: the log to the file it was last read from or written to, without asking; the first
-    // time as "Lista mentés".
+    // time as "Lista mentés". Told on the status line.
     void quick_save();
+    // Ctrl+L: from the entry to the list (on the QSO picked last, else the newest), and from the
+    // list back to the callsign.
+    void toggle_list_focus();
+    // F2, or Enter in the list: the selected QSO into the entry as "QSO szerkesztés", the cursor
+    // in the callsign.
+    void edit_from_keyboard();
+    // F3: written back as "QSO felülírás", with its question; once written the entry is cleared
+    // as "Törlés" clears it.
+    void overwrite_from_keyboard();
+    // Delete in the list: "QSO törlés", with its question; the entry is then cleared.
+    void delete_from_keyboard();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void build();
+    void add_keys();
+    bool list_key(int key, Qt::KeyboardModifiers modifiers);
+    // "QSO felülírás" and "QSO törlés": true when the log changed.
+    bool overwrite();
+    bool delete_selected();
     void set_focus_order();
     void connect_handlers();
     // Composes the line of the entry fields; a refused line is told and gives nothing.
@@ -175,6 +192,7 @@ private:
     LogJournal* m_journal = nullptr;
 
     QLabel* m_log_label = nullptr;
+    QScrollArea* m_log_heading = nullptr;
     LogLineView* m_log_lista = nullptr;
 
     QPushButton* m_log_hozzaad_cmd = nullptr;
