@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -147,11 +148,22 @@ QRect Vardex_form::screen_area() const {
     return shown_on != nullptr ? shown_on->availableGeometry() : QRect(0, 0, 1200, 800);
 }
 
-// As large as the panels ask for, within the free area of the screen less the frame the window
-// manager adds (not known before the window is first shown).
+// Room for every panel without scrolling, within the free area of the screen less the frame the
+// window manager adds (not known before the window is first shown).
 QSize Vardex_form::first_size() const {
+    // Room for a scroll bar too: a page that scrolls one way must not need the other.
+    const QMargins margins = layout()->contentsMargins();
+    const int scroll_bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    const QSize around(margins.left() + margins.right() + scroll_bar,
+                       margins.top() + margins.bottom() + m_strip->sizeHint().height() +
+                           m_status_line->sizeHint().height() + 2 * layout()->spacing() + scroll_bar);
+    QSize wanted(1200, 800);
+    for (const QWidget* page :
+         std::initializer_list<const QWidget*>{m_help_keret, m_log_panel, m_adat_keret, m_riport_keret}) {
+        wanted = wanted.expandedTo(page->minimumSizeHint() + around);
+    }
     const QSize frame(8, 36);
-    return sizeHint().expandedTo(QSize(1200, 800)).boundedTo(screen_area().size() - frame);
+    return wanted.boundedTo(screen_area().size() - frame);
 }
 
 // The data sheet and EDI panels, tied to the own-station fields and the log.

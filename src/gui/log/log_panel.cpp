@@ -328,6 +328,11 @@ void LogPanel::overwrite_from_keyboard() {
         m_dialogs.notice(kNothingSelected, NoticeKind::warning);
         return;
     }
+    // The cursor may still be in the locator field: its distance is worked out first, as leaving
+    // the field for the button would.
+    if (m_form->distance_due() && !m_form->tavolsag_szamolo_rutin()) {
+        return;
+    }
     if (overwrite()) {
         clear_for_next_qso();
     }
