@@ -5,9 +5,11 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
+#include <QShortcut>
 #include <QTest>
 
 #include "core/log/log_line.hpp"
+#include "gui/app/guide_panel.hpp"
 #include "gui/support/gui_fixture.hpp"
 
 using vardex::gui::NoticeKind;
@@ -225,6 +227,20 @@ private Q_SLOTS:
         f.click("log_felulir_cmd");
         QCOMPARE(f.field("kapott_hivojel_text")->text().trimmed(), QStringLiteral("OK1KKK"));
         QCOMPARE(f.find<QLabel>("duplicate_label")->text(), QString());
+    }
+
+    // The guide names every key the window answers.
+    void every_key_is_in_the_guide() {
+        FormFixture f;
+        const QString guide = vardex::gui::GuidePanel::guide_text();
+        const QList<QShortcut*> shortcuts = f.form->findChildren<QShortcut*>();
+        QVERIFY(shortcuts.size() >= 10);
+        for (const QShortcut* shortcut : shortcuts) {
+            for (const QKeySequence& sequence : shortcut->keys()) {
+                const QString name = sequence.toString(QKeySequence::PortableText);
+                QVERIFY2(guide.contains(name), qPrintable(name));
+            }
+        }
     }
 
     // Every QSO logged by Enter stands whole at the bottom of a list that has begun to scroll.
