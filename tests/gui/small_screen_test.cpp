@@ -68,9 +68,12 @@ QString unreachable(Vardex_form& form, QWidget* within) {
     return names.join(QStringLiteral(", "));
 }
 
+// The entry fields and their buttons, down to the list's heading.
 QRect entry_on_screen(const FormFixture& f) {
     const QWidget* entry = f.form->log_panel()->entry_form();
-    return {entry->mapToGlobal(QPoint(0, 0)), entry->size()};
+    const QWidget* heading = f.find("log_heading");
+    return {entry->mapToGlobal(QPoint(0, 0)), QPoint(entry->mapToGlobal(QPoint(entry->width() - 1, 0)).x(),
+                                                     heading->mapToGlobal(QPoint(0, 0)).y() - 1)};
 }
 
 } // namespace

@@ -43,11 +43,10 @@ void Vardex_form::map_cmd_Click() {
 }
 
 QRect Vardex_form::entry_area() const {
-    const QWidget* entry = m_log_panel->entry_form();
-    if (!entry->isVisible()) {
+    if (!m_log_panel->isVisible()) {
         return frameGeometry();
     }
-    return {entry->mapToGlobal(QPoint(0, 0)), entry->size()};
+    return m_log_panel->entry_area();
 }
 
 void Vardex_form::place_map() {

@@ -242,6 +242,12 @@ void LogPanel::open_panel() {
     m_form->open(contest_log());
 }
 
+QRect LogPanel::entry_area() const {
+    const QPoint top_left = m_form->mapToGlobal(QPoint(0, 0));
+    const int bottom = m_log_heading->mapToGlobal(QPoint(0, 0)).y() - 1;
+    return {top_left, QPoint(top_left.x() + m_form->width() - 1, bottom)};
+}
+
 int LogPanel::selected_row() const {
     const QModelIndexList rows = m_log_lista->selectionModel()->selectedRows();
     return rows.isEmpty() ? -1 : rows.front().row();

@@ -108,6 +108,10 @@ public:
     // The scoring choices of the entry form as they stand.
     ScoringChoice scoring_choice() const { return m_form->scoring_choice(); }
 
+    // Where the QSO is typed on the screen: the entry fields and the buttons below them, down to
+    // the list's heading.
+    QRect entry_area() const;
+
     // The highlighted row, -1 for none.
     int selected_row() const;
     // Selects and shows one line of the list.
