@@ -457,24 +457,29 @@ private Q_SLOTS:
 
     // Ctrl+Enter logs a QSO without a valid locator at 0 km, and says so.
     void ctrl_enter_without_a_locator_tells_the_zero_data() {
+        QTest::addColumn<int>("rule");
         QTest::addColumn<QString>("locator");
         QTest::addColumn<QString>("told");
         const QString zero = QStringLiteral("Lokátor nélkül rögzítve: 0 km, 0 pont.");
-        QTest::newRow("none") << QString() << zero;
-        QTest::newRow("cut short") << QStringLiteral("JO70") << zero;
-        QTest::newRow("valid") << QStringLiteral("JO70AA") << QString();
+        QTest::newRow("none") << 0 << QString() << zero;
+        QTest::newRow("cut short") << 1 << QStringLiteral("JO70") << zero;
+        QTest::newRow("valid") << 0 << QStringLiteral("JO70AA") << QString();
+        // The YL-OM rule scores by the operators' sexes without a locator: no zero to tell.
+        QTest::newRow("YL-OM") << 2 << QString() << QString();
     }
     void ctrl_enter_without_a_locator_tells_the_zero() {
+        QFETCH(int, rule);
         QFETCH(QString, locator);
         QFETCH(QString, told);
         FormFixture f;
         ready(f);
+        f.pick("szabaly_combo", rule);
         f.dialogs.reset();
         type_qso(f, QStringLiteral("20110315123000"), QStringLiteral("OK1KKK"), locator);
         press(f, "kapott_QRA_text", Qt::Key_Return, Qt::ControlModifier);
         QCOMPARE(f.contest_log().size(), std::size_t{1});
         QCOMPARE(f.dialogs.status_line, told);
-        QCOMPARE(column(f, 0, vardex::log_columns::distance) == "00000", !told.isEmpty());
+        QCOMPARE(column(f, 0, vardex::log_columns::points) == "00000", !told.isEmpty());
         QVERIFY(f.dialogs.messages.isEmpty());
     }
 };

@@ -245,8 +245,9 @@ void LogEntryForm::log_inic_rutin(const ContestLog& log) {
     m_aids->clear_bearing();
     m_aids->clear_hint();
     // The cleared distance belongs to no locator: the next QSO's is worked out whatever it is,
-    // the same locator as the last QSO's included.
-    m_distance_locator.clear();
+    // the same locator as the last QSO's included, and none at all (the YL-OM rule scores
+    // without one).
+    m_distance_locator.reset();
 }
 
 void LogEntryForm::kovetkezo_sorszam_rutin(const ContestLog& log) {

@@ -165,7 +165,8 @@ private:
     const ContestLog& m_log;
     bool m_saved_real_time = false;
     bool m_edit_open = false;
-    QString m_distance_locator;
+    // The locator the distance was last worked out from (or taken back with); none after clearing.
+    std::optional<QString> m_distance_locator;
     QString m_now;
     StandingNotice m_time_behind;
     QObject* m_locator_watcher = nullptr;

@@ -298,12 +298,15 @@ void LogPanel::log_from_keyboard(bool anyway) {
             return;
         }
     }
-    const bool no_locator = !m_form->received_locator_valid();
+    // Without a locator the QSO goes in at 0 km and 0 points (the YL-OM rule scores without one):
+    // said once it is in, so that no zero goes in silently.
+    const bool zero =
+        !m_form->received_locator_valid() && from_core(m_form->entry().pontszam_text).toInt() == 0;
     if (!add_from_fields()) {
         return;
     }
     clear_for_next_qso();
-    if (no_locator) {
+    if (zero) {
         m_dialogs.notice(QStringLiteral("Lokátor nélkül rögzítve: 0 km, 0 pont."), NoticeKind::info);
     }
 }
