@@ -148,6 +148,34 @@ private Q_SLOTS:
         QVERIFY(!f.dialogs.status_line.startsWith(told));
     }
 
+    // What the buttons tell in a box, Enter tells on the status line: a multiplier refused, points
+    // that do not fit their column.
+    void enter_tells_every_refusal_on_the_status_line_data() {
+        QTest::addColumn<QString>("own_locator");
+        QTest::addColumn<QString>("multiplier");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("multiplier") << QStringLiteral("JN97MM") << QStringLiteral("x")
+                                    << QStringLiteral("Szorzó hiba");
+        QTest::newRow("points too large")
+            << QStringLiteral("AA00AA") << QStringLiteral("9") << QStringLiteral("nincs rögzítve");
+    }
+    void enter_tells_every_refusal_on_the_status_line() {
+        QFETCH(QString, own_locator);
+        QFETCH(QString, multiplier);
+        QFETCH(QString, told);
+        FormFixture f;
+        ready(f);
+        f.field("QRA_text")->setText(own_locator);
+        f.type("szorzo_combo", multiplier);
+        type_qso(f, QStringLiteral("20110315123000"), QStringLiteral("OK1KKK"), QStringLiteral("RR99XX"));
+        f.dialogs.reset();
+        press(f, "kapott_QRA_text", Qt::Key_Return);
+        QCOMPARE(f.contest_log().size(), std::size_t{0});
+        QVERIFY(f.dialogs.messages.isEmpty());
+        QVERIFY2(f.dialogs.status_line.contains(told), qPrintable(f.dialogs.status_line));
+        QCOMPARE(f.dialogs.beeps, 1);
+    }
+
     // Two stations of one site: the second QSO's locator is the first one's, and the fields were
     // cleared between them. Each QSO goes in with its own distance, never 0.
     void a_qso_in_the_last_qsos_locator_gets_its_distance() {

@@ -25,14 +25,6 @@ QString ask_file_name(OperatorDialogs& dialogs, const std::filesystem::path& sta
     return request.file_path;
 }
 
-void refuse(OperatorDialogs& dialogs, Telling telling, const QString& text, NoticeKind kind) {
-    if (telling == Telling::box) {
-        warn(dialogs, text);
-        return;
-    }
-    dialogs.notice(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral(" ")), kind);
-}
-
 bool save_and_tell(OperatorDialogs& dialogs, const QString& file_path, std::string_view bytes, SavedTone tone,
                    Telling telling) {
     const vardex::IoStatus status = vardex::save_file_atomic(to_path(file_path), bytes);

@@ -26,15 +26,6 @@ QString ask_file_name(OperatorDialogs& dialogs, const std::filesystem::path& sta
 // Whether "Elmentve!" comes with a beep: the data sheet and EDI panels beep, the log panel not.
 enum class SavedTone { beep, silent };
 
-// Where an outcome is told: in a message box (the buttons), or on the status line for a key
-// pressed while typing, so that no modal box takes the keys typed next.
-enum class Telling { box, status_line };
-
-// A refusal or failure: a beep and a message box, or one line on the status line with one beep
-// (the lines of the text joined by blanks).
-void refuse(OperatorDialogs& dialogs, Telling telling, const QString& text,
-            NoticeKind kind = NoticeKind::alert);
-
 // Writes the whole file atomically. On success: "Elmentve!", after a beep unless silent (on the
 // status line: plain, without a beep). On failure: a beep and "Mentés sikertelen!" with the file
 // and the reason; an existing file is left as it was.

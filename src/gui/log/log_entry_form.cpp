@@ -282,7 +282,7 @@ void LogEntryForm::szabaly_combo_Click() {
     m_kapott_sex_combo->setVisible(visible);
 }
 
-bool LogEntryForm::tavolsag_szamolo_rutin() {
+bool LogEntryForm::tavolsag_szamolo_rutin(Telling telling) {
     m_aids->show_bearing();
     m_distance_locator = m_kapott_QRA_text->text();
     const int rule = combo_position(m_szabaly_combo);
@@ -295,7 +295,7 @@ bool LogEntryForm::tavolsag_szamolo_rutin() {
     const QrbTexts texts =
         qrb_texts(rule, own_sex, received_sex, distance, to_core(m_szorzo_combo->currentText()));
     if (texts.status == QrbTexts::Status::bad_multiplier) {
-        warn(m_dialogs, from_core(message_text(MessageCode::multiplier_error)));
+        refuse(m_dialogs, telling, from_core(message_text(MessageCode::multiplier_error)));
         return false;
     }
     m_tavolsag_text->setText(from_core(texts.distance));

@@ -63,8 +63,8 @@ public:
     void ossz_pontszam_szamolas(const ContestLog& log);
     void set_repeat_rule(RepeatRule rule) { m_repeat_rule = rule; }
     // Distance and points from the two locators under the chosen rule and multiplier; false when
-    // the multiplier was refused.
-    bool tavolsag_szamolo_rutin();
+    // the multiplier was refused ("Szorzó hiba", told as `telling` says).
+    bool tavolsag_szamolo_rutin(Telling telling = Telling::box);
     // True when the received locator changed since the distance was last worked out (or taken
     // back from the log).
     bool distance_due() const;

@@ -263,10 +263,10 @@ void LogPanel::clear_selection() {
     m_log_lista->selectionModel()->clear();
 }
 
-std::optional<std::string> LogPanel::composed_line() {
+std::optional<std::string> LogPanel::composed_line(Telling telling) {
     ComposedLine composed = log_sor_osszeallitas(m_form->entry());
     if (composed.status != ComposedLine::Status::ok) {
-        warn(m_dialogs, from_core(message_text(compose_refusal(composed.status))));
+        refuse(m_dialogs, telling, from_core(message_text(compose_refusal(composed.status))));
         return std::nullopt;
     }
     return std::move(composed.line);
@@ -280,7 +280,7 @@ void LogPanel::log_changed_by_operator() {
 }
 
 void LogPanel::log_hozzaad_cmd_Click() {
-    if (add_from_fields()) {
+    if (add_from_fields(Telling::box)) {
         // The fields still hold the QSO just logged: no warning of it until the callsign changes.
         m_form->aids()->quiet_duplicate_of_fields();
         m_form->aids()->check_duplicate();
@@ -288,7 +288,7 @@ void LogPanel::log_hozzaad_cmd_Click() {
 }
 
 void LogPanel::log_from_keyboard(bool anyway) {
-    if (m_form->distance_due() && !m_form->tavolsag_szamolo_rutin()) {
+    if (m_form->distance_due() && !m_form->tavolsag_szamolo_rutin(Telling::status_line)) {
         return;
     }
     if (!anyway) {
@@ -302,7 +302,7 @@ void LogPanel::log_from_keyboard(bool anyway) {
     // said once it is in, so that no zero goes in silently.
     const bool zero =
         !m_form->received_locator_valid() && from_core(m_form->entry().pontszam_text).toInt() == 0;
-    if (!add_from_fields()) {
+    if (!add_from_fields(Telling::status_line)) {
         return;
     }
     clear_for_next_qso();
@@ -333,16 +333,12 @@ void LogPanel::edit_from_keyboard() {
 }
 
 void LogPanel::overwrite_from_keyboard() {
-    if (!contest_log().find_serial(to_core(m_form->log_serial()))) {
-        m_dialogs.notice(kNothingSelected, NoticeKind::warning);
-        return;
-    }
     // The cursor may still be in the locator field: its distance is worked out first, as leaving
     // the field for the button would.
-    if (m_form->distance_due() && !m_form->tavolsag_szamolo_rutin()) {
+    if (m_form->distance_due() && !m_form->tavolsag_szamolo_rutin(Telling::status_line)) {
         return;
     }
-    if (overwrite()) {
+    if (overwrite(Telling::status_line)) {
         clear_for_next_qso();
     }
 }
@@ -390,8 +386,8 @@ void LogPanel::log_saved(const QString& file_path) {
     Q_EMIT log_file_saved(file_path);
 }
 
-bool LogPanel::add_from_fields() {
-    std::optional<std::string> line = composed_line();
+bool LogPanel::add_from_fields(Telling telling) {
+    std::optional<std::string> line = composed_line(telling);
     if (!line) {
         return false;
     }
@@ -417,14 +413,14 @@ void LogPanel::edit_cmd_Click() {
 }
 
 void LogPanel::log_felulir_cmd_Click() {
-    overwrite();
+    overwrite(Telling::box);
 }
 
-bool LogPanel::overwrite() {
+bool LogPanel::overwrite(Telling telling) {
     const QString serial = m_form->log_serial();
     const auto found = contest_log().find_serial(to_core(serial));
     if (!found) {
-        warn(m_dialogs, kNothingSelected);
+        refuse(m_dialogs, telling, kNothingSelected, NoticeKind::warning);
         return false;
     }
     select_row(static_cast<int>(*found));
@@ -432,7 +428,7 @@ bool LogPanel::overwrite() {
         return false;
     }
     // The new line is composed first, so a refused line leaves the old one in place.
-    std::optional<std::string> line = composed_line();
+    std::optional<std::string> line = composed_line(telling);
     if (!line) {
         return false;
     }

@@ -167,17 +167,17 @@ private:
     void add_keys();
     bool list_key(int key, Qt::KeyboardModifiers modifiers);
     // "QSO felülírás" and "QSO törlés": true when the log changed.
-    bool overwrite();
+    bool overwrite(Telling telling);
     bool delete_selected();
     void set_focus_order();
     void connect_handlers();
     // Composes the line of the entry fields; a refused line is told and gives nothing.
-    std::optional<std::string> composed_line();
+    std::optional<std::string> composed_line(Telling telling);
     void clear_selection();
     // After every change of the log: the total score and the unsaved-changes flag.
     void log_changed_by_operator();
     // "Hozzáad" without its button: true when the line went into the log.
-    bool add_from_fields();
+    bool add_from_fields(Telling telling);
     // Enter and Esc: the cursor back in the callsign, the fields cleared as "Törlés" clears them.
     void clear_for_next_qso();
     // "Lista mentés", or Ctrl+S the first time, telling on the status line.
