@@ -34,7 +34,7 @@ constexpr int kShownCallsignLength = 40;
 
 int LogPanel::add_external_line(const std::string& line) {
     const int row = m_model->add(line);
-    m_log_lista->scrollTo(m_model->index(row));
+    m_log_lista->show_whole(row);
     if (m_journal != nullptr) {
         m_journal->added(static_cast<std::size_t>(row), line);
     }

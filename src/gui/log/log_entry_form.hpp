@@ -63,8 +63,8 @@ public:
     void ossz_pontszam_szamolas(const ContestLog& log);
     void set_repeat_rule(RepeatRule rule) { m_repeat_rule = rule; }
     // Distance and points from the two locators under the chosen rule and multiplier; false when
-    // the multiplier was refused.
-    bool tavolsag_szamolo_rutin();
+    // the multiplier was refused ("Szorzó hiba", told as `telling` says).
+    bool tavolsag_szamolo_rutin(Telling telling = Telling::box);
     // True when the received locator changed since the distance was last worked out (or taken
     // back from the log).
     bool distance_due() const;
@@ -80,6 +80,8 @@ public:
     void pass_taken_serial(std::string_view serial);
     // The received locator as typed.
     QString received_locator() const;
+    // Whether the received locator is one a distance can be worked out from.
+    bool received_locator_valid() const;
     // The scoring choices as they stand: the own locator and sex, the rule and the multiplier.
     ScoringChoice scoring_choice() const;
 
@@ -163,7 +165,8 @@ private:
     const ContestLog& m_log;
     bool m_saved_real_time = false;
     bool m_edit_open = false;
-    QString m_distance_locator;
+    // The locator the distance was last worked out from (or taken back with); none after clearing.
+    std::optional<QString> m_distance_locator;
     QString m_now;
     StandingNotice m_time_behind;
     QObject* m_locator_watcher = nullptr;

@@ -54,6 +54,9 @@ TypingAids::TypingAids(Fields fields, const ContestLog& log, std::function<std::
     m_known_label->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     m_rate_label = new QLabel(form);
     m_rate_label->setObjectName(QStringLiteral("qso_rate_label"));
+    // Its room is kept from the start, so that the first rate shown widens nothing.
+    m_rate_label->setMinimumWidth(
+        m_rate_label->fontMetrics().horizontalAdvance(QStringLiteral("QSO/óra: 999   most: 999")));
     m_rate_label->setToolTip(QStringLiteral("QSO az utolsó 60 percben; az utolsó 10 perc hatszorosa"));
 
     connect(m_fields.callsign, &QLineEdit::textChanged, this, &TypingAids::check_duplicate);
