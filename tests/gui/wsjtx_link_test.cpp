@@ -130,11 +130,11 @@ void WsjtxLinkTest::stations_get_their_highlights_and_follow_the_log() {
     wsjtx.send(heartbeat());
     wsjtx.send(decode("CQ OE3ABC JN88"));      // in the log: greyed
     wsjtx.send(decode("CQ TEST DL1ABC JO62")); // a new large square
-    wsjtx.send(decode("HG0VDX OE5XYZ JN88"));  // a worked square: left alone
+    wsjtx.send(decode("HG0VDX OE5XYZ JN88"));  // a worked square: plain, cleared once
     wsjtx.send(decode("TNX 73 GL"));           // names no station
     wsjtx.send(decode("CQ TEST DL1ABC JO62")); // again: nothing new to tell
     QTRY_COMPARE(link->received(), std::size_t{6});
-    QTRY_COMPARE(wsjtx.heard().size(), 2);
+    QTRY_COMPARE(wsjtx.heard().size(), 3);
     QCOMPARE(wsjtx.unreadable(), 0);
     const QList<Highlight> first = wsjtx.heard();
     QCOMPARE(first[0].callsign, QStringLiteral("OE3ABC"));
@@ -142,20 +142,28 @@ void WsjtxLinkTest::stations_get_their_highlights_and_follow_the_log() {
     QCOMPARE(first[0].foreground, QColor(0x80, 0x80, 0x80));
     QCOMPARE(first[1].callsign, QStringLiteral("DL1ABC"));
     QCOMPARE(first[1].background, QColor(0xff, 0xa5, 0x00));
+    QCOMPARE(first[2].callsign, QStringLiteral("OE5XYZ"));
+    QVERIFY(!first[2].background.isValid());
 
     // Logging DL1ABC makes it a duplicate: its highlight turns grey without a new decode.
     f.add_qso(QStringLiteral("20260502121000"), QStringLiteral("DL1ABC"), QStringLiteral("JO62QM"));
-    QTRY_COMPARE(wsjtx.heard().size(), 3);
-    QCOMPARE(wsjtx.heard()[2].callsign, QStringLiteral("DL1ABC"));
-    QCOMPARE(wsjtx.heard()[2].background, QColor(0xd8, 0xd8, 0xd8));
+    QTRY_COMPARE(wsjtx.heard().size(), 4);
+    QCOMPARE(wsjtx.heard()[3].callsign, QStringLiteral("DL1ABC"));
+    QCOMPARE(wsjtx.heard()[3].background, QColor(0xd8, 0xd8, 0xd8));
 
-    // Deleting OE3ABC leaves its square unworked: no longer grey, a new square again.
+    // Deleting OE3ABC leaves its square unworked: OE3ABC is no longer grey, and it and the plain
+    // OE5XYZ the link remembers in JN88 are new squares again.
     f.select_row(0);
     f.dialogs.answers.enqueue(true);
     f.click("QSO_torol_cmd");
-    QTRY_COMPARE(wsjtx.heard().size(), 4);
-    QCOMPARE(wsjtx.heard()[3].callsign, QStringLiteral("OE3ABC"));
-    QCOMPARE(wsjtx.heard()[3].background, QColor(0xff, 0xa5, 0x00));
+    QTRY_COMPARE(wsjtx.heard().size(), 6);
+    QStringList regained;
+    for (int i = 4; i < 6; ++i) {
+        QCOMPARE(wsjtx.heard()[i].background, QColor(0xff, 0xa5, 0x00));
+        regained << wsjtx.heard()[i].callsign;
+    }
+    regained.sort();
+    QCOMPARE(regained, (QStringList{QStringLiteral("OE3ABC"), QStringLiteral("OE5XYZ")}));
 }
 
 void WsjtxLinkTest::bad_datagrams_are_dropped_counted_and_told_once() {

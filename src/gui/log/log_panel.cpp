@@ -292,6 +292,7 @@ void LogPanel::edit_cmd_Click() {
         return;
     }
     m_form->take_back(contest_log().at(static_cast<std::size_t>(row)));
+    take_back_mode(contest_log().at(static_cast<std::size_t>(row)));
 }
 
 void LogPanel::log_felulir_cmd_Click() {
@@ -318,6 +319,7 @@ void LogPanel::log_felulir_cmd_Click() {
     // The highlight follows the new line, so a following edit or delete hits the QSO just written.
     select_row(row);
     m_form->restore_real_time();
+    give_back_mode();
     m_form->kovetkezo_sorszam_rutin(contest_log());
     log_changed_by_operator();
 }
@@ -343,6 +345,7 @@ void LogPanel::QSO_torol_cmd_Click() {
 void LogPanel::torles_cmd_Click() {
     m_refusal.withdraw(m_dialogs);
     m_form->abandon_edit();
+    give_back_mode();
     m_form->log_inic_rutin(contest_log());
 }
 
