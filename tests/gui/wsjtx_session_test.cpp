@@ -6,6 +6,8 @@
 #include <QComboBox>
 #include <QTest>
 
+#include <algorithm>
+
 #include "gui/app/top_strip.hpp"
 #include "gui/support/fake_wsjtx.hpp"
 #include "gui/support/gui_fixture.hpp"
@@ -47,11 +49,13 @@ QStringList replies_to(FakeWsjtx& wsjtx, const QList<QByteArray>& messages) {
     static int marker = 0;
     const QString call = QStringLiteral("ZZ%1ZZ").arg(++marker);
     wsjtx.send(decode("CQ " + call.toLatin1() + " RR01"));
-    [&] { QTRY_VERIFY(!wsjtx.heard().isEmpty() && wsjtx.heard().back().callsign == call); }();
+    const auto marker_heard = [&] {
+        return std::any_of(wsjtx.heard().begin() + before, wsjtx.heard().end(),
+                           [&](const Highlight& h) { return h.callsign == call; });
+    };
+    [&] { QTRY_VERIFY(marker_heard()); }();
     QStringList out = shown(wsjtx.heard(), before);
-    if (!out.isEmpty()) {
-        out.removeLast();
-    }
+    out.removeIf([&](const QString& reply) { return reply.startsWith(call + QLatin1Char(' ')); });
     return out;
 }
 
