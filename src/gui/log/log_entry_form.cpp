@@ -14,6 +14,7 @@
 
 #include "core/geo/locator.hpp"
 #include "core/log/entry_rules.hpp"
+#include "core/text/text.hpp"
 #include "gui/common/fixed_font.hpp"
 #include "gui/common/key_filters.hpp"
 #include "gui/common/text_bridge.hpp"
@@ -439,8 +440,22 @@ QString LogEntryForm::log_serial() const {
 }
 
 void LogEntryForm::pass_taken_serial(std::string_view serial) {
-    if (to_core(m_log_sorszam_text->text()) == serial) {
-        m_log_sorszam_text->setText(from_core(vardex::kovetkezo_sorszam_rutin(m_log).log_serial));
+    if (to_core(m_log_sorszam_text->text()) != serial) {
+        return;
+    }
+    // The sent serial moves on with it while no QSO is being typed and it is the one offered
+    // beside the taken log serial ("1" beside "00001"): one already given on the air, or typed
+    // by the operator, stays.
+    const bool untouched = m_kapott_hivojel_text->text().trimmed().isEmpty() &&
+                           m_kapott_sorszam_text->text().trimmed().isEmpty() &&
+                           m_kapott_QRA_text->text().trimmed().isEmpty();
+    const auto taken = parse_number(serial);
+    const auto sent = parse_number(to_core(m_kuldott_sorszam_text->text().trimmed()));
+    const bool sent_offered = untouched && taken && sent && *taken == *sent;
+    const NextSerial next = vardex::kovetkezo_sorszam_rutin(m_log);
+    m_log_sorszam_text->setText(from_core(next.log_serial));
+    if (sent_offered) {
+        m_kuldott_sorszam_text->setText(from_core(next.sent_serial));
     }
 }
 

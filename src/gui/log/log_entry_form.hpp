@@ -76,7 +76,8 @@ public:
     void take_back(const std::string& line);
     QString log_serial() const;
     // A QSO of another program took `serial`: when the form shows it, the log serial moves on to
-    // the log's next, so the QSO being typed gets its own. Nothing else of the form changes.
+    // the log's next, so the QSO being typed gets its own; with no QSO being typed the offered
+    // sent serial moves on with it. Nothing else of the form changes.
     void pass_taken_serial(std::string_view serial);
     // The received locator as typed.
     QString received_locator() const;

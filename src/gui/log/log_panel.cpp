@@ -410,6 +410,7 @@ void LogPanel::edit_cmd_Click() {
         return;
     }
     m_form->take_back(contest_log().at(static_cast<std::size_t>(row)));
+    take_back_mode(contest_log().at(static_cast<std::size_t>(row)));
 }
 
 void LogPanel::log_felulir_cmd_Click() {
@@ -442,6 +443,7 @@ bool LogPanel::overwrite(Telling telling) {
     m_form->restore_real_time();
     // The fields still hold the QSO just written: no warning of it until the callsign changes.
     m_form->aids()->quiet_duplicate_of_fields();
+    give_back_mode();
     m_form->kovetkezo_sorszam_rutin(contest_log());
     log_changed_by_operator();
     return true;
@@ -473,6 +475,7 @@ bool LogPanel::delete_selected() {
 void LogPanel::torles_cmd_Click() {
     m_refusal.withdraw(m_dialogs);
     m_form->abandon_edit();
+    give_back_mode();
     m_form->log_inic_rutin(contest_log());
 }
 

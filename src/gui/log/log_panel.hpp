@@ -103,7 +103,8 @@ public:
         enum class Status { added, already_logged, refused };
         Status status = Status::refused;
         int row = -1;
-        QString message; // for the status line
+        bool repeat = false; // added, and the log held the callsign already
+        QString message;     // for the status line
     };
     ExternalAdd add_external_qso(const ExternalQso& qso);
     // The scoring choices of the entry form as they stand.
@@ -164,6 +165,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // "QSO szerkesztés" of a line whose mode is none of the specified entries (a digital QSO)
+    // brings its mode into the list, so the overwrite keeps it; the list gets its text back after
+    // the overwrite or "Törlés".
+    void take_back_mode(std::string_view line);
+    void give_back_mode();
     void build();
     void add_keys();
     bool list_key(int key, Qt::KeyboardModifiers modifiers);
@@ -214,6 +220,8 @@ private:
     std::function<QString()> m_contest_name;
     QString m_log_file_path;
     StandingNotice m_refusal; // the fast path's refusal, until its QSO is logged or cleared
+    // The mode list's text before an edit brought a digital QSO's mode into it.
+    std::optional<QString> m_mode_before_edit;
 };
 
 } // namespace vardex::gui

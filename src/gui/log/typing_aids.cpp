@@ -91,9 +91,11 @@ void TypingAids::check_duplicate() {
         m_duplicate_label->clear();
         return;
     }
-    // "DUPLA! 12:05 00002": the time of day and the log serial of the earlier QSO.
-    const QString time = from_core(logged->time).mid(11, 5);
-    m_duplicate_label->setText(QStringLiteral("DUPLA! %1 %2").arg(time, from_core(logged->serial)));
+    m_duplicate_label->setText(duplicate_warning(*logged));
+}
+
+QString duplicate_warning(const LoggedCall& earlier) {
+    return QStringLiteral("DUPLA! %1 %2").arg(from_core(earlier.time).mid(11, 5), from_core(earlier.serial));
 }
 
 void TypingAids::quiet_duplicate_of_fields() {
