@@ -20,7 +20,6 @@ using namespace vardex::gui::testing;
 
 const QColor kGrey(0xd8, 0xd8, 0xd8);
 const QColor kOrange(0xff, 0xa5, 0x00);
-const QColor kCleared; // invalid: WSJT-X drops the highlight
 
 // "DL1ABC orange", "OE5XYZ cleared": a highlight as the table names it.
 QString shown(const Highlight& h) {
