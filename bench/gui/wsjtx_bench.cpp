@@ -163,4 +163,26 @@ void BM_ThousandDecodes(benchmark::State& state) {
 }
 BENCHMARK(BM_ThousandDecodes)->Unit(benchmark::kMillisecond);
 
+// A change of the log with a full highlight book (every station of a long session kept, plain
+// ones included): each station is judged again on the next turn of the event loop.
+void BM_LogChangeWithFullBook(benchmark::State& state) {
+    LinkedForm f;
+    for (const wsjtx::Decode& d : decodes(static_cast<int>(wsjtx::HighlightBook::kDefaultLimit))) {
+        f.take(d);
+    }
+    f.drain();
+    const std::string line =
+        "2011-03-30/12:00:00=DL1ABC              =599/0001/JO62QM/.=599/0001=CW =.=00123/00123=32767=";
+    for (auto _ : state) {
+        f.form->log_panel()->model()->add(line);
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        f.form->log_panel()->model()->remove(static_cast<int>(*f.form->contest_log().find_serial("32767")));
+        QCoreApplication::processEvents();
+        f.drain();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_LogChangeWithFullBook)->Unit(benchmark::kMillisecond);
+
 } // namespace

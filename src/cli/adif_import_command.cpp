@@ -21,7 +21,7 @@ int this_utc_year() {
     return static_cast<int>(std::chrono::year_month_day(today).year());
 }
 
-std::string refusal_text(ExternalRefusal why, int year) {
+std::string refusal_text(ExternalRefusal why, std::string_view value, int year) {
     switch (why) {
     case ExternalRefusal::callsign_byte:
         return "the callsign holds a byte other than a capital, a digit or /";
@@ -29,6 +29,8 @@ std::string refusal_text(ExternalRefusal why, int year) {
         return "the callsign is not the shape of a callsign";
     case ExternalRefusal::locator_shape:
         return "the locator is not the shape of a locator";
+    case ExternalRefusal::grid_only:
+        return "a four-character grid, the distance needs the whole locator: " + escaped(value);
     case ExternalRefusal::sent_serial:
         return "the sent serial does not fit four digits";
     case ExternalRefusal::received_serial:
@@ -36,6 +38,12 @@ std::string refusal_text(ExternalRefusal why, int year) {
     case ExternalRefusal::date_outside:
         return "the date is not between " + std::to_string(kFirstQsoYear) + " and " +
                std::to_string(year + 1);
+    case ExternalRefusal::sent_report:
+        return "the sent report does not fit the log unaltered: " + escaped(value);
+    case ExternalRefusal::received_report:
+        return "the received report does not fit the log unaltered: " + escaped(value);
+    case ExternalRefusal::mode_byte:
+        return "the mode holds a byte other than printable ASCII: " + escaped(value);
     }
     return {};
 }
@@ -97,7 +105,12 @@ int run_adif_import(const AdifImportOptions& options, std::ostream& out, std::os
         }
         for (const AdifImportReport::CheckedOut& refused : report.checked_out) {
             err << kCommand << options.adif_files[i] << ": " << escaped(refused.callsign) << ": "
-                << refusal_text(refused.why, year) << "\n";
+                << refusal_text(refused.why, refused.value, year) << "\n";
+        }
+        for (const AdifImportReport::Repeat& repeat : report.repeats) {
+            err << kCommand << options.adif_files[i] << ": " << escaped(repeat.callsign)
+                << ": added, a repeat of the QSO at " << repeat.earlier.time << " (serial "
+                << repeat.earlier.serial << ")\n";
         }
         added += report.added;
     }

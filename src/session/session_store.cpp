@@ -65,10 +65,17 @@ Chain read_chain(sqlite3* db, sqlite3_stmt* select, bool with_text) {
 } // namespace
 
 bool SessionStore::Statements::prepare_all(sqlite3* db, int version) {
+    // Each statement with the first schema version that has what it names.
     struct Entry {
         sqlite::Statement* statement;
         std::string_view sql;
+        int since = 1;
     };
+    // The session values; a store read before its upgrade to the map window gives it as closed.
+    const std::string select_session_sql =
+        std::string("SELECT callsign, locator, operator_name, sex_index, band, log_file, unsaved_changes, "
+                    "clean_end, last_change_utc, ") +
+        (version >= 3 ? "map_open" : "0") + " FROM session WHERE id = 1";
     const Entry entries[] = {
         {&begin, "BEGIN IMMEDIATE"},
         {&commit, "COMMIT"},
@@ -82,16 +89,16 @@ bool SessionStore::Statements::prepare_all(sqlite3* db, int version) {
                    "band = ?5"},
         {&log_file, "UPDATE session SET log_file = ?1, unsaved_changes = 0"},
         {&clean_end, "UPDATE session SET clean_end = ?1"},
+        {&map_open, "UPDATE session SET map_open = ?1", 3},
         {&select_order, "SELECT seq, prev FROM qso_line"},
         {&select_lines, "SELECT seq, prev, text FROM qso_line"},
-        {&delete_entry, "DELETE FROM entry"},
-        {&insert_entry, "INSERT INTO entry(name, value) VALUES (?1, ?2)"},
-        {&select_entry, "SELECT name, value FROM entry"},
-        {&select_session, "SELECT callsign, locator, operator_name, sex_index, band, log_file, "
-                          "unsaved_changes, clean_end, last_change_utc FROM session WHERE id = 1"},
+        {&delete_entry, "DELETE FROM entry", 2},
+        {&insert_entry, "INSERT INTO entry(name, value) VALUES (?1, ?2)", 2},
+        {&select_entry, "SELECT name, value FROM entry", 2},
+        {&select_session, select_session_sql},
     };
     for (const auto& entry : entries) {
-        if (version < 2 && entry.sql.find(" entry") != std::string_view::npos) {
+        if (version < entry.since) {
             continue;
         }
         *entry.statement = sqlite::prepare(db, entry.sql);
@@ -249,8 +256,9 @@ bool write_log_file(sqlite3* db, sqlite3_stmt* statement, std::string_view log_f
     return written;
 }
 
-bool write_clean_end(sqlite3* db, sqlite3_stmt* statement, bool clean) {
-    sqlite3_bind_int(statement, 1, clean ? 1 : 0);
+// One yes-or-no value of the session row: the clean end, the map window.
+bool write_flag(sqlite3* db, sqlite3_stmt* statement, bool value) {
+    sqlite3_bind_int(statement, 1, value ? 1 : 0);
     return run(statement) && sqlite3_changes(db) == 1;
 }
 
@@ -318,11 +326,15 @@ StoreResult SessionStore::set_entry(const EntryState& entry) {
     return change([&] { return write_entry(entry); });
 }
 
+StoreResult SessionStore::set_map_open(bool open) {
+    return change([&] { return write_flag(m_db, m_statements->map_open.get(), open); });
+}
+
 bool SessionStore::write_whole(const WholeSession& whole) {
     return write_list(whole.lines) && write_station(whole.station) &&
            write_log_file(m_db, m_statements->log_file.get(), whole.log_file) &&
-           stamp(whole.unsaved_changes) && write_clean_end(m_db, m_statements->clean_end.get(), false) &&
-           write_entry(whole.entry);
+           stamp(whole.unsaved_changes) && write_flag(m_db, m_statements->clean_end.get(), false) &&
+           write_entry(whole.entry) && write_flag(m_db, m_statements->map_open.get(), whole.map_open);
 }
 
 StoreResult SessionStore::rewrite_all(const WholeSession& whole) {
@@ -342,11 +354,11 @@ StoreResult SessionStore::mark_loaded(std::string_view log_file) {
 }
 
 StoreResult SessionStore::begin_session() {
-    return change([&] { return write_clean_end(m_db, m_statements->clean_end.get(), false); });
+    return change([&] { return write_flag(m_db, m_statements->clean_end.get(), false); });
 }
 
 StoreResult SessionStore::mark_clean_end() {
-    return change([&] { return write_clean_end(m_db, m_statements->clean_end.get(), true); });
+    return change([&] { return write_flag(m_db, m_statements->clean_end.get(), true); });
 }
 
 StoreRead SessionStore::read() const {
@@ -377,6 +389,7 @@ StoreRead SessionStore::read() const {
     session.unsaved_changes = sqlite3_column_int(select, 6) != 0;
     session.clean_end = sqlite3_column_int(select, 7) != 0;
     session.last_change_utc = sqlite3_column_int64(select, 8);
+    session.map_open = sqlite3_column_int(select, 9) != 0;
     sqlite3_reset(select);
     sqlite3_stmt* entry = m_statements->select_entry.get();
     if (entry == nullptr) {

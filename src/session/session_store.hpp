@@ -69,6 +69,7 @@ struct StoredSession {
     bool clean_end = true;            // false from begin_session until mark_clean_end
     std::int64_t last_change_utc = 0; // seconds since 1970-01-01 UTC; 0 before the first change
     EntryState entry;
+    bool map_open = false; // the map window was open
 
     bool operator==(const StoredSession&) const = default;
 };
@@ -96,6 +97,7 @@ struct WholeSession {
     std::string_view log_file;
     bool unsaved_changes = false;
     const EntryState& entry;
+    bool map_open = false;
 };
 
 // Seconds since 1970-01-01 UTC; tests give their own.
@@ -143,6 +145,9 @@ public:
 
     // What the entry line holds; leaves the time stamp and the unsaved mark as they are.
     StoreResult set_entry(const EntryState& entry);
+
+    // Whether the map window is open; leaves the time stamp and the unsaved mark as they are.
+    StoreResult set_map_open(bool open);
 
     // The list was saved to / loaded from `log_file`: no unsaved changes, the file remembered.
     StoreResult mark_saved(std::string_view log_file);

@@ -41,6 +41,8 @@ constexpr SchemaStep kSchemaSteps[] = {
     {1, kCreateSchema},
     // The entry line: mode, multiplier, rule, the fields of a QSO being typed...
     {2, "CREATE TABLE entry(name BLOB PRIMARY KEY, value BLOB NOT NULL);"},
+    // What the operator saw: whether the map window was open.
+    {3, "ALTER TABLE session ADD COLUMN map_open INTEGER NOT NULL DEFAULT 0;"},
 };
 constexpr int kSchemaVersion = kSchemaSteps[std::size(kSchemaSteps) - 1].version;
 

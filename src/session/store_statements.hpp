@@ -33,11 +33,12 @@ inline std::filesystem::path with_suffix(const std::filesystem::path& path, std:
 struct SessionStore::Statements {
     sqlite::Statement begin, commit, rollback;
     sqlite::Statement insert_line, set_prev, delete_line, delete_all;
-    sqlite::Statement stamp, station, log_file, clean_end;
+    sqlite::Statement stamp, station, log_file, clean_end, map_open;
     sqlite::Statement delete_entry, insert_entry;
     sqlite::Statement select_order, select_lines, select_session, select_entry;
 
-    // The statements a store of schema `version` has; a store read before its upgrade has no entry.
+    // The statements a store of schema `version` has: a store read before its upgrade has only
+    // those that read what its schema holds.
     bool prepare_all(sqlite3* db, int version);
 };
 

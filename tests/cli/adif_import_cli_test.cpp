@@ -26,7 +26,8 @@ const std::string kAdif =
     "<time_off:6>140530 <band:2>2m <eor>\n"
     "<call:6>DL1ABC <gridsquare:6>JO62QM <mode:3>FT8 <rst_sent:2>57 <rst_rcvd:2>55 <stx:1>2 "
     "<srx:1>7 <qso_date:8>20260502 <time_on:6>145900 <time_off:6>150000 <band:2>2m <eor>\n"
-    "<call:6>S51ABC <qso_date:8>20260502 <time_on:4>1510 <band:4>70cm <eor>\n";
+    "<call:6>S51ABC <qso_date:8>20260502 <time_on:4>1510 <band:4>70cm <eor>\n"
+    "<call:6>S59ABC <gridsquare:4>JN86 <qso_date:8>20260502 <time_on:4>1520 <band:2>2m <eor>\n";
 
 TEST(AdifImportCommand, AddsNewQsosKeepsRepeatsOutAndNamesRefusals) {
     const TempFolder folder;
@@ -35,8 +36,11 @@ TEST(AdifImportCommand, AddsNewQsosKeepsRepeatsOutAndNamesRefusals) {
     const auto adif = (folder / "wsjtx_log.adi").string();
     const auto r = run_cli(folder, {"adif-import", "--log", (folder / "contest.log").string(), adif});
     EXPECT_EQ(r.exit_code, 0) << r.err;
-    EXPECT_EQ(r.out, adif + ": 1 QSO hozzáadva, 1 kihagyva (már a LOG-ban), 1 elutasítva\n");
+    EXPECT_EQ(r.out, adif + ": 1 QSO hozzáadva, 1 kihagyva (már a LOG-ban), 2 elutasítva\n");
     EXPECT_NE(r.err.find("S51ABC: más sáv (70cm"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("S59ABC: a four-character grid, the distance needs the whole locator: JN86"),
+              std::string::npos)
+        << r.err;
     EXPECT_EQ(
         read_bytes(folder / "contest.log"),
         kLog.substr(0, kLog.size() - 5) +
@@ -47,7 +51,7 @@ TEST(AdifImportCommand, AddsNewQsosKeepsRepeatsOutAndNamesRefusals) {
     const std::string after = read_bytes(folder / "contest.log");
     const auto again = run_cli(folder, {"adif-import", "--log", (folder / "contest.log").string(), adif});
     EXPECT_EQ(again.exit_code, 0);
-    EXPECT_EQ(again.out, adif + ": 0 QSO hozzáadva, 2 kihagyva (már a LOG-ban), 1 elutasítva\n");
+    EXPECT_EQ(again.out, adif + ": 0 QSO hozzáadva, 2 kihagyva (már a LOG-ban), 2 elutasítva\n");
     EXPECT_EQ(read_bytes(folder / "contest.log"), after);
 }
 
@@ -61,11 +65,11 @@ TEST(AdifImportCommand, SummaryFollowsTheLocale) {
         std::string summary;
     };
     const Case cases[] = {
-        {"C", "1 QSO hozzáadva, 1 kihagyva (már a LOG-ban), 1 elutasítva"},
-        {"hu_HU.UTF-8", "1 QSO hozzáadva, 1 kihagyva (már a LOG-ban), 1 elutasítva"},
-        {"en_US.UTF-8", "QSOs: 1 added, 1 skipped (already in the log), 1 refused"},
-        {"de_DE.UTF-8", "QSOs: 1 hinzugefügt, 1 übersprungen (schon im Log), 1 abgelehnt"},
-        {"fr_FR.UTF-8", "QSOs: 1 added, 1 skipped (already in the log), 1 refused"},
+        {"C", "1 QSO hozzáadva, 1 kihagyva (már a LOG-ban), 2 elutasítva"},
+        {"hu_HU.UTF-8", "1 QSO hozzáadva, 1 kihagyva (már a LOG-ban), 2 elutasítva"},
+        {"en_US.UTF-8", "QSOs: 1 added, 1 skipped (already in the log), 2 refused"},
+        {"de_DE.UTF-8", "QSOs: 1 hinzugefügt, 1 übersprungen (schon im Log), 2 abgelehnt"},
+        {"fr_FR.UTF-8", "QSOs: 1 added, 1 skipped (already in the log), 2 refused"},
     };
     std::string first_log;
     for (const Case& c : cases) {
@@ -78,6 +82,21 @@ TEST(AdifImportCommand, SummaryFollowsTheLocale) {
         EXPECT_EQ(log, first_log.empty() ? log : first_log) << c.lang;
         first_log = log;
     }
+}
+
+TEST(AdifImportCommand, ARepeatIsAddedAndTold) {
+    const TempFolder folder;
+    write_bytes(folder / "contest.log", kLog);
+    write_bytes(
+        folder / "later.adi",
+        "<call:6>OE3ABC <gridsquare:6>JN88NE <qso_date:8>20260502 <time_on:4>1600 <band:2>2m <eor>\n");
+    const auto r = run_cli(
+        folder, {"adif-import", "--log", (folder / "contest.log").string(), (folder / "later.adi").string()});
+    EXPECT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_NE(r.out.find(": 1 QSO hozzáadva"), std::string::npos) << r.out;
+    EXPECT_NE(r.err.find("OE3ABC: added, a repeat of the QSO at 2026-05-02/14:05:10 (serial 00001)"),
+              std::string::npos)
+        << r.err;
 }
 
 TEST(AdifImportCommand, UnreadableInputChangesNothing) {

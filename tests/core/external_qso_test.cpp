@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -190,26 +191,32 @@ TEST(AdifImport, AddsThroughTheLogKeepsRepeatsOutAndCountsRefusals) {
                              // the same record twice in one file
                              "<call:6>DL1ABC <gridsquare:6>JO62QM <qso_date:8>20260502 <time_on:4>1500 <eor>"
                              "<call:6>HA1XYZ <qso_date:8>20260502 <time_on:4>1501 <band:4>70cm <eor>"
-                             "<call:6>S51ABC <gridsquare:6>JN76AB <qso_date:8>20260502 <time_on:4>1400 <eor>";
+                             "<call:6>S51ABC <gridsquare:6>JN76AB <qso_date:8>20260502 <time_on:4>1400 <eor>"
+                             // a repeat of an earlier QSO: added, and told
+                             "<call:6>OK1XYZ <gridsquare:6>JN79US <qso_date:8>20260502 <time_on:4>1600 <eor>";
     std::vector<std::string> added;
     const vardex::AdifImportReport report =
         vardex::import_adif(file, log, iaru_from("JN97LM"), "145 MHZ", 2026, [&](const std::string& line) {
             added.push_back(line);
             log.add(line);
         });
-    EXPECT_EQ(report.added, 2);
+    EXPECT_EQ(report.added, 3);
     EXPECT_EQ(report.kept_out, 2);
     EXPECT_EQ(report.refused, 1);
     ASSERT_EQ(report.reasons.size(), 1U);
     EXPECT_NE(vardex::message_text(report.reasons[0]).find("HA1XYZ"), std::string::npos);
-    ASSERT_EQ(added.size(), 2U);
+    ASSERT_EQ(report.repeats.size(), 1U);
+    EXPECT_EQ(report.repeats[0].callsign, "OK1XYZ");
+    EXPECT_EQ(report.repeats[0].earlier.time, "2026-05-02/14:20:33");
+    EXPECT_EQ(report.repeats[0].earlier.serial, "00002");
+    ASSERT_EQ(added.size(), 3U);
     // Serials move on in the order of the file; the list keeps time order.
     EXPECT_EQ(added[0].substr(86), "00003=");
     EXPECT_EQ(added[1].substr(86), "00004=");
-    EXPECT_EQ(log.size(), 4U);
+    EXPECT_EQ(log.size(), 5U);
     EXPECT_EQ(log.at(0).substr(20, 6), "S51ABC");
     EXPECT_EQ(vardex::message_text(vardex::adif_import_summary(report)),
-              "2 QSO hozz\xE1"
+              "3 QSO hozz\xE1"
               "adva, 2 kihagyva (m\xE1r a LOG-ban), 1 elutas\xEDtva");
 }
 
@@ -247,7 +254,7 @@ TEST(ExternalQso, CheckRefusesWhatTheLogWouldAlter) {
         {"slash doubled", [](ExternalQso& q) { q.callsign = "OK1NL//P"; }, R::callsign_shape},
         {"21 characters", [](ExternalQso& q) { q.callsign = "OK1ABCDEFGHIJKLMNOPQR"; }, R::callsign_shape},
         {"no locator", [](ExternalQso& q) { q.locator = ""; }, std::nullopt},
-        {"grid", [](ExternalQso& q) { q.locator = "JN79"; }, std::nullopt},
+        {"four-character grid", [](ExternalQso& q) { q.locator = "JN86"; }, R::grid_only},
         {"200-character locator", [](ExternalQso& q) { q.locator = "JN79XX" + std::string(194, 'A'); },
          R::locator_shape},
         {"locator with a control byte",
@@ -268,6 +275,28 @@ TEST(ExternalQso, CheckRefusesWhatTheLogWouldAlter) {
         {"1900", [](ExternalQso& q) { q.time = "1900-05-02/15:00:00"; }, R::date_outside},
         {"the year after next", [](ExternalQso& q) { q.time = "2028-01-01/00:00:00"; }, R::date_outside},
         {"9999", [](ExternalQso& q) { q.time = "9999-05-02/15:00:00"; }, R::date_outside},
+        {"dB reports", [](ExternalQso& q) { q.sent_report = "-05", q.received_report = "+12"; },
+         std::nullopt},
+        {"sent report with a NUL",
+         [](ExternalQso& q) {
+             q.sent_report = std::string("5\0"
+                                         "9",
+                                         3);
+         },
+         R::sent_report},
+        {"sent report of four", [](ExternalQso& q) { q.sent_report = "5999"; }, R::sent_report},
+        {"received report with an accent", [](ExternalQso& q) { q.received_report = "5\xC3\x81"; },
+         R::received_report},
+        {"received report with a line end", [](ExternalQso& q) { q.received_report = "5\n9"; },
+         R::received_report},
+        {"mode with a control byte",
+         [](ExternalQso& q) {
+             q.mode = "FT\x01"
+                      "8";
+         },
+         R::mode_byte},
+        {"mode in UTF-8", [](ExternalQso& q) { q.mode = "FT\xC3\x98"; }, R::mode_byte},
+        {"long mode", [](ExternalQso& q) { q.mode = "MSK144"; }, std::nullopt},
     };
     for (const Case& c : cases) {
         ExternalQso qso = good;
@@ -303,7 +332,19 @@ TEST(AdifImport, RefusesRecordsTheLogWouldAlter) {
         {"1900", "<call:5>OK1NL <qso_date:8>19000502 <time_on:4>1500 <eor>", R::date_outside},
         {"2100", "<call:5>OK1NL <qso_date:8>21000502 <time_on:4>1500 <eor>", R::date_outside},
         {"9999", "<call:5>OK1NL <qso_date:8>99990502 <time_on:4>1500 <eor>", R::date_outside},
+        {"four-character grid", record("OK1NL", "<gridsquare:4>JN86"), R::grid_only},
+        {"report in UTF-8", record("OK1NL", "<rst_rcvd:3>5\xC3\x81"), R::received_report},
+        {"report with a control byte",
+         record("OK1NL", "<rst_sent:3>-\x01"
+                         "5"),
+         R::sent_report},
+        {"submode with a control byte",
+         record("OK1NL", "<mode:4>MFSK <submode:4>FT\x1B"
+                         "4"),
+         R::mode_byte},
         {"small letters and an extended square", record("ok1nl", "<gridsquare:8>jn79xx12"), std::nullopt},
+        {"grid completed by the exchange", record("OK1NL", "<gridsquare:4>JN79 <srx_string:11>0007 JN79XX"),
+         std::nullopt},
     };
     for (const Case& c : cases) {
         ContestLog log;
@@ -344,14 +385,19 @@ TEST(WsjtxHighlight, StandingsFollowTheLog) {
             << c.station.callsign << " " << c.station.locator;
     }
 
-    // Only changes go out; a change of the log judges every highlighted station again.
+    // Only changes go out; a change of the log judges every station of the book again.
     wsjtx::HighlightBook book;
-    const auto first = book.decoded({"DL1ABC", "JO62"}, S::new_square);
-    ASSERT_TRUE(first);
-    EXPECT_EQ(first->background, wsjtx::colours_of(S::new_square).background);
-    EXPECT_FALSE(book.decoded({"DL1ABC", "JO62"}, S::new_square));
-    EXPECT_FALSE(book.decoded({"S51ABC", "JN76"}, S::plain));
-    ASSERT_TRUE(book.decoded({"OE3ABC", "JN88"}, S::duplicate));
+    const auto judge = [&](const wsjtx::DecodedStation& station) { return index.standing(log, station); };
+    const auto first = book.decoded({"DL1ABC", "JO62"}, judge);
+    ASSERT_EQ(first.size(), 1U);
+    EXPECT_EQ(first[0].background, wsjtx::colours_of(S::new_square).background);
+    EXPECT_TRUE(book.decoded({"DL1ABC", "JO62"}, judge).empty());
+    // A plain station met for the first time is cleared once: an earlier run may have coloured it.
+    const auto plain = book.decoded({"S51ABC", "JN88"}, judge);
+    ASSERT_EQ(plain.size(), 1U);
+    EXPECT_FALSE(plain[0].background.valid());
+    EXPECT_TRUE(book.decoded({"S51ABC", "JN88"}, judge).empty());
+    ASSERT_EQ(book.decoded({"OE3ABC", "JN88"}, judge).size(), 1U);
 
     const std::string dl1abc =
         "2026-05-02/15:00:00=DL1ABC              =055/0007/JO62QM/.=057/0003=FT8=.=00684/00684=00003=";
@@ -362,32 +408,103 @@ TEST(WsjtxHighlight, StandingsFollowTheLog) {
     EXPECT_EQ(changed[0].callsign, "DL1ABC");
     EXPECT_EQ(changed[0].background, wsjtx::colours_of(S::duplicate).background);
 
-    // Deleting OE3ABC from the log takes its grey away: no longer a duplicate, and its square
-    // JN88 is now a new one.
+    // Deleting OE3ABC from the log takes its grey away and leaves JN88 unworked: OE3ABC and the
+    // plain S51ABC, which the book kept, are new squares now.
     log.remove(*log.find_serial("00001"));
     index.rebuild(log);
-    const auto regained = book.refresh(index, log);
-    ASSERT_EQ(regained.size(), 1U);
+    auto regained = book.refresh(index, log);
+    ASSERT_EQ(regained.size(), 2U);
+    std::sort(regained.begin(), regained.end(),
+              [](const auto& a, const auto& b) { return a.callsign < b.callsign; });
     EXPECT_EQ(regained[0].callsign, "OE3ABC");
-    EXPECT_EQ(regained[0].background, wsjtx::colours_of(S::new_square).background);
+    EXPECT_EQ(regained[1].callsign, "S51ABC");
+    EXPECT_EQ(regained[1].background, wsjtx::colours_of(S::new_square).background);
 
-    // Working OE3ABC's square with another station leaves it plain: its highlight is cleared.
+    // Working the square with another station leaves both plain: their highlights are cleared.
     const std::string oe5 =
         "2026-05-02/15:10:00=OE5XYZ              =055/0008/JN88AA/.=057/0004=FT8=.=00200/00200=00004=";
     log.add(oe5);
     index.add(oe5);
     const auto cleared = book.refresh(index, log);
-    ASSERT_EQ(cleared.size(), 1U);
-    EXPECT_EQ(cleared[0].callsign, "OE3ABC");
-    EXPECT_FALSE(cleared[0].background.valid());
-    EXPECT_FALSE(cleared[0].foreground.valid());
-    EXPECT_EQ(book.size(), 1U);
+    ASSERT_EQ(cleared.size(), 2U);
+    for (const auto& message : cleared) {
+        EXPECT_FALSE(message.background.valid());
+        EXPECT_FALSE(message.foreground.valid());
+    }
+    EXPECT_EQ(book.size(), 3U);
+    EXPECT_EQ(book.coloured(), 1U);
     EXPECT_EQ(book.clear_all().size(), 1U);
     EXPECT_EQ(book.size(), 0U);
+}
 
-    wsjtx::HighlightBook small(1);
-    EXPECT_TRUE(small.decoded({"DL1ABC", "JO62"}, S::new_square));
-    EXPECT_FALSE(small.decoded({"DL2ABC", "JO63"}, S::new_square));
+// A decoded message without a locator ("OK1KIM DL2XYZ -05", "HG5XYZ DK5EW RR73") names the
+// station, not its square: the standing stays the one its last locator gave.
+TEST(WsjtxHighlight, StandingComesFromTheLocatorGivenLast) {
+    namespace wsjtx = vardex::wsjtx;
+    using S = wsjtx::Standing;
+    ContestLog log = two_qso_log();
+    wsjtx::WorkedIndex index;
+    index.rebuild(log);
+    const auto judge = [&](const wsjtx::DecodedStation& station) { return index.standing(log, station); };
+    wsjtx::HighlightBook book;
+    struct Step {
+        const char* message;
+        std::vector<S> sent; // the standings sent back, in order
+    };
+    const Step steps[] = {
+        {"CQ DL2XYZ JO62", {S::new_square}},
+        {"OK1KIM DL2XYZ -05", {}},
+        {"OK1KIM DL2XYZ R-07", {}},
+        {"CQ DK5EW JN88", {S::plain}}, // worked square: the first sight clears
+        {"HG5XYZ DK5EW RR73", {}},
+        {"DK5EW DL2XYZ 73", {}},
+        {"CQ DL2XYZ JN88", {S::plain}}, // a new locator is judged
+        {"HG5XYZ DL2XYZ JO62", {S::new_square}},
+    };
+    for (const Step& step : steps) {
+        const auto station = wsjtx::decoded_station(step.message);
+        ASSERT_TRUE(station) << step.message;
+        std::vector<S> sent;
+        for (const auto& message : book.decoded(*station, judge)) {
+            sent.push_back(message.background == wsjtx::colours_of(S::new_square).background ? S::new_square
+                           : message.background.valid()                                      ? S::duplicate
+                                                                                             : S::plain);
+        }
+        EXPECT_EQ(sent, step.sent) << step.message;
+    }
+}
+
+// A full book lets go of the plain station heard least lately, then of the coloured one heard
+// least lately (with a clear): a new station is always judged and coloured.
+TEST(WsjtxHighlight, FullBookNeverStopsColouring) {
+    namespace wsjtx = vardex::wsjtx;
+    using S = wsjtx::Standing;
+    const auto fixed = [](S standing) {
+        return [standing](const wsjtx::DecodedStation&) { return standing; };
+    };
+    wsjtx::HighlightBook book(3);
+    book.decoded({"PLAIN1", ""}, fixed(S::plain));
+    book.decoded({"NEW1", "JO62"}, fixed(S::new_square));
+    book.decoded({"PLAIN2", ""}, fixed(S::plain));
+    book.decoded({"PLAIN1", ""}, fixed(S::plain)); // heard again: PLAIN2 is now the oldest plain one
+
+    const auto third = book.decoded({"NEW2", "JO63"}, fixed(S::new_square));
+    ASSERT_EQ(third.size(), 1U);
+    EXPECT_EQ(third[0].callsign, "NEW2");
+    EXPECT_EQ(book.size(), 3U);
+    // PLAIN2 left, PLAIN1 stayed: meeting PLAIN2 again clears it once more, PLAIN1 gets nothing.
+    EXPECT_TRUE(book.decoded({"PLAIN1", ""}, fixed(S::plain)).empty());
+    book.decoded({"NEW3", "JO64"}, fixed(S::new_square)); // PLAIN1 leaves
+    EXPECT_EQ(book.coloured(), 3U);
+
+    // Every station coloured: the one heard least lately goes, and its colour is cleared.
+    const auto fourth = book.decoded({"NEW4", "JO65"}, fixed(S::new_square));
+    ASSERT_EQ(fourth.size(), 2U);
+    EXPECT_EQ(fourth[0].callsign, "NEW1");
+    EXPECT_FALSE(fourth[0].background.valid());
+    EXPECT_EQ(fourth[1].callsign, "NEW4");
+    EXPECT_EQ(fourth[1].background, wsjtx::colours_of(S::new_square).background);
+    EXPECT_EQ(book.size(), 3U);
 }
 
 TEST(WsjtxHighlight, NewDxccEntityComesFromTheDxccList) {

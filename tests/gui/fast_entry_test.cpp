@@ -4,6 +4,7 @@
 
 #include <QAbstractItemView>
 #include <QCheckBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QTest>
@@ -142,8 +143,37 @@ private Q_SLOTS:
         press(f, "kapott_QRA_text", Qt::Key_Return, Qt::ControlModifier);
         QCOMPARE(f.contest_log().size(), std::size_t{1});
         QCOMPARE(f.field("kapott_hivojel_text")->text(), QString());
-        // The QSO went in: the line no longer says it is wrong.
-        QCOMPARE(f.dialogs.status_line, QString());
+        // The QSO went in: the line no longer says it is wrong (a QSO without a locator is told
+        // as logged at 0 km).
+        QVERIFY(!f.dialogs.status_line.startsWith(told));
+    }
+
+    // What the buttons tell in a box, Enter tells on the status line: a multiplier refused, points
+    // that do not fit their column.
+    void enter_tells_every_refusal_on_the_status_line_data() {
+        QTest::addColumn<QString>("own_locator");
+        QTest::addColumn<QString>("multiplier");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("multiplier") << QStringLiteral("JN97MM") << QStringLiteral("x")
+                                    << QStringLiteral("Szorzó hiba");
+        QTest::newRow("points too large")
+            << QStringLiteral("AA00AA") << QStringLiteral("9") << QStringLiteral("nincs rögzítve");
+    }
+    void enter_tells_every_refusal_on_the_status_line() {
+        QFETCH(QString, own_locator);
+        QFETCH(QString, multiplier);
+        QFETCH(QString, told);
+        FormFixture f;
+        ready(f);
+        f.field("QRA_text")->setText(own_locator);
+        f.type("szorzo_combo", multiplier);
+        type_qso(f, QStringLiteral("20110315123000"), QStringLiteral("OK1KKK"), QStringLiteral("RR99XX"));
+        f.dialogs.reset();
+        press(f, "kapott_QRA_text", Qt::Key_Return);
+        QCOMPARE(f.contest_log().size(), std::size_t{0});
+        QVERIFY(f.dialogs.messages.isEmpty());
+        QVERIFY2(f.dialogs.status_line.contains(told), qPrintable(f.dialogs.status_line));
+        QCOMPARE(f.dialogs.beeps, 1);
     }
 
     // Two stations of one site: the second QSO's locator is the first one's, and the fields were
@@ -401,29 +431,84 @@ private Q_SLOTS:
         QCOMPARE(red(), (QList<bool>{false, false, true}));
     }
 
+    // Ctrl+S tells everything on the status line: no message box takes the keys typed next.
     void ctrl_s_saves_again_without_asking() {
         LogPanelFixture f;
         ready(f);
+        const auto ctrl_s = [&f] { QTest::keySequence(f.field("kapott_hivojel_text"), QKeySequence::Save); };
+        ctrl_s(); // an empty log
+        QCOMPARE(f.dialogs.notices.back(),
+                 std::make_pair(QStringLiteral("Nincs mit menteni!"), NoticeKind::warning));
+        QCOMPARE(f.dialogs.file_requests.size(), 0);
+
         f.add_qso(QStringLiteral("20110315120000"), QStringLiteral("HA1AA"));
         const QString path = f.root() + QStringLiteral("/LOG/contest.log");
         f.dialogs.files.enqueue(path);
-        QTest::keySequence(f.field("kapott_hivojel_text"), QKeySequence::Save);
+        ctrl_s(); // the first time a name is asked
         QCOMPARE(f.dialogs.file_requests.size(), 1);
         QVERIFY(!f.log_changed());
         f.add_qso(QStringLiteral("20110315121000"), QStringLiteral("HA2BB"));
-        QTest::keySequence(f.field("kapott_hivojel_text"), QKeySequence::Save);
+        ctrl_s();
         QCOMPARE(f.dialogs.file_requests.size(), 1);
         QCOMPARE(f.dialogs.questions.size(), 0); // no overwrite question either
-        QCOMPARE(f.dialogs.messages, (QStringList{QStringLiteral("Elmentve!"), QStringLiteral("Elmentve!")}));
+        QVERIFY(f.dialogs.messages.isEmpty());
+        QCOMPARE(f.dialogs.notices.back(), std::make_pair(QStringLiteral("Elmentve!"), NoticeKind::info));
+        QCOMPARE(f.dialogs.beeps, 1); // the empty log's refusal only
         QVERIFY(!f.log_changed());
         QVERIFY(read_bytes(path).find("HA2BB") != std::string::npos);
+
+        // A save that fails says so in red with one beep; the log stays unsaved.
+        QVERIFY(QDir(f.root() + QStringLiteral("/LOG"))
+                    .rename(QStringLiteral("contest.log"), QStringLiteral("x")));
+        QVERIFY(QDir(f.root() + QStringLiteral("/LOG")).mkpath(QStringLiteral("contest.log/in")));
+        f.add_qso(QStringLiteral("20110315121500"), QStringLiteral("HA4DD"));
+        ctrl_s();
+        QVERIFY(f.dialogs.messages.isEmpty());
+        QVERIFY(f.dialogs.notices.back().first.startsWith(QStringLiteral("Mentés sikertelen! ")));
+        QCOMPARE(f.dialogs.notices.back().second, NoticeKind::alert);
+        QCOMPARE(f.dialogs.beeps, 2);
+        QVERIFY(f.log_changed());
+
+        // "Lista mentés" keeps its box.
+        f.dialogs.files.enqueue(f.root() + QStringLiteral("/LOG/other.log"));
+        f.click("save_log_cmd");
+        QCOMPARE(f.dialogs.messages, QStringList{QStringLiteral("Elmentve!")});
+
         // After "Új lista" the next Ctrl+S asks for a name again.
         f.dialogs.answers.enqueue(true);
         f.click("uj_lista_cmd");
         f.add_qso(QStringLiteral("20110315122000"), QStringLiteral("HA3CC"));
         f.dialogs.files.enqueue(QString()); // cancelled
-        QTest::keySequence(f.field("kapott_hivojel_text"), QKeySequence::Save);
-        QCOMPARE(f.dialogs.file_requests.size(), 2);
+        ctrl_s();
+        QCOMPARE(f.dialogs.file_requests.size(), 3);
+    }
+
+    // Ctrl+Enter logs a QSO without a valid locator at 0 km, and says so.
+    void ctrl_enter_without_a_locator_tells_the_zero_data() {
+        QTest::addColumn<int>("rule");
+        QTest::addColumn<QString>("locator");
+        QTest::addColumn<QString>("told");
+        const QString zero = QStringLiteral("Lokátor nélkül rögzítve: 0 km, 0 pont.");
+        QTest::newRow("none") << 0 << QString() << zero;
+        QTest::newRow("cut short") << 1 << QStringLiteral("JO70") << zero;
+        QTest::newRow("valid") << 0 << QStringLiteral("JO70AA") << QString();
+        // The YL-OM rule scores by the operators' sexes without a locator: no zero to tell.
+        QTest::newRow("YL-OM") << 2 << QString() << QString();
+    }
+    void ctrl_enter_without_a_locator_tells_the_zero() {
+        QFETCH(int, rule);
+        QFETCH(QString, locator);
+        QFETCH(QString, told);
+        FormFixture f;
+        ready(f);
+        f.pick("szabaly_combo", rule);
+        f.dialogs.reset();
+        type_qso(f, QStringLiteral("20110315123000"), QStringLiteral("OK1KKK"), locator);
+        press(f, "kapott_QRA_text", Qt::Key_Return, Qt::ControlModifier);
+        QCOMPARE(f.contest_log().size(), std::size_t{1});
+        QCOMPARE(f.dialogs.status_line, told);
+        QCOMPARE(column(f, 0, vardex::log_columns::points) == "00000", !told.isEmpty());
+        QVERIFY(f.dialogs.messages.isEmpty());
     }
 };
 

@@ -325,9 +325,8 @@ void SessionTest::a_restore_brings_back_the_entry_line() {
     f.dialogs.answers.enqueue(true);
     f.start();
     QCOMPARE(f.contest_log().size(), std::size_t{1});
-    QCOMPARE(f.form->log_panel()->entry_state(), typed);
-    // Opening the log panel, as the operator does next, keeps them too.
-    f.open_log();
+    // The restore opens the log panel with them.
+    QVERIFY(f.form->log_panel()->isVisible());
     QCOMPARE(f.form->log_panel()->entry_state(), typed);
     QCOMPARE(f.combo("mod_combo")->currentText(), QStringLiteral("CW"));
     QCOMPARE(f.combo("szorzo_combo")->currentText(), QStringLiteral("5"));

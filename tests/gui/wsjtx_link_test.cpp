@@ -8,6 +8,7 @@
 #include <QDataStream>
 #include <QDialog>
 #include <QDir>
+#include <QLabel>
 #include <QNetworkDatagram>
 #include <QNetworkInterface>
 #include <QSpinBox>
@@ -130,11 +131,11 @@ void WsjtxLinkTest::stations_get_their_highlights_and_follow_the_log() {
     wsjtx.send(heartbeat());
     wsjtx.send(decode("CQ OE3ABC JN88"));      // in the log: greyed
     wsjtx.send(decode("CQ TEST DL1ABC JO62")); // a new large square
-    wsjtx.send(decode("HG0VDX OE5XYZ JN88"));  // a worked square: left alone
+    wsjtx.send(decode("HG0VDX OE5XYZ JN88"));  // a worked square: plain, cleared once
     wsjtx.send(decode("TNX 73 GL"));           // names no station
     wsjtx.send(decode("CQ TEST DL1ABC JO62")); // again: nothing new to tell
     QTRY_COMPARE(link->received(), std::size_t{6});
-    QTRY_COMPARE(wsjtx.heard().size(), 2);
+    QTRY_COMPARE(wsjtx.heard().size(), 3);
     QCOMPARE(wsjtx.unreadable(), 0);
     const QList<Highlight> first = wsjtx.heard();
     QCOMPARE(first[0].callsign, QStringLiteral("OE3ABC"));
@@ -142,20 +143,28 @@ void WsjtxLinkTest::stations_get_their_highlights_and_follow_the_log() {
     QCOMPARE(first[0].foreground, QColor(0x80, 0x80, 0x80));
     QCOMPARE(first[1].callsign, QStringLiteral("DL1ABC"));
     QCOMPARE(first[1].background, QColor(0xff, 0xa5, 0x00));
+    QCOMPARE(first[2].callsign, QStringLiteral("OE5XYZ"));
+    QVERIFY(!first[2].background.isValid());
 
     // Logging DL1ABC makes it a duplicate: its highlight turns grey without a new decode.
     f.add_qso(QStringLiteral("20260502121000"), QStringLiteral("DL1ABC"), QStringLiteral("JO62QM"));
-    QTRY_COMPARE(wsjtx.heard().size(), 3);
-    QCOMPARE(wsjtx.heard()[2].callsign, QStringLiteral("DL1ABC"));
-    QCOMPARE(wsjtx.heard()[2].background, QColor(0xd8, 0xd8, 0xd8));
+    QTRY_COMPARE(wsjtx.heard().size(), 4);
+    QCOMPARE(wsjtx.heard()[3].callsign, QStringLiteral("DL1ABC"));
+    QCOMPARE(wsjtx.heard()[3].background, QColor(0xd8, 0xd8, 0xd8));
 
-    // Deleting OE3ABC leaves its square unworked: no longer grey, a new square again.
+    // Deleting OE3ABC leaves its square unworked: OE3ABC is no longer grey, and it and the plain
+    // OE5XYZ the link remembers in JN88 are new squares again.
     f.select_row(0);
     f.dialogs.answers.enqueue(true);
     f.click("QSO_torol_cmd");
-    QTRY_COMPARE(wsjtx.heard().size(), 4);
-    QCOMPARE(wsjtx.heard()[3].callsign, QStringLiteral("OE3ABC"));
-    QCOMPARE(wsjtx.heard()[3].background, QColor(0xff, 0xa5, 0x00));
+    QTRY_COMPARE(wsjtx.heard().size(), 6);
+    QStringList regained;
+    for (int i = 4; i < 6; ++i) {
+        QCOMPARE(wsjtx.heard()[i].background, QColor(0xff, 0xa5, 0x00));
+        regained << wsjtx.heard()[i].callsign;
+    }
+    regained.sort();
+    QCOMPARE(regained, (QStringList{QStringLiteral("OE3ABC"), QStringLiteral("OE5XYZ")}));
 }
 
 void WsjtxLinkTest::bad_datagrams_are_dropped_counted_and_told_once() {
@@ -221,23 +230,30 @@ void WsjtxLinkTest::adif_file_qsos_go_in_through_the_button() {
             "<qso_date:8>20260502 <time_on:4>1500 <band:2>2m <eor>\n" +
             "<call:6>S51XYZ <qso_date:8>20260502 <time_on:4>1510 <band:4>70cm <eor>\n" +
             // a callsign the log could hold only with bytes dropped
-            "<call:8>OK1NL\r\nX <qso_date:8>20260502 <time_on:4>1520 <band:2>2m <eor>\n");
+            "<call:8>OK1NL\r\nX <qso_date:8>20260502 <time_on:4>1520 <band:2>2m <eor>\n" +
+            // a grid without its subsquare: the operator types this one
+            "<call:6>S59ABC <gridsquare:4>JN86 <qso_date:8>20260502 <time_on:4>1525 <band:2>2m <eor>\n" +
+            // a station logged before, 55 minutes earlier: added, with the warning
+            "<call:6>OE3ABC <gridsquare:6>JN88NE <qso_date:8>20260502 <time_on:4>1600 <band:2>2m <eor>\n");
     f.dialogs.files.enqueue(adi);
     f.click("adif_load_cmd");
     QCOMPARE(f.dialogs.file_requests.size(), 1);
     QCOMPARE(f.dialogs.file_requests.front().extension, QStringLiteral("adi"));
     QCOMPARE(f.dialogs.messages.size(), 1);
     QCOMPARE(f.dialogs.messages.front(),
-             QStringLiteral("1 QSO hozzáadva, 1 kihagyva (már a LOG-ban), 2 elutasítva\r\nElutasítva:\r\n"
+             QStringLiteral("2 QSO hozzáadva, 1 kihagyva (már a LOG-ban), 3 elutasítva\r\nElutasítva:\r\n"
                             "S51XYZ: más sáv (70cm, a LOG sávja 2m)\r\n"
-                            "OK1NL\\x0D\\x0AX: a hívójelben nem betű, szám vagy / is áll"));
-    QCOMPARE(f.contest_log().size(), 2U);
+                            "OK1NL\\x0D\\x0AX: a hívójelben nem betű, szám vagy / is áll\r\n"
+                            "S59ABC: 4 jegyű lokátor: JN86\r\n"
+                            "Felvéve, de dupla:\r\n"
+                            "OE3ABC: DUPLA! 14:05 00001"));
+    QCOMPARE(f.contest_log().size(), 3U);
     QCOMPARE(
         f.line(1),
         QStringLiteral(
             "2026-05-02/15:00:00=DL1ABC              =055/0007/JO62QM/.=057/0002=FT8=.=00684/00684=00002="));
     QCOMPARE(f.field("kapott_hivojel_text")->text(), QStringLiteral("S51AB"));
-    QCOMPARE(f.field("log_sorszam_text")->text(), QStringLiteral("00003"));
+    QCOMPARE(f.field("log_sorszam_text")->text(), QStringLiteral("00004"));
 }
 
 void WsjtxLinkTest::the_station_window_keeps_the_link_settings() {
@@ -261,7 +277,25 @@ void WsjtxLinkTest::the_station_window_keeps_the_link_settings() {
     QCOMPARE(port_box->value(), 2237);
     enabled->setChecked(true);
     port_box->setValue(port);
-    QTest::mouseClick(dialog->findChild<QAbstractButton*>(QStringLiteral("station_ok")), Qt::LeftButton);
+    auto* ok = dialog->findChild<QAbstractButton*>(QStringLiteral("station_ok"));
+    auto* error = dialog->findChild<QLabel*>(QStringLiteral("wsjtx_address_error"));
+    QVERIFY(ok != nullptr && error != nullptr);
+
+    // An address the link can not use is refused in the window, never replaced.
+    const QStringList refused{QStringLiteral("1.2.3"), QStringLiteral("256.1.1.1"),
+                              QStringLiteral("example.org"), QStringLiteral("1::2::3"), QString()};
+    for (const QString& typed : refused) {
+        address->setText(typed);
+        QTest::mouseClick(ok, Qt::LeftButton);
+        QVERIFY2(dialog->isVisible(), qPrintable(typed));
+        QVERIFY2(error->isVisibleTo(dialog), qPrintable(typed));
+        QVERIFY2(error->text().startsWith(QStringLiteral("Nem cím: ") + typed), qPrintable(error->text()));
+        QVERIFY(!f.form->wsjtx()->link()->listening());
+    }
+    QTest::keyClicks(address, QStringLiteral("1")); // typing takes the mark away
+    QVERIFY(!error->isVisibleTo(dialog));
+    address->setText(QStringLiteral("127.0.0.1"));
+    QTest::mouseClick(ok, Qt::LeftButton);
     QTRY_VERIFY(f.form->wsjtx()->link()->listening());
     QCOMPARE(f.form->wsjtx()->link()->local_port(), port);
     const vardex::StationSettings saved = vardex::read_station_settings(f.form->station_file());

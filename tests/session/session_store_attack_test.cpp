@@ -97,7 +97,7 @@ void tell_parent(int fd, Report report) {
 vardex::StoreResult renew(SessionStore& store, const SessionModel& model) {
     const std::vector<std::string>& lines = model.log.lines();
     return store.renew({lines, model.session.station, model.session.log_file, model.session.unsaved_changes,
-                        model.session.entry});
+                        model.session.entry, model.session.map_open});
 }
 
 OwnStation station_named(const char* callsign) {

@@ -3,6 +3,7 @@
 // left as they were.
 
 #include "session/session_store.hpp"
+#include "support/child_process.hpp"
 #include "support/session_model.hpp"
 
 #include <gtest/gtest.h>
@@ -95,6 +96,8 @@ TEST(SessionStore, EveryKindOfChangeIsRestored) {
     new_station.station.tx_PBand = "1296 MHZ";
     new_station.station.sex_index = -1;
     Change empty_list = make_change(ChangeKind::replace_all);
+    Change map_opened = make_change(ChangeKind::set_map_open);
+    map_opened.map_open = true;
 
     const std::vector<std::pair<const char*, Change>> steps = {
         {"session begins", make_change(ChangeKind::begin_session)},
@@ -110,6 +113,7 @@ TEST(SessionStore, EveryKindOfChangeIsRestored) {
          make_change(ChangeKind::overwrite, qso_line("2026-12-16/01:00:00", "9A1A"), 1)},
         {"overwrite in place",
          make_change(ChangeKind::overwrite, qso_line("2026-12-16/01:00:00", "9a1a"), 0)},
+        {"the map window opened", map_opened},
         {"load a log file", load},
         {"own station and band", new_station},
         {"new list", replace},
@@ -117,6 +121,7 @@ TEST(SessionStore, EveryKindOfChangeIsRestored) {
         {"loaded", loaded},
         {"remove the only line of a key", make_change(ChangeKind::remove, {}, 0)},
         {"empty list", empty_list},
+        {"the map window closed", make_change(ChangeKind::set_map_open)},
         {"add after emptying", make_change(ChangeKind::add, qso_line("2026-12-16/12:00:00", "HA5ABC"))},
         {"clean end", make_change(ChangeKind::mark_clean_end)},
     };
@@ -194,6 +199,87 @@ std::map<std::string, std::string> folder_bytes(const fs::path& folder) {
         files[entry.path().filename().string()] = std::string(std::istreambuf_iterator<char>(in), {});
     }
     return files;
+}
+
+std::string file_text(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A store as the program of the schema before the map window left it when it was killed, with a
+// loaded log, a typed QSO and a half-typed one; and what it held.
+fs::path previous_schema_store(const fs::path& folder) {
+    const fs::path path = folder / "session.db";
+    write_database(path, {file_text(fs::path(VARDEX_TEST_DATA_DIR) / "session" / "store_v2.sql")});
+    return path;
+}
+
+StoredSession previous_schema_session() {
+    StoredSession held;
+    Qso first, second, typed;
+    first.time = "2026-12-16/11:00:00", first.callsign = "HA5ABC", first.serial = 2;
+    second.time = "2026-12-16/12:00:00", second.callsign = "OK1XYZ", second.serial = 1;
+    typed.time = "2026-12-16/12:30:00", typed.callsign = "S51A", typed.serial = 3;
+    held.lines = {log_line(first), log_line(second), log_line(typed)};
+    held.station.hivojel_text = "HG0VDX/P";
+    held.station.QRA_text = "JN97MM";
+    held.station.kezelo_text = "Kov\xE1"
+                               "cs \xC1gnes";
+    held.station.sex_index = 1;
+    held.station.tx_PBand = "432 MHZ";
+    held.log_file = "/home/op/Vardex/LOG/\xE1rp\xE1.log";
+    held.unsaved_changes = true;
+    held.clean_end = false;
+    held.last_change_utc = 1797453002;
+    held.entry.values = {{"kapott_hivojel_text", "DL1AB"}, {"mod_combo", "2"}, {"repeat_rule", "1"}};
+    return held;
+}
+
+// Upgraded, a store of the previous schema gives all it held back, the map window closed, and
+// keeps the map window from then on; the old file is kept aside as it was. One that cannot be
+// written is read as it stands and offered.
+TEST(SessionStore, AStoreOfThePreviousSchemaGivesAllItHeldBack) {
+    StoredSession expected = previous_schema_session();
+    {
+        TempFolder folder;
+        const fs::path path = previous_schema_store(folder.path);
+        const std::string before = file_text(path);
+        auto opened = SessionStore::open(path);
+        ASSERT_EQ(opened.status, StoreStatus::ok) << opened.message;
+        ASSERT_FALSE(opened.upgraded_from.empty());
+        EXPECT_EQ(file_text(opened.upgraded_from), before);
+        const auto read = opened.store->read();
+        ASSERT_TRUE(read.result.ok()) << read.result.message;
+        EXPECT_EQ(read.session, expected);
+
+        ASSERT_TRUE(opened.store->set_map_open(true).ok());
+        opened.store.reset();
+        Session session(path);
+        expected.map_open = true;
+        EXPECT_EQ(session.store->read().session, expected);
+        expected.map_open = false;
+    }
+    {
+        // Read-only for a user who is not root: opened by a child that runs as "nobody".
+        TempFolder folder;
+        const fs::path path = previous_schema_store(folder.path);
+        fs::permissions(folder.path, fs::perms::all);
+        fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        const std::string before = file_text(path);
+        const auto report = run_in_child([&]() -> std::string {
+            if (::getuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) {
+                return "cannot become nobody";
+            }
+            const auto opened = SessionStore::open(path);
+            if (opened.status != StoreStatus::read_only) {
+                return "status " + std::to_string(static_cast<int>(opened.status)) + ": " + opened.message;
+            }
+            return opened.salvaged == expected ? "offered" : "salvaged other values";
+        });
+        ASSERT_TRUE(report.finished) << report.text;
+        EXPECT_EQ(report.text, "offered");
+        EXPECT_EQ(file_text(path), before);
+    }
 }
 
 TEST(SessionStore, FilesThatAreNotItsStoresAreRefusedAndLeftUntouched) {

@@ -46,6 +46,7 @@ enum class ChangeKind {
     begin_session,
     mark_clean_end,
     set_entry,
+    set_map_open,
 };
 
 struct Change {
@@ -56,6 +57,7 @@ struct Change {
     OwnStation station;             // set_station, load
     std::string log_file;           // load, mark_saved, mark_loaded
     EntryState entry;               // set_entry
+    bool map_open = false;          // set_map_open
 };
 
 inline Change make_change(ChangeKind kind, std::string line = {}, std::size_t position = 0) {
@@ -136,6 +138,9 @@ inline StoreResult apply(SessionModel& model, const Change& change, SessionStore
     case ChangeKind::set_entry:
         s.entry = change.entry;
         return store ? store->set_entry(change.entry) : result;
+    case ChangeKind::set_map_open:
+        s.map_open = change.map_open;
+        return store ? store->set_map_open(change.map_open) : result;
     }
     return result;
 }
@@ -149,7 +154,7 @@ inline void replay(SessionModel& model, const Change& change, std::int64_t now) 
 inline StoreResult rewrite_all(SessionStore& store, const SessionModel& model) {
     const std::vector<std::string>& lines = model.log.lines();
     return store.rewrite_all({lines, model.session.station, model.session.log_file,
-                              model.session.unsaved_changes, model.session.entry});
+                              model.session.unsaved_changes, model.session.entry, model.session.map_open});
 }
 
 // A line from a small pool: few times and callsigns in several letter cases, so that many lines
@@ -225,7 +230,10 @@ inline Change random_change(std::mt19937& random, const SessionModel& model) {
         change.kind = random() % 2 ? ChangeKind::mark_saved : ChangeKind::mark_loaded;
         change.log_file = "/home/op/Vardex/LOG/\xE1rp\xE1" + std::to_string(random() % 4) + ".log";
     } else {
-        change.kind = random() % 2 ? ChangeKind::begin_session : ChangeKind::mark_clean_end;
+        static const ChangeKind kinds[] = {ChangeKind::begin_session, ChangeKind::mark_clean_end,
+                                           ChangeKind::set_map_open};
+        change.kind = kinds[random() % 3];
+        change.map_open = random() % 2 != 0;
     }
     return change;
 }

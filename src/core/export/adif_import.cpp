@@ -129,7 +129,7 @@ std::vector<AdifRecord> parse_adif(std::string_view bytes) {
 AdifQso adif_qso(const AdifRecord& record, std::string_view own_band) {
     AdifQso out;
     ExternalQso& qso = out.qso;
-    // Callsign, serials and locator keep every byte: one the log can not hold refuses the record
+    // Every value keeps its bytes: one the log can not hold refuses the record
     // (check_external_qso), never a value with the byte dropped.
     qso.callsign = to_upper(trim_blanks(record.get("CALL")));
     if (qso.callsign.empty()) {
@@ -177,8 +177,8 @@ AdifQso adif_qso(const AdifRecord& record, std::string_view own_band) {
 
     const std::string_view submode = trim_blanks(record.get("SUBMODE"));
     qso.mode = wsjtx::log_mode(submode.empty() ? record.get("MODE") : submode);
-    qso.sent_report = ascii_capitals(record.get("RST_SENT"));
-    qso.received_report = ascii_capitals(record.get("RST_RCVD"));
+    qso.sent_report = to_upper(trim_blanks(record.get("RST_SENT")));
+    qso.received_report = to_upper(trim_blanks(record.get("RST_RCVD")));
     qso.sent_serial = to_upper(trim_blanks(record.get("STX")));
     if (qso.sent_serial.empty()) {
         qso.sent_serial = leading_number(record.get("STX_STRING"));
@@ -193,8 +193,12 @@ AdifQso adif_qso(const AdifRecord& record, std::string_view own_band) {
         all_digits(std::string_view(qso.locator).substr(6))) {
         qso.locator.resize(6);
     }
-    if (qso.locator.empty()) {
-        qso.locator = exchange_locator(record.get("SRX_STRING"));
+    // A contest exchange may tell the whole locator of a four-character grid ("0007 JN79US").
+    const std::string told = exchange_locator(record.get("SRX_STRING"));
+    if (qso.locator.empty() || (qso.locator.size() == 4 && told.starts_with(qso.locator))) {
+        if (!told.empty()) {
+            qso.locator = told;
+        }
     }
     out.ok = true;
     return out;
@@ -213,7 +217,7 @@ AdifImportReport import_adif(std::string_view bytes, const ContestLog& log, cons
         }
         if (const auto refusal = check_external_qso(read.qso, this_year)) {
             ++report.refused;
-            report.checked_out.push_back({read.qso.callsign, *refusal});
+            report.checked_out.push_back({read.qso.callsign, refused_value(read.qso, *refusal), *refusal});
             continue;
         }
         if (find_same_qso(log, read.qso.callsign, read.qso.time)) {
@@ -227,6 +231,10 @@ AdifImportReport import_adif(std::string_view bytes, const ContestLog& log, cons
             refusal.parts.push_back(external_refusal(line));
             report.reasons.push_back(std::move(refusal));
             continue;
+        }
+        // A repeat goes in as a typed one does, with the warning the entry line gives.
+        if (const auto earlier = log.find_callsign(read.qso.callsign)) {
+            report.repeats.push_back({read.qso.callsign, *earlier});
         }
         add(line.line);
         ++report.added;

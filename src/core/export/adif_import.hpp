@@ -46,9 +46,17 @@ struct AdifImportReport {
     // (check_external_qso); counted in `refused` as well.
     struct CheckedOut {
         std::string callsign; // as the record has it: show it escaped
+        std::string value;    // the refused value (refused_value): show it escaped
         ExternalRefusal why;
     };
     std::vector<CheckedOut> checked_out;
+    // The added records whose callsign the log held already, with the earlier QSO (as
+    // "DUPLA!" on the entry line tells it).
+    struct Repeat {
+        std::string callsign;
+        LoggedCall earlier;
+    };
+    std::vector<Repeat> repeats;
 };
 
 // Adds the file's QSOs one by one through `add`, which must put the line into `log` (the log

@@ -5,7 +5,8 @@
 
 namespace vardex {
 
-const std::vector<std::string> kModes{"...", "SSB", "CW", "FM"};
+const std::vector<std::string> kModes{"...",    "SSB", "CW",   "FM",  "FT8", "FT4",
+                                      "MSK144", "Q65", "JT65", "JT4", "FST4"};
 const std::vector<std::string> kRules{"...", "IARU", "YL-OM", "CQ-BP"};
 const std::vector<std::string> kSexes{".....", "N\xF5", "F\xE9rfi"};
 const std::vector<std::string> kMultipliers{"1", "2", "3", "4", "5", "6", "7", "8", "9"};

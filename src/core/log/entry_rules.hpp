@@ -11,7 +11,10 @@
 namespace vardex {
 
 // List entries of the log panel, in list order (Windows-1250 texts).
-extern const std::vector<std::string> kModes;       // "...", "SSB", "CW", "FM"
+// The mode list: "...", "SSB", "CW", "FM" (the first kSpecifiedModes), then the digital modes
+// WSJT-X and ADIF files log ("FT8", ...; the line keeps the first three characters: "MSK", "JT6").
+extern const std::vector<std::string> kModes;
+inline constexpr std::size_t kSpecifiedModes = 4;
 extern const std::vector<std::string> kRules;       // "...", "IARU", "YL-OM", "CQ-BP"
 extern const std::vector<std::string> kSexes;       // ".....", "Nő", "Férfi"
 extern const std::vector<std::string> kMultipliers; // "1" .. "9"

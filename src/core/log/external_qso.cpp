@@ -75,10 +75,25 @@ std::optional<ExternalRefusal> check_callsign(std::string_view callsign) {
     return std::nullopt;
 }
 
-// Empty (no locator told), a four-character grid (any subsquare completes it) or a locator.
+// Empty (no locator told) or a locator; a four-character grid is told apart.
 bool locator_shape(std::string_view locator) {
-    return locator.empty() || (locator.size() == 4 && is_locator(std::string(locator) + "LL")) ||
-           is_locator(locator);
+    return locator.empty() || is_locator(locator);
+}
+
+bool grid_only(std::string_view locator) {
+    return locator.size() == 4 && is_locator(std::string(locator) + "LL");
+}
+
+// Printable ASCII, blanks included: what a line holds as it is.
+bool printable_ascii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte >= 0x20 && byte < 0x7f;
+    });
+}
+
+bool report_fits(std::string_view report, Column column) {
+    return printable_ascii(report) && trim_blanks(report).size() <= column.width;
 }
 
 // A serial the composition writes without cutting it: a whole number 0..9999, or a text of at
@@ -98,6 +113,9 @@ std::optional<ExternalRefusal> check_external_qso(const ExternalQso& qso, int th
     if (const auto callsign = check_callsign(qso.callsign)) {
         return callsign;
     }
+    if (grid_only(qso.locator)) {
+        return ExternalRefusal::grid_only;
+    }
     if (!locator_shape(qso.locator)) {
         return ExternalRefusal::locator_shape;
     }
@@ -106,6 +124,15 @@ std::optional<ExternalRefusal> check_external_qso(const ExternalQso& qso, int th
     }
     if (!serial_fits(qso.received_serial, log_columns::received_serial)) {
         return ExternalRefusal::received_serial;
+    }
+    if (!report_fits(qso.sent_report, log_columns::sent_report)) {
+        return ExternalRefusal::sent_report;
+    }
+    if (!report_fits(qso.received_report, log_columns::received_report)) {
+        return ExternalRefusal::received_report;
+    }
+    if (!printable_ascii(qso.mode)) {
+        return ExternalRefusal::mode_byte;
     }
     // A time that is no time at all is the composition's to refuse.
     if (const auto at = log_time_seconds(qso.time)) {
@@ -116,6 +143,30 @@ std::optional<ExternalRefusal> check_external_qso(const ExternalQso& qso, int th
         }
     }
     return std::nullopt;
+}
+
+const std::string& refused_value(const ExternalQso& qso, ExternalRefusal why) {
+    switch (why) {
+    case ExternalRefusal::callsign_byte:
+    case ExternalRefusal::callsign_shape:
+        break;
+    case ExternalRefusal::locator_shape:
+    case ExternalRefusal::grid_only:
+        return qso.locator;
+    case ExternalRefusal::sent_serial:
+        return qso.sent_serial;
+    case ExternalRefusal::received_serial:
+        return qso.received_serial;
+    case ExternalRefusal::date_outside:
+        return qso.time;
+    case ExternalRefusal::sent_report:
+        return qso.sent_report;
+    case ExternalRefusal::received_report:
+        return qso.received_report;
+    case ExternalRefusal::mode_byte:
+        return qso.mode;
+    }
+    return qso.callsign;
 }
 
 ExternalLine compose_external_qso(const ExternalQso& qso, const ScoringChoice& scoring,

@@ -81,10 +81,18 @@ enum class ExternalRefusal {
     callsign_byte,   // a byte that is not a capital, a digit or "/" (a control byte, an accent)
     callsign_shape,  // no letter or no digit, "/" at an end or doubled, longer than its column
     locator_shape,   // not a four-character grid or a six-character locator
+    grid_only,       // a four-character grid: the distance needs the subsquare, the operator types it
     sent_serial,     // more than the serial column holds (four digits)
     received_serial, // likewise
     date_outside,    // before 1945-01-01 or after the end of the year after this one
+    sent_report,     // a byte other than printable ASCII, or more than the report column holds
+    received_report, // likewise
+    mode_byte,       // a byte other than printable ASCII (the line keeps the first three)
 };
+
+// The value a refusal is about (the callsign, the locator, a serial, a report, the mode or the
+// time), as the other program gave it: show it escaped.
+const std::string& refused_value(const ExternalQso& qso, ExternalRefusal why);
 
 // The first year a QSO may be dated in; the last is the year after the clock's.
 inline constexpr int kFirstQsoYear = 1945;

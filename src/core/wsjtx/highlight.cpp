@@ -97,26 +97,53 @@ HighlightCallsign HighlightBook::message(const std::string& callsign, Standing s
     return HighlightCallsign{callsign, colours.background, colours.foreground, false};
 }
 
-std::optional<HighlightCallsign> HighlightBook::decoded(const DecodedStation& station, Standing standing) {
-    const auto found = m_entries.find(station.callsign);
+void HighlightBook::set_standing(Entry& entry, Standing standing) {
+    const bool was_plain = entry.standing == Standing::plain;
+    if (was_plain != (standing == Standing::plain)) {
+        auto node = age_list(entry.standing).extract(entry.heard);
+        age_list(standing).insert(std::move(node));
+    }
+    entry.standing = standing;
+}
+
+void HighlightBook::make_room(std::vector<HighlightCallsign>& out) {
+    if (m_entries.size() < m_limit) {
+        return;
+    }
+    auto& from = m_plain.empty() ? m_coloured : m_plain;
+    const auto oldest = from.begin();
+    if (&from == &m_coloured) {
+        out.push_back(message(oldest->second, Standing::plain));
+    }
+    m_entries.erase(oldest->second);
+    from.erase(oldest);
+}
+
+std::vector<HighlightCallsign> HighlightBook::decoded(const DecodedStation& station, const Judge& judge) {
+    std::vector<HighlightCallsign> out;
+    const std::uint64_t now = ++m_clock;
+    auto found = m_entries.find(station.callsign);
     if (found == m_entries.end()) {
-        if (standing == Standing::plain || m_entries.size() >= m_limit) {
-            return std::nullopt;
-        }
-        m_entries.emplace(station.callsign, Entry{station.locator, standing});
-        return message(station.callsign, standing);
+        make_room(out);
+        const Standing standing = judge(station);
+        m_entries.emplace(station.callsign, Entry{station.locator, standing, now});
+        age_list(standing).emplace(now, station.callsign);
+        // Sent even when plain: WSJT-X may still show what an earlier run coloured.
+        out.push_back(message(station.callsign, standing));
+        return out;
     }
+    Entry& entry = found->second;
+    auto node = age_list(entry.standing).extract(entry.heard);
+    node.key() = now;
+    age_list(entry.standing).insert(std::move(node));
+    entry.heard = now;
     if (!station.locator.empty()) {
-        found->second.locator = station.locator;
+        entry.locator = station.locator;
     }
-    if (found->second.standing == standing) {
-        return std::nullopt;
-    }
-    HighlightCallsign out = message(station.callsign, standing);
-    if (standing == Standing::plain) {
-        m_entries.erase(found);
-    } else {
-        found->second.standing = standing;
+    const Standing standing = judge(DecodedStation{station.callsign, entry.locator});
+    if (standing != entry.standing) {
+        set_standing(entry, standing);
+        out.push_back(message(station.callsign, standing));
     }
     return out;
 }
@@ -125,21 +152,13 @@ std::vector<HighlightCallsign> HighlightBook::refresh(const WorkedIndex& index, 
     return refresh([&](const DecodedStation& station) { return index.standing(log, station); });
 }
 
-std::vector<HighlightCallsign>
-HighlightBook::refresh(const std::function<Standing(const DecodedStation&)>& judge) {
+std::vector<HighlightCallsign> HighlightBook::refresh(const Judge& judge) {
     std::vector<HighlightCallsign> out;
-    for (auto it = m_entries.begin(); it != m_entries.end();) {
-        const Standing now = judge(DecodedStation{it->first, it->second.locator});
-        if (now == it->second.standing) {
-            ++it;
-            continue;
-        }
-        out.push_back(message(it->first, now));
-        if (now == Standing::plain) {
-            it = m_entries.erase(it);
-        } else {
-            it->second.standing = now;
-            ++it;
+    for (auto& [callsign, entry] : m_entries) {
+        const Standing now = judge(DecodedStation{callsign, entry.locator});
+        if (now != entry.standing) {
+            set_standing(entry, now);
+            out.push_back(message(callsign, now));
         }
     }
     return out;
@@ -147,11 +166,13 @@ HighlightBook::refresh(const std::function<Standing(const DecodedStation&)>& jud
 
 std::vector<HighlightCallsign> HighlightBook::clear_all() {
     std::vector<HighlightCallsign> out;
-    out.reserve(m_entries.size());
-    for (const auto& [callsign, entry] : m_entries) {
+    out.reserve(m_coloured.size());
+    for (const auto& [heard, callsign] : m_coloured) {
         out.push_back(message(callsign, Standing::plain));
     }
     m_entries.clear();
+    m_plain.clear();
+    m_coloured.clear();
     return out;
 }
 

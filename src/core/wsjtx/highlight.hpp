@@ -6,7 +6,9 @@
 // decode never scans the log.
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -53,32 +55,53 @@ private:
     std::unordered_map<std::string, int> m_entities;
 };
 
-// The highlights sent to one WSJT-X, so that only changes go out: a station keeps its colours
-// until its standing changes, and a change of the log judges every highlighted station again.
-// At most `limit` stations are highlighted at a time (WSJT-X slows down beyond about 100).
+// The highlights sent to one WSJT-X, so that only changes go out. The book keeps every station
+// a decoded message names, plain ones included, with the locator it gave last: a station is
+// judged by that locator whatever message names it now ("OK1KIM DL2XYZ -05" gives none), and a
+// change of the log judges every station again. WSJT-X keeps a highlight until it is told
+// otherwise, across a restart of this program: a station the book meets for the first time
+// gets its colours even when plain, as a clear of what an earlier run may have sent. Full, the
+// book lets go of the station heard least lately among the plain ones; when every one is
+// coloured, of the one heard least lately, with a clear.
 class HighlightBook {
 public:
-    explicit HighlightBook(std::size_t limit = 100) : m_limit(limit) {}
+    using Judge = std::function<Standing(const DecodedStation&)>;
 
-    // The message for a decoded station, when its colours change.
-    std::optional<HighlightCallsign> decoded(const DecodedStation& station, Standing standing);
+    // Far beyond the stations a band holds in a contest; a flood of made-up callsigns stays bounded.
+    static constexpr std::size_t kDefaultLimit = 4096;
+    explicit HighlightBook(std::size_t limit = kDefaultLimit) : m_limit(limit < 1 ? 1 : limit) {}
+
+    // The messages for a decoded station: its colours when they change.
+    std::vector<HighlightCallsign> decoded(const DecodedStation& station, const Judge& judge);
     // After a change of the log: the messages for the stations whose standing changed.
     std::vector<HighlightCallsign> refresh(const WorkedIndex& index, const ContestLog& log);
-    std::vector<HighlightCallsign> refresh(const std::function<Standing(const DecodedStation&)>& judge);
-    // The messages that clear every highlight; the book is then empty.
+    std::vector<HighlightCallsign> refresh(const Judge& judge);
+    // The messages that clear every coloured station; the book is then empty.
     std::vector<HighlightCallsign> clear_all();
 
     std::size_t size() const { return m_entries.size(); }
+    std::size_t coloured() const { return m_coloured.size(); }
 
 private:
     struct Entry {
         std::string locator;
         Standing standing = Standing::plain;
+        std::uint64_t heard = 0; // when the station was last decoded, in the book's own count
     };
     static HighlightCallsign message(const std::string& callsign, Standing standing);
+    std::map<std::uint64_t, std::string>& age_list(Standing standing) {
+        return standing == Standing::plain ? m_plain : m_coloured;
+    }
+    void set_standing(Entry& entry, Standing standing);
+    // Makes room for one more station; the clear of a coloured one let go goes into `out`.
+    void make_room(std::vector<HighlightCallsign>& out);
 
     std::size_t m_limit;
+    std::uint64_t m_clock = 0;
     std::unordered_map<std::string, Entry> m_entries;
+    // The callsigns of the plain and of the coloured stations, the one heard least lately first.
+    std::map<std::uint64_t, std::string> m_plain;
+    std::map<std::uint64_t, std::string> m_coloured;
 };
 
 } // namespace vardex::wsjtx

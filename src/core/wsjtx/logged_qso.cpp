@@ -39,7 +39,8 @@ std::string_view unbracket(std::string_view word) {
 } // namespace
 
 std::optional<EuVhfExchange> parse_eu_vhf_exchange(std::string_view text) {
-    const std::string upper = ascii_capitals(text);
+    // Every byte stays: one that is not a digit, a letter or a blank makes it no exchange.
+    const std::string upper = to_upper(text);
     const std::vector<std::string_view> parts = words(upper);
     if (parts.size() != 2 || !all_digits(parts[0]) || (parts[0].size() != 6 && parts[0].size() != 7) ||
         !is_grid(parts[1])) {
@@ -51,7 +52,7 @@ std::optional<EuVhfExchange> parse_eu_vhf_exchange(std::string_view text) {
 }
 
 std::string log_mode(std::string_view mode) {
-    return ascii_capitals(mode);
+    return to_upper(trim_blanks(mode));
 }
 
 ExternalQso external_qso(const QsoLogged& logged) {
@@ -62,7 +63,7 @@ ExternalQso external_qso(const QsoLogged& logged) {
                       utc->hour, utc->minute, utc->second);
         qso.time = text;
     }
-    // Callsign and locator keep every byte: one the log can not hold refuses the QSO.
+    // Every text keeps its bytes: one the log can not hold refuses the QSO.
     qso.callsign = to_upper(trim_blanks(logged.dx_call));
     qso.mode = log_mode(logged.mode);
     const auto sent = parse_eu_vhf_exchange(logged.exchange_sent);
@@ -74,15 +75,15 @@ ExternalQso external_qso(const QsoLogged& logged) {
         qso.received_serial = received->serial;
         qso.locator = received->locator;
     } else {
-        qso.sent_report = ascii_capitals(logged.report_sent);
-        qso.received_report = ascii_capitals(logged.report_received);
+        qso.sent_report = to_upper(trim_blanks(logged.report_sent));
+        qso.received_report = to_upper(trim_blanks(logged.report_received));
         qso.locator = to_upper(trim_blanks(logged.dx_grid));
     }
     return qso;
 }
 
 std::optional<DecodedStation> decoded_station(std::string_view message) {
-    const std::string upper = ascii_capitals(message);
+    const std::string upper = to_upper(message);
     const std::vector<std::string_view> parts = words(upper);
     std::size_t at = 0;
     if (!parts.empty() && (parts[0] == "CQ" || parts[0] == "QRZ")) {

@@ -26,12 +26,12 @@ std::optional<EuVhfExchange> parse_eu_vhf_exchange(std::string_view text);
 // The QSO of a "QSO Logged" message: its time off in UTC (as WSJT-X logs it), the callsign in
 // capitals, reports, serials and locator from the EU VHF exchanges when both are there, else the
 // reports as sent and received, the locator of "DX grid" and no sent serial (the log's next
-// one). Callsign and locator keep every byte as sent (see check_external_qso); the other texts
-// keep their printable ASCII only.
+// one). Every text keeps its bytes as sent, only capitalised: one the log can not hold refuses
+// the QSO (see check_external_qso).
 ExternalQso external_qso(const QsoLogged& logged);
 
-// A WSJT-X mode name as the log's mode field takes it: ASCII capitals, and "MSK144" as "MSK"
-// through the three columns of the line.
+// A WSJT-X mode name as the log's mode field takes it: capitals, every byte kept, and "MSK144"
+// as "MSK" through the three columns of the line.
 std::string log_mode(std::string_view mode);
 
 // The station a decoded message is from, with the locator it gives: "CQ DL1ABC JO62",

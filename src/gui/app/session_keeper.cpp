@@ -1,6 +1,7 @@
 #include "gui/app/session_keeper.hpp"
 
 #include <QDateTime>
+#include <QEvent>
 
 #include <chrono>
 #include <system_error>
@@ -34,6 +35,22 @@ QString running_elsewhere(pid_t holder) {
     }
     return text + QStringLiteral(".\r\nEgy munkamappát egyszerre csak egy program használhat.");
 }
+
+// Tells every show and hide of the widget it watches.
+class ShownOrHidden : public QObject {
+public:
+    explicit ShownOrHidden(std::function<void()> changed) : m_changed(std::move(changed)) {}
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Show || event->type() == QEvent::Hide) {
+            m_changed();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_changed;
+};
 
 // A session worth offering back: it ended without the quit command and holds unsaved QSOs.
 bool worth_restoring(const StoredSession& kept) {
@@ -165,6 +182,7 @@ SessionKeeper::Start SessionKeeper::start() {
         if (ask(m_dialogs, question)) {
             m_restored = std::move(kept);
             m_log_file = m_restored.log_file;
+            m_map_open_stored = m_restored.map_open;
             if (m_store) {
                 m_rewrite_after_restore = false;
                 if (StoreResult begun = m_store->begin_session(); !begun.ok()) {
@@ -207,6 +225,27 @@ SessionKeeper::Start SessionKeeper::start() {
     m_memory_only_due = m_state == StoreState::memory_only;
     m_started = true;
     return Start::fresh;
+}
+
+QString SessionKeeper::restored_log_file() const {
+    return from_path(std::filesystem::path(m_restored.log_file));
+}
+
+void SessionKeeper::keep_map_window(QWidget* window) {
+    m_map_window = window;
+    m_map_watch = std::make_unique<ShownOrHidden>([this] { map_changed(); });
+    window->installEventFilter(m_map_watch.get());
+}
+
+void SessionKeeper::map_changed() {
+    const bool open = map_open();
+    if (open == m_map_open_stored) {
+        return;
+    }
+    write([open](SessionStore& store) { return store.set_map_open(open); }, false);
+    if (m_state == StoreState::on) {
+        m_map_open_stored = open;
+    }
 }
 
 void SessionKeeper::restore_applied() {
@@ -262,14 +301,16 @@ StoreResult SessionKeeper::rewrite_all(SessionStore& store) {
     const ContestLog& log = m_sources.contest_log();
     const OwnStation station = m_sources.station();
     const EntryState entry = m_sources.entry ? m_sources.entry() : EntryState{};
-    return store.rewrite_all({log.lines(), station, m_log_file, m_sources.log_changed(), entry});
+    m_map_open_stored = map_open();
+    return store.rewrite_all({log.lines(), station, m_log_file, m_sources.log_changed(), entry, map_open()});
 }
 
 StoreResult SessionKeeper::renew(SessionStore& store) {
     const ContestLog& log = m_sources.contest_log();
     const OwnStation station = m_sources.station();
     const EntryState entry = m_sources.entry ? m_sources.entry() : EntryState{};
-    return store.renew({log.lines(), station, m_log_file, m_sources.log_changed(), entry});
+    m_map_open_stored = map_open();
+    return store.renew({log.lines(), station, m_log_file, m_sources.log_changed(), entry, map_open()});
 }
 
 void SessionKeeper::renew_when_changed() {
@@ -434,6 +475,8 @@ void SessionKeeper::overwritten(std::size_t removed_position, std::size_t added_
 }
 
 void SessionKeeper::cleared() {
+    // A new list belongs to no file yet: a later save must ask for its name.
+    m_log_file.clear();
     write([this](SessionStore& store) { return rewrite_all(store); });
 }
 

@@ -9,8 +9,10 @@
 // and the operator is told once. When no store can be made at all, a standing notice says so
 // until one can.
 
+#include <QPointer>
 #include <QString>
 #include <QTimer>
+#include <QWidget>
 
 #include <filesystem>
 #include <functional>
@@ -64,6 +66,12 @@ public:
     // Takes the working folder, opens the store and asks about an unclean end with unsaved QSOs.
     Start start();
     const StoredSession& restored() const { return m_restored; }
+    // The file the restored log was last loaded from or saved to; empty when none.
+    QString restored_log_file() const;
+
+    // Keeps whether `window` (the map) is open: each time it is shown or hidden, whatever showed
+    // or hid it, and in every whole state written.
+    void keep_map_window(QWidget* window);
 
     // The own-station fields changed.
     void station_changed();
@@ -111,6 +119,9 @@ private:
     void tell(const QString& text);
     bool take_lock();
     std::int64_t now() const;
+    bool map_open() const { return m_map_window && m_map_window->isVisible(); }
+    // The map window was shown or hidden.
+    void map_changed();
 
     AppPaths m_paths;
     OperatorDialogs& m_dialogs;
@@ -137,6 +148,9 @@ private:
     };
     std::optional<PendingLoad> m_pending_load;
     QTimer m_load_timer;
+    QPointer<QWidget> m_map_window;
+    std::unique_ptr<QObject> m_map_watch; // goes with the keeper, so no event reaches a keeper gone
+    bool m_map_open_stored = false;
 };
 
 } // namespace vardex::gui

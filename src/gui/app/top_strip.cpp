@@ -58,6 +58,7 @@ TopStrip::TopStrip(QWidget* parent) : QWidget(parent) {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(build_command_row());
     layout->addLayout(build_station_row());
+    layout->addLayout(build_device_row());
 
     // The clock first, then the strip in reading order.
     const QList<QWidget*> order = {
@@ -76,8 +77,7 @@ TopStrip::TopStrip(QWidget* parent) : QWidget(parent) {
     set_changed_indicator(false);
 }
 
-// The clock, the panel buttons, what the radio, the rotator and the WSJT-X link show, the
-// unsaved-changes indicator and the quit button.
+// The clock, the panel buttons, the unsaved-changes indicator and the quit button.
 QHBoxLayout* TopStrip::build_command_row() {
     auto* row = new QHBoxLayout;
     m_pontos_ido = new QLineEdit(this);
@@ -113,8 +113,32 @@ QHBoxLayout* TopStrip::build_command_row() {
         this->*command.button = button;
         row->addWidget(button);
     }
+    // A click on "Térkép" leaves the cursor where the operator was typing.
+    m_map_cmd->setFocusPolicy(Qt::TabFocus);
     row->addStretch(1);
+    m_valtozas_jelzo = new QLabel(this);
+    m_valtozas_jelzo->setObjectName(QStringLiteral("valtozas_jelzo"));
+    m_valtozas_jelzo->setFixedSize(22, 22);
+    m_valtozas_jelzo->setAutoFillBackground(true);
+    m_valtozas_jelzo->setFrameShape(QFrame::Box);
+    m_valtozas_jelzo->setToolTip(QStringLiteral("Piros: a LOG mentetlen változásokat tartalmaz"));
+    row->addWidget(m_valtozas_jelzo);
+    row->addSpacing(8);
 
+    m_quit = new QToolButton(this);
+    m_quit->setObjectName(QStringLiteral("quit"));
+    m_quit->setIcon(quit_icon());
+    m_quit->setIconSize(QSize(32, 32));
+    m_quit->setAutoRaise(true);
+    m_quit->setToolTip(QStringLiteral("Kilépés"));
+    row->addWidget(m_quit);
+    return row;
+}
+
+// What the radio, the rotator and the WSJT-X link show, on a row of their own, so that the strip
+// fits a narrow screen; the row takes no room while none of them is used.
+QHBoxLayout* TopStrip::build_device_row() {
+    auto* row = new QHBoxLayout;
     // What the radio and the rotator show, each wide enough for "nincs kapcsolat".
     struct Device {
         QLabel* TopStrip::*caption;
@@ -146,23 +170,7 @@ QHBoxLayout* TopStrip::build_command_row() {
         m_wsjtx_text->fontMetrics().horizontalAdvance(QStringLiteral("WSJT-X: MSK144 10368,100 MHz")));
     row->addWidget(m_wsjtx_text);
     row->addSpacing(12);
-
-    m_valtozas_jelzo = new QLabel(this);
-    m_valtozas_jelzo->setObjectName(QStringLiteral("valtozas_jelzo"));
-    m_valtozas_jelzo->setFixedSize(22, 22);
-    m_valtozas_jelzo->setAutoFillBackground(true);
-    m_valtozas_jelzo->setFrameShape(QFrame::Box);
-    m_valtozas_jelzo->setToolTip(QStringLiteral("Piros: a LOG mentetlen változásokat tartalmaz"));
-    row->addWidget(m_valtozas_jelzo);
-    row->addSpacing(8);
-
-    m_quit = new QToolButton(this);
-    m_quit->setObjectName(QStringLiteral("quit"));
-    m_quit->setIcon(quit_icon());
-    m_quit->setIconSize(QSize(32, 32));
-    m_quit->setAutoRaise(true);
-    m_quit->setToolTip(QStringLiteral("Kilépés"));
-    row->addWidget(m_quit);
+    row->addStretch(1);
     return row;
 }
 

@@ -81,6 +81,7 @@ public:
 private:
     QHBoxLayout* build_command_row();
     QHBoxLayout* build_station_row();
+    QHBoxLayout* build_device_row();
 
     QLineEdit* m_pontos_ido = nullptr;
     QPushButton* m_adatlap_cmd = nullptr;

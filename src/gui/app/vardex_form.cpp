@@ -9,9 +9,10 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QSettings>
-#include <QShortcut>
+#include <QScreen>
+#include <QScrollArea>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -92,9 +93,15 @@ void Vardex_form::build() {
     m_log_panel = new LogPanel(std::move(station), m_state, m_paths, m_dialogs, m_panels);
     build_contest_panels();
     m_map_panel = new MapPanel(this);
+    // Each panel scrolls when the window is smaller than the panel needs, so that every control
+    // stays reachable on a small screen.
     for (QWidget* panel :
          std::initializer_list<QWidget*>{m_help_keret, m_log_panel, m_adat_keret, m_riport_keret}) {
-        m_panels->addWidget(panel);
+        auto* page = new QScrollArea(m_panels);
+        page->setFrameShape(QFrame::NoFrame);
+        page->setWidgetResizable(true);
+        page->setWidget(panel);
+        m_panels->addWidget(page);
     }
 
     // The status line keeps its height when empty, so no panel moves when a notice comes.
@@ -133,7 +140,31 @@ void Vardex_form::build() {
     m_timer = new QTimer(this);
     m_timer->setInterval(200);
     connect(m_timer, &QTimer::timeout, this, &Vardex_form::Timer1_Timer);
-    resize(1200, 800);
+    add_keys();
+    resize(first_size());
+}
+
+QRect Vardex_form::screen_area() const {
+    const QScreen* shown_on = screen();
+    return shown_on != nullptr ? shown_on->availableGeometry() : QRect(0, 0, 1200, 800);
+}
+
+// Room for every panel without scrolling, within the free area of the screen less the frame the
+// window manager adds (not known before the window is first shown).
+QSize Vardex_form::first_size() const {
+    // Room for a scroll bar too: a page that scrolls one way must not need the other.
+    const QMargins margins = layout()->contentsMargins();
+    const int scroll_bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    const QSize around(margins.left() + margins.right() + scroll_bar,
+                       margins.top() + margins.bottom() + m_strip->sizeHint().height() +
+                           m_status_line->sizeHint().height() + 2 * layout()->spacing() + scroll_bar);
+    QSize wanted(1200, 800);
+    for (const QWidget* page :
+         std::initializer_list<const QWidget*>{m_help_keret, m_log_panel, m_adat_keret, m_riport_keret}) {
+        wanted = wanted.expandedTo(page->minimumSizeHint() + around);
+    }
+    const QSize frame(8, 36);
+    return wanted.boundedTo(screen_area().size() - frame);
 }
 
 // The data sheet and EDI panels, tied to the own-station fields and the log.
@@ -212,22 +243,34 @@ void Vardex_form::start_session() {
         m_started = false;
         m_session.reset();
         return;
-    case SessionKeeper::Start::restore:
-        m_strip->set_own_station(m_session->restored().station);
-        m_log_panel->restore(m_session->restored().lines);
-        m_log_panel->restore_entry_state(m_session->restored().entry);
-        if (const auto rule = m_session->restored().entry.values.find(kRepeatRuleKey);
-            rule != m_session->restored().entry.values.end()) {
+    case SessionKeeper::Start::restore: {
+        const StoredSession& restored = m_session->restored();
+        m_strip->set_own_station(restored.station);
+        m_log_panel->restore(restored.lines, m_session->restored_log_file());
+        if (const auto rule = restored.entry.values.find(kRepeatRuleKey);
+            rule != restored.entry.values.end()) {
             apply_repeat_rule(rule->second == "1" ? RepeatRule::zero_points : RepeatRule::refuse);
         }
-        // Opening the log panel sets the fields for a next QSO: the restored ones go back after it.
-        m_restored_entry = m_session->restored().entry;
+        // The operator is back where the session was: on the log panel with the entry line as it
+        // was (opening the panel sets the fields for a next QSO, the restored ones go back after it),
+        // and once the window stands, at the newest QSO with the map window as it was.
+        m_restored_entry = restored.entry;
+        log_cmd_Click();
+        QTimer::singleShot(0, this, [this, map_open = restored.map_open] {
+            m_log_panel->log_lista()->scrollToBottom();
+            m_log_panel->entry_form()->focus_callsign();
+            if (map_open) {
+                map_cmd_Click();
+            }
+        });
         m_session->restore_applied();
         break;
+    }
     case SessionKeeper::Start::fresh:
         break;
     }
     m_log_panel->set_journal(m_session.get());
+    m_session->keep_map_window(m_map_panel);
     connect(m_strip, &TopStrip::own_station_changed, this, [this] {
         if (!m_setting_loaded_station) {
             m_session->station_changed();
@@ -285,7 +328,13 @@ void Vardex_form::show_panel(Panel which) {
         map_cmd_Click();
         return;
     }
-    m_panels->setCurrentWidget(panel(which));
+    QWidget* shown = panel(which);
+    for (int i = 0; i < m_panels->count(); ++i) {
+        const auto* page = static_cast<QScrollArea*>(m_panels->widget(i));
+        if (page->widget() == shown) {
+            m_panels->setCurrentIndex(i);
+        }
+    }
 }
 
 void Vardex_form::start_known_locators() {
@@ -317,9 +366,6 @@ void Vardex_form::build_station() {
     });
     connect(m_strip->station_cmd(), &QPushButton::clicked, this, &Vardex_form::station_cmd_Click);
     connect(m_strip->turn_cmd(), &QPushButton::clicked, this, &Vardex_form::turn_cmd_Click);
-    auto* turn_key = new QShortcut(QKeySequence(Qt::Key_F5), this);
-    turn_key->setObjectName(QStringLiteral("turn_key"));
-    connect(turn_key, &QShortcut::activated, this, &Vardex_form::turn_cmd_Click);
 
     m_wsjtx = new WsjtxBridge(
         *m_log_panel, [this] { return own_station(); }, m_dialogs, this);
@@ -403,44 +449,6 @@ void Vardex_form::turn_cmd_Click() {
         return;
     }
     m_station->turn_to(*bearing);
-}
-
-// The map opens beside the log, at the size and place it had when it was last closed.
-void Vardex_form::map_cmd_Click() {
-    if (!m_map_panel->isVisible()) {
-        const QSettings place(map_place_file(), QSettings::IniFormat);
-        if (!m_map_panel->restoreGeometry(place.value(QStringLiteral("geometry")).toByteArray())) {
-            m_map_panel->resize(900, 640);
-        }
-    }
-    m_map_panel->show();
-    m_map_panel->raise();
-    refresh_map();
-}
-
-QString Vardex_form::map_place_file() const {
-    return QString::fromStdU16String((m_paths.system_dir / "terkep_ablak.ini").u16string());
-}
-
-void Vardex_form::keep_map_place() {
-    std::error_code error;
-    if (!std::filesystem::is_directory(m_paths.system_dir, error)) {
-        return;
-    }
-    QSettings place(map_place_file(), QSettings::IniFormat);
-    place.setValue(QStringLiteral("geometry"), m_map_panel->saveGeometry());
-}
-
-// Only while the map window is open: from the worked squares kept with the log, so neither a
-// change of the log nor a key stroke passes over the whole log.
-void Vardex_form::refresh_map() {
-    if (!m_map_panel->isVisible()) {
-        return;
-    }
-    const OwnStation station = own_station();
-    const QString locator = m_log_panel->received_locator().trimmed();
-    m_map_panel->show_picture(map_picture(m_log_panel->model()->worked().worked(station.QRA_text),
-                                          station.QRA_text, station.hivojel_text, to_core(locator)));
 }
 
 void Vardex_form::Timer1_Timer() {

@@ -112,6 +112,18 @@ private:
     void refresh_map();
     QString map_place_file() const;
     void keep_map_place();
+    // The map window's place before it opens: where the operator left it, while that lies on the
+    // screen and off the entry fields, else beside the main window.
+    void place_map();
+    // The entry fields on the screen, which the map window must not cover; the whole window while
+    // the log panel is not shown.
+    QRect entry_area() const;
+    // The keys beside the buttons: the panels, the lists of the entry and the map.
+    void add_keys();
+    // Shows a panel from the keyboard, the cursor in its first control.
+    void panel_key(Panel which);
+    QRect screen_area() const;
+    QSize first_size() const;
     void build_station();
     void start_station();
     void station_failed(StationDevice device, const station::DeviceReason& why);

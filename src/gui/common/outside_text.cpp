@@ -59,7 +59,8 @@ QString shown_outside_bytes(std::string_view bytes, int max_chars) {
     return out;
 }
 
-QString external_refusal_text(ExternalRefusal why, int this_year) {
+QString external_refusal_text(ExternalRefusal why, std::string_view value, int this_year) {
+    constexpr int kShownValue = 40;
     switch (why) {
     case ExternalRefusal::callsign_byte:
         return QStringLiteral("a hívójelben nem betű, szám vagy / is áll");
@@ -67,12 +68,23 @@ QString external_refusal_text(ExternalRefusal why, int this_year) {
         return QStringLiteral("a hívójel nem hívójel alakú");
     case ExternalRefusal::locator_shape:
         return QStringLiteral("a lokátor nem lokátor alakú");
+    case ExternalRefusal::grid_only:
+        return QStringLiteral("4 jegyű lokátor: %1").arg(shown_outside_bytes(value, kShownValue));
     case ExternalRefusal::sent_serial:
         return QStringLiteral("a küldött sorszám nem fér el négy jegyen");
     case ExternalRefusal::received_serial:
         return QStringLiteral("a vett sorszám nem fér el négy jegyen");
     case ExternalRefusal::date_outside:
         return QStringLiteral("a dátum nem %1 és %2 közé esik").arg(kFirstQsoYear).arg(this_year + 1);
+    case ExternalRefusal::sent_report:
+        return QStringLiteral("a küldött riport nem fér el változatlanul a LOG-ban: %1")
+            .arg(shown_outside_bytes(value, kShownValue));
+    case ExternalRefusal::received_report:
+        return QStringLiteral("a vett riport nem fér el változatlanul a LOG-ban: %1")
+            .arg(shown_outside_bytes(value, kShownValue));
+    case ExternalRefusal::mode_byte:
+        return QStringLiteral("a módban nem ASCII jel is áll: %1")
+            .arg(shown_outside_bytes(value, kShownValue));
     }
     return {};
 }

@@ -21,7 +21,8 @@ QString shown_outside(QStringView text, int max_chars);
 // ASCII as it stands, every other byte as "\xNN", cut like shown_outside.
 QString shown_outside_bytes(std::string_view bytes, int max_chars);
 
-// Why a QSO from another program was refused, for the operator; `this_year` as it was checked.
-QString external_refusal_text(ExternalRefusal why, int this_year);
+// Why a QSO from another program was refused, for the operator: `value` is the refused value
+// (refused_value), shown escaped where the reason names it; `this_year` as it was checked.
+QString external_refusal_text(ExternalRefusal why, std::string_view value, int this_year);
 
 } // namespace vardex::gui

@@ -16,4 +16,12 @@ bool OperatorDialogs::confirm_list(const QString& lead, const QStringList& items
     return ask(*this, lines.join(QLatin1Char('\n')));
 }
 
+void refuse(OperatorDialogs& dialogs, Telling telling, const QString& text, NoticeKind kind) {
+    if (telling == Telling::box) {
+        warn(dialogs, text);
+        return;
+    }
+    dialogs.notice(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral(" ")), kind);
+}
+
 } // namespace vardex::gui

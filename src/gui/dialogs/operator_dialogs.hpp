@@ -88,6 +88,15 @@ inline void warn(OperatorDialogs& dialogs, const QString& text) {
     dialogs.message(text);
 }
 
+// Where an outcome is told: in a message box (the buttons), or on the status line for a key
+// pressed while typing, so that no modal box takes the keys typed next.
+enum class Telling { box, status_line };
+
+// A refusal or failure: a beep and a message box, or one line on the status line with one beep
+// (the lines of the text joined by blanks).
+void refuse(OperatorDialogs& dialogs, Telling telling, const QString& text,
+            NoticeKind kind = NoticeKind::alert);
+
 // The time source of the clock and of the real-time QSO time.
 class Clock {
 public:

@@ -26,12 +26,16 @@ QString ask_file_name(OperatorDialogs& dialogs, const std::filesystem::path& sta
     return request.file_path;
 }
 
-bool save_and_tell(OperatorDialogs& dialogs, const QString& file_path, std::string_view bytes,
-                   SavedTone tone) {
+bool save_and_tell(OperatorDialogs& dialogs, const QString& file_path, std::string_view bytes, SavedTone tone,
+                   Telling telling) {
     const vardex::IoStatus status = vardex::save_file_atomic(to_path(file_path), bytes);
     if (!status.ok) {
-        warn(dialogs, failure_text(QStringLiteral("Mentés sikertelen!"), status));
+        refuse(dialogs, telling, failure_text(QStringLiteral("Mentés sikertelen!"), status));
         return false;
+    }
+    if (telling == Telling::status_line) {
+        dialogs.notice(kSavedMessage, NoticeKind::info);
+        return true;
     }
     if (tone == SavedTone::beep) {
         dialogs.beep();

@@ -26,11 +26,11 @@ QString ask_file_name(OperatorDialogs& dialogs, const std::filesystem::path& sta
 // Whether "Elmentve!" comes with a beep: the data sheet and EDI panels beep, the log panel not.
 enum class SavedTone { beep, silent };
 
-// Writes the whole file atomically. On success: "Elmentve!", after a beep unless silent. On
-// failure: a beep and "Mentés sikertelen!" with the file and the reason; an existing file is left
-// as it was.
+// Writes the whole file atomically. On success: "Elmentve!", after a beep unless silent (on the
+// status line: plain, without a beep). On failure: a beep and "Mentés sikertelen!" with the file
+// and the reason; an existing file is left as it was.
 bool save_and_tell(OperatorDialogs& dialogs, const QString& file_path, std::string_view bytes,
-                   SavedTone tone = SavedTone::beep);
+                   SavedTone tone = SavedTone::beep, Telling telling = Telling::box);
 
 // Reads the whole file, a regular file of at most `limit` bytes (see vardex::read_limits). On
 // failure (none there, a FIFO or a device, too large): a beep and a message naming the file and

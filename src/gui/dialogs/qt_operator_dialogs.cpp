@@ -18,6 +18,18 @@ namespace vardex::gui {
 
 QtOperatorDialogs::QtOperatorDialogs(QString root_dir) : m_root_dir(std::move(root_dir)) {}
 
+namespace {
+
+// After a modal window the main window takes the keys again, also where no window manager hands
+// them back, so that its keys (Ctrl+S, Ctrl+L, ...) answer at once.
+void give_back_keys(QWidget* window) {
+    if (window != nullptr && window->isVisible()) {
+        window->activateWindow();
+    }
+}
+
+} // namespace
+
 void QtOperatorDialogs::beep() {
     QApplication::beep();
 }
@@ -25,17 +37,20 @@ void QtOperatorDialogs::beep() {
 void QtOperatorDialogs::message(const QString& text) {
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Vardex"), text, QMessageBox::Ok, m_parent);
     box.exec();
+    give_back_keys(m_parent);
 }
 
 void QtOperatorDialogs::confirm(ConfirmRequest& request) {
     igen_nem dialog(
         request, [] { QApplication::beep(); }, m_parent);
     dialog.exec();
+    give_back_keys(m_parent);
 }
 
 void QtOperatorDialogs::choose_file(FileDialogRequest& request) {
     file_valasztas dialog(request, m_root_dir, *this, m_parent);
     dialog.exec();
+    give_back_keys(m_parent);
 }
 
 bool QtOperatorDialogs::confirm_list(const QString& lead, const QStringList& items, const QString& question) {
@@ -67,7 +82,9 @@ bool QtOperatorDialogs::confirm_list(const QString& lead, const QStringList& ite
     column->addWidget(buttons);
     dialog.resize(640, 360);
     QApplication::beep();
-    return dialog.exec() == QDialog::Accepted;
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    give_back_keys(m_parent);
+    return accepted;
 }
 
 void QtOperatorDialogs::notice(const QString& text, NoticeKind kind) {

@@ -4,20 +4,23 @@
 
 #include "gui/log/log_panel.hpp"
 
-#include "gui/log/log_line_view.hpp"
 #include <QComboBox>
 #include <QDateTime>
 #include <QLineEdit>
 #include <QStringList>
 
+#include <algorithm>
+
 #include "core/export/adif_import.hpp"
 #include "core/log/entry_rules.hpp"
+#include "core/text/text.hpp"
 #include "gui/common/key_filters.hpp"
 #include "gui/common/outside_text.hpp"
 #include "gui/common/text_bridge.hpp"
 #include "gui/dialogs/operator_dialogs.hpp"
 #include "gui/dialogs/panel_files.hpp"
 #include "gui/log/log_line_view.hpp"
+#include "gui/log/typing_aids.hpp"
 #include "texts/message_text.hpp"
 
 namespace vardex::gui {
@@ -34,7 +37,7 @@ constexpr int kShownCallsignLength = 40;
 
 int LogPanel::add_external_line(const std::string& line) {
     const int row = m_model->add(line);
-    m_log_lista->scrollTo(m_model->index(row));
+    m_log_lista->show_whole(row);
     if (m_journal != nullptr) {
         m_journal->added(static_cast<std::size_t>(row), line);
     }
@@ -59,15 +62,69 @@ LogPanel::ExternalAdd LogPanel::add_external_qso(const ExternalQso& qso) {
                              .arg(call, from_core(message_text(external_refusal(line))));
         return result;
     }
+    const std::optional<LoggedCall> earlier = contest_log().find_callsign(qso.callsign);
     result.status = ExternalAdd::Status::added;
     result.row = add_external_line(line.line);
     result.message = QStringLiteral("WSJT-X: %1 naplózva").arg(call);
+    if (earlier) {
+        result.repeat = true;
+        result.message += QStringLiteral(", %1").arg(duplicate_warning(*earlier));
+    }
     if (line.sent_serial && *line.sent_serial != line.expected_serial) {
         result.message += QStringLiteral(" (a WSJT-X %1. sorszámot küldött, a LOG szerint a %2. következett)")
                               .arg(*line.sent_serial)
                               .arg(line.expected_serial);
     }
     return result;
+}
+
+namespace {
+
+// Selects the list entry that is `text`, running its handler as a pick does; a text that is no
+// entry is put into the list's field.
+void show_mode(QComboBox* combo, const QString& text) {
+    const int position = combo->findText(text);
+    if (position < 0) {
+        combo->setEditText(text);
+        return;
+    }
+    select_entry(combo, position);
+    Q_EMIT combo->activated(position);
+}
+
+} // namespace
+
+void LogPanel::take_back_mode(std::string_view line) {
+    give_back_mode();
+    auto* combo = qobject_cast<QComboBox*>(m_form->control(LogEntryForm::Control::mod_combo));
+    const std::string mode(trim_blanks(field(line, log_columns::mode)));
+    const auto specified = kModes.begin() + static_cast<std::ptrdiff_t>(kSpecifiedModes);
+    if (combo == nullptr || mode.empty() || std::find(kModes.begin(), specified, mode) != specified) {
+        return;
+    }
+    // The line holds the first three characters of the entry ("MSK" of "MSK144").
+    QString text = from_core(mode);
+    for (auto it = specified; it != kModes.end(); ++it) {
+        if (trim_blanks(fit(*it, log_columns::mode.width)) == mode) {
+            text = from_core(*it);
+            break;
+        }
+    }
+    if (combo->currentText() == text) {
+        return;
+    }
+    m_mode_before_edit = combo->currentText();
+    show_mode(combo, text);
+}
+
+void LogPanel::give_back_mode() {
+    if (!m_mode_before_edit) {
+        return;
+    }
+    if (auto* combo = qobject_cast<QComboBox*>(m_form->control(LogEntryForm::Control::mod_combo))) {
+        show_mode(combo, *m_mode_before_edit);
+    }
+    m_mode_before_edit.reset();
 }
 
 void LogPanel::adif_load_cmd_Click() {
@@ -91,14 +148,24 @@ void LogPanel::adif_load_cmd_Click() {
     }
     for (const AdifImportReport::CheckedOut& out : report.checked_out) {
         reasons << QStringLiteral("%1: %2").arg(shown_outside_bytes(out.callsign, kShownCallsignLength),
-                                                external_refusal_text(out.why, year));
+                                                external_refusal_text(out.why, out.value, year));
     }
-    if (!reasons.empty()) {
-        lines << QStringLiteral("Elutasítva:") << reasons.mid(0, kListedReasons);
-        if (reasons.size() > kListedReasons) {
-            lines << QStringLiteral("... és még %1").arg(reasons.size() - kListedReasons);
+    QStringList repeats;
+    for (const AdifImportReport::Repeat& repeat : report.repeats) {
+        repeats << QStringLiteral("%1: %2").arg(shown_outside_bytes(repeat.callsign, kShownCallsignLength),
+                                                duplicate_warning(repeat.earlier));
+    }
+    const auto list = [&lines](const QString& heading, const QStringList& items) {
+        if (items.empty()) {
+            return;
         }
-    }
+        lines << heading << items.mid(0, kListedReasons);
+        if (items.size() > kListedReasons) {
+            lines << QStringLiteral("... és még %1").arg(items.size() - kListedReasons);
+        }
+    };
+    list(QStringLiteral("Elutasítva:"), reasons);
+    list(QStringLiteral("Felvéve, de dupla:"), repeats);
     if (report.refused > 0) {
         m_dialogs.beep();
     }

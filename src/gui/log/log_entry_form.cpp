@@ -14,6 +14,7 @@
 
 #include "core/geo/locator.hpp"
 #include "core/log/entry_rules.hpp"
+#include "core/text/text.hpp"
 #include "gui/common/fixed_font.hpp"
 #include "gui/common/key_filters.hpp"
 #include "gui/common/text_bridge.hpp"
@@ -175,9 +176,13 @@ void LogEntryForm::build_top_row(QBoxLayout* row) {
         row->addWidget(list);
     }
     row->addSpacing(24);
-    // The warnings have their own place, so that the fields never move while the operator types.
-    row->addWidget(m_aids->duplicate_label());
-    row->addWidget(m_aids->new_label());
+    // The warnings have their own place, one above the other beside the tall serial, so that the
+    // fields never move while the operator types and the row fits a narrow screen.
+    auto* warnings = new QVBoxLayout;
+    warnings->setSpacing(0);
+    warnings->addWidget(m_aids->duplicate_label());
+    warnings->addWidget(m_aids->new_label());
+    row->addLayout(warnings);
     row->addStretch(1);
     row->addWidget(m_aids->rate_label());
 }
@@ -241,8 +246,9 @@ void LogEntryForm::log_inic_rutin(const ContestLog& log) {
     m_aids->clear_bearing();
     m_aids->clear_hint();
     // The cleared distance belongs to no locator: the next QSO's is worked out whatever it is,
-    // the same locator as the last QSO's included.
-    m_distance_locator.clear();
+    // the same locator as the last QSO's included, and none at all (the YL-OM rule scores
+    // without one).
+    m_distance_locator.reset();
 }
 
 void LogEntryForm::kovetkezo_sorszam_rutin(const ContestLog& log) {
@@ -277,7 +283,7 @@ void LogEntryForm::szabaly_combo_Click() {
     m_kapott_sex_combo->setVisible(visible);
 }
 
-bool LogEntryForm::tavolsag_szamolo_rutin() {
+bool LogEntryForm::tavolsag_szamolo_rutin(Telling telling) {
     m_aids->show_bearing();
     m_distance_locator = m_kapott_QRA_text->text();
     const int rule = combo_position(m_szabaly_combo);
@@ -290,7 +296,7 @@ bool LogEntryForm::tavolsag_szamolo_rutin() {
     const QrbTexts texts =
         qrb_texts(rule, own_sex, received_sex, distance, to_core(m_szorzo_combo->currentText()));
     if (texts.status == QrbTexts::Status::bad_multiplier) {
-        warn(m_dialogs, from_core(message_text(MessageCode::multiplier_error)));
+        refuse(m_dialogs, telling, from_core(message_text(MessageCode::multiplier_error)));
         return false;
     }
     m_tavolsag_text->setText(from_core(texts.distance));
@@ -383,7 +389,7 @@ std::optional<QString> LogEntryForm::fast_path_refusal() const {
     if (m_mod_combo->currentText() == from_core(kModes.front())) {
         return QStringLiteral("Nincs mód kiválasztva.");
     }
-    if (!convertalas(to_core(m_kapott_QRA_text->text().trimmed()))) {
+    if (!received_locator_valid()) {
         return QStringLiteral("Hibás vagy hiányzó kapott QRA.");
     }
     // After "QSO szerkesztés" the serial is the edited QSO's: Enter would log it a second time.
@@ -392,6 +398,10 @@ std::optional<QString> LogEntryForm::fast_path_refusal() const {
             .arg(m_log_sorszam_text->text());
     }
     return std::nullopt;
+}
+
+bool LogEntryForm::received_locator_valid() const {
+    return convertalas(to_core(m_kapott_QRA_text->text().trimmed())).has_value();
 }
 
 std::vector<QLineEdit*> LogEntryForm::entry_fields() const {
@@ -430,8 +440,22 @@ QString LogEntryForm::log_serial() const {
 }
 
 void LogEntryForm::pass_taken_serial(std::string_view serial) {
-    if (to_core(m_log_sorszam_text->text()) == serial) {
-        m_log_sorszam_text->setText(from_core(vardex::kovetkezo_sorszam_rutin(m_log).log_serial));
+    if (to_core(m_log_sorszam_text->text()) != serial) {
+        return;
+    }
+    // The sent serial moves on with it while no QSO is being typed and it is the one offered
+    // beside the taken log serial ("1" beside "00001"): one already given on the air, or typed
+    // by the operator, stays.
+    const bool untouched = m_kapott_hivojel_text->text().trimmed().isEmpty() &&
+                           m_kapott_sorszam_text->text().trimmed().isEmpty() &&
+                           m_kapott_QRA_text->text().trimmed().isEmpty();
+    const auto taken = parse_number(serial);
+    const auto sent = parse_number(to_core(m_kuldott_sorszam_text->text().trimmed()));
+    const bool sent_offered = untouched && taken && sent && *taken == *sent;
+    const NextSerial next = vardex::kovetkezo_sorszam_rutin(m_log);
+    m_log_sorszam_text->setText(from_core(next.log_serial));
+    if (sent_offered) {
+        m_kuldott_sorszam_text->setText(from_core(next.sent_serial));
     }
 }
 

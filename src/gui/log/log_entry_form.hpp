@@ -63,8 +63,8 @@ public:
     void ossz_pontszam_szamolas(const ContestLog& log);
     void set_repeat_rule(RepeatRule rule) { m_repeat_rule = rule; }
     // Distance and points from the two locators under the chosen rule and multiplier; false when
-    // the multiplier was refused.
-    bool tavolsag_szamolo_rutin();
+    // the multiplier was refused ("Szorzó hiba", told as `telling` says).
+    bool tavolsag_szamolo_rutin(Telling telling = Telling::box);
     // True when the received locator changed since the distance was last worked out (or taken
     // back from the log).
     bool distance_due() const;
@@ -76,10 +76,13 @@ public:
     void take_back(const std::string& line);
     QString log_serial() const;
     // A QSO of another program took `serial`: when the form shows it, the log serial moves on to
-    // the log's next, so the QSO being typed gets its own. Nothing else of the form changes.
+    // the log's next, so the QSO being typed gets its own; with no QSO being typed the offered
+    // sent serial moves on with it. Nothing else of the form changes.
     void pass_taken_serial(std::string_view serial);
     // The received locator as typed.
     QString received_locator() const;
+    // Whether the received locator is one a distance can be worked out from.
+    bool received_locator_valid() const;
     // The scoring choices as they stand: the own locator and sex, the rule and the multiplier.
     ScoringChoice scoring_choice() const;
 
@@ -163,7 +166,8 @@ private:
     const ContestLog& m_log;
     bool m_saved_real_time = false;
     bool m_edit_open = false;
-    QString m_distance_locator;
+    // The locator the distance was last worked out from (or taken back with); none after clearing.
+    std::optional<QString> m_distance_locator;
     QString m_now;
     StandingNotice m_time_behind;
     QObject* m_locator_watcher = nullptr;

@@ -12,18 +12,19 @@ namespace {
 
 const QString kLogExtension = QStringLiteral("log");
 const QString kFileEndError = QStringLiteral("File vég hiba!");
+const QString kNothingToSave = QStringLiteral("Nincs mit menteni!");
 
 } // namespace
 
 std::optional<QString> save_log_file(OperatorDialogs& dialogs, const AppPaths& paths,
-                                     const OwnStation& station, const ContestLog& log) {
+                                     const OwnStation& station, const ContestLog& log, Telling telling) {
     if (log.empty()) {
-        warn(dialogs, QStringLiteral("Nincs mit menteni!"));
+        refuse(dialogs, telling, kNothingToSave, NoticeKind::warning);
         return std::nullopt;
     }
     const QString file_path = ask_file_name(dialogs, paths.log_dir, kLogExtension, kSaveMode);
-    if (file_path.isEmpty() ||
-        !save_and_tell(dialogs, file_path, compose_log_file(station, log.lines()), SavedTone::silent)) {
+    if (file_path.isEmpty() || !save_and_tell(dialogs, file_path, compose_log_file(station, log.lines()),
+                                              SavedTone::silent, telling)) {
         return std::nullopt;
     }
     return file_path;
@@ -32,10 +33,11 @@ std::optional<QString> save_log_file(OperatorDialogs& dialogs, const AppPaths& p
 bool save_log_file_again(OperatorDialogs& dialogs, const QString& file_path, const OwnStation& station,
                          const ContestLog& log) {
     if (log.empty()) {
-        warn(dialogs, QStringLiteral("Nincs mit menteni!"));
+        refuse(dialogs, Telling::status_line, kNothingToSave, NoticeKind::warning);
         return false;
     }
-    return save_and_tell(dialogs, file_path, compose_log_file(station, log.lines()), SavedTone::silent);
+    return save_and_tell(dialogs, file_path, compose_log_file(station, log.lines()), SavedTone::silent,
+                         Telling::status_line);
 }
 
 std::optional<ChosenLogFile> read_log_file(OperatorDialogs& dialogs, const AppPaths& paths) {
@@ -87,7 +89,7 @@ QString adif_warning_text(const AdifWarning& warning) {
 std::optional<QString> save_adif_file(OperatorDialogs& dialogs, const AppPaths& paths,
                                       const AdifSource& source) {
     if (source.log_lines.empty()) {
-        warn(dialogs, QStringLiteral("Nincs mit menteni!"));
+        warn(dialogs, kNothingToSave);
         return std::nullopt;
     }
     const QString file_path = ask_file_name(dialogs, paths.report_dir, QStringLiteral("adi"), kSaveMode);

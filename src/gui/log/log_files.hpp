@@ -11,6 +11,7 @@
 #include "core/export/adif.hpp"
 #include "core/log/contest_log.hpp"
 #include "core/log/log_file.hpp"
+#include "gui/dialogs/panel_files.hpp"
 
 namespace vardex::gui {
 
@@ -18,11 +19,14 @@ class OperatorDialogs;
 
 // Asks for a name in LOG and writes the file; the file's path when it was written ("Elmentve!",
 // no beep). Saving an empty log is refused with "Nincs mit menteni!" before any name is asked.
+// Ctrl+S tells all this on the status line.
 std::optional<QString> save_log_file(OperatorDialogs& dialogs, const AppPaths& paths,
-                                     const OwnStation& station, const ContestLog& log);
+                                     const OwnStation& station, const ContestLog& log,
+                                     Telling telling = Telling::box);
 
 // Ctrl+S: writes the log again to `file_path` without asking for a name; the same refusal of an
-// empty log and the same "Elmentve!" as "Lista mentés". True when it was written.
+// empty log and the same "Elmentve!" as "Lista mentés", on the status line. True when it was
+// written.
 bool save_log_file_again(OperatorDialogs& dialogs, const QString& file_path, const OwnStation& station,
                          const ContestLog& log);
 

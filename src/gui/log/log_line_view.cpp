@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QPainter>
+#include <QScrollBar>
 
 #include <algorithm>
 
@@ -94,8 +95,11 @@ LogLineView::LogLineView(QWidget* parent) : QTableView(parent) {
     setTabKeyNavigation(false);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
+    // Scrolled by the pixel, a row is never cut at the bottom edge.
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     horizontalHeader()->hide();
     horizontalHeader()->setStretchLastSection(true);
@@ -103,6 +107,19 @@ LogLineView::LogLineView(QWidget* parent) : QTableView(parent) {
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setMinimumSectionSize(1);
     fit_rows();
+}
+
+void LogLineView::set_line_width(int width) {
+    horizontalHeader()->setMinimumSectionSize(width);
+    setMinimumWidth(std::min(width, 40 * fontMetrics().averageCharWidth()) +
+                    verticalScrollBar()->sizeHint().width() + 2 * frameWidth());
+}
+
+void LogLineView::show_whole(int row) {
+    // The scroll range follows an insert only at the next layout; scrolled before it, a new last
+    // row would stop half in view.
+    doItemsLayout();
+    scrollTo(model()->index(row, 0), QAbstractItemView::EnsureVisible);
 }
 
 int LogLineView::text_indent() const {

@@ -53,6 +53,10 @@ public:
 
     // Room the heading must leave before its text so that it stands above the rows' text.
     int text_indent() const;
+    // The width one whole line takes; a narrower view scrolls sideways.
+    void set_line_width(int width);
+    // Scrolls so that the row stands whole in view, also right after it was inserted.
+    void show_whole(int row);
 
 protected:
     // Home and End go to the first and last line, as in a list.

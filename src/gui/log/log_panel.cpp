@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QStyle>
@@ -53,16 +54,39 @@ LogPanel::LogPanel(OwnStationAccess station, ContestState& state, const AppPaths
     for (QLineEdit* field : m_form->entry_fields()) {
         field->installEventFilter(this);
     }
-    auto* save_key = new QShortcut(QKeySequence::Save, this);
-    save_key->setObjectName(QStringLiteral("quick_save_key"));
-    save_key->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(save_key, &QShortcut::activated, this, &LogPanel::quick_save);
+    m_log_lista->installEventFilter(this);
+    add_keys();
+}
+
+// The keys of the panel beside its buttons: saving again, the way between the entry and the list,
+// and the corrections of a logged QSO.
+void LogPanel::add_keys() {
+    struct Key {
+        QKeySequence sequence;
+        const char* name;
+        void (LogPanel::*action)();
+    };
+    const Key keys[] = {
+        {QKeySequence::Save, "quick_save_key", &LogPanel::quick_save},
+        {QKeySequence(Qt::CTRL | Qt::Key_L), "list_key", &LogPanel::toggle_list_focus},
+        {QKeySequence(Qt::Key_F2), "edit_key", &LogPanel::edit_from_keyboard},
+        {QKeySequence(Qt::Key_F3), "overwrite_key", &LogPanel::overwrite_from_keyboard},
+    };
+    for (const Key& key : keys) {
+        auto* shortcut = new QShortcut(key.sequence, this);
+        shortcut->setObjectName(QLatin1String(key.name));
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, this, key.action);
+    }
 }
 
 bool LogPanel::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+        if (watched == m_log_lista) {
+            return list_key(key->key(), modifiers) || QGroupBox::eventFilter(watched, event);
+        }
         if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
             (modifiers == Qt::NoModifier || modifiers == Qt::ControlModifier)) {
             log_from_keyboard(modifiers == Qt::ControlModifier);
@@ -76,6 +100,22 @@ bool LogPanel::eventFilter(QObject* watched, QEvent* event) {
     return QGroupBox::eventFilter(watched, event);
 }
 
+// Enter in the list takes the selected QSO into the entry, Delete deletes it.
+bool LogPanel::list_key(int key, Qt::KeyboardModifiers modifiers) {
+    if (modifiers != Qt::NoModifier) {
+        return false;
+    }
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        edit_from_keyboard();
+        return true;
+    }
+    if (key == Qt::Key_Delete) {
+        delete_from_keyboard();
+        return true;
+    }
+    return false;
+}
+
 void LogPanel::build() {
     m_log_label = new QLabel(this);
     m_log_label->setObjectName(QStringLiteral("log_label"));
@@ -86,9 +126,20 @@ void LogPanel::build() {
     m_log_lista->setModel(m_model);
     // The heading's text starts where the rows' text starts.
     m_log_label->setIndent(m_log_lista->text_indent());
+    // A line is 94 characters: on a narrow window the list scrolls sideways, its heading with it.
     const int line_width = QFontMetrics(log_font()).horizontalAdvance(QString(94, QLatin1Char('0')));
-    m_log_lista->setMinimumWidth(line_width + 2 * m_log_lista->text_indent() +
-                                 m_log_lista->verticalScrollBar()->sizeHint().width());
+    m_log_lista->set_line_width(line_width + 2 * m_log_lista->text_indent());
+    m_log_heading = new QScrollArea(this);
+    m_log_heading->setObjectName(QStringLiteral("log_heading"));
+    m_log_heading->setFrameShape(QFrame::NoFrame);
+    m_log_heading->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_log_heading->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_log_heading->setFocusPolicy(Qt::NoFocus);
+    m_log_heading->setWidgetResizable(true);
+    m_log_heading->setWidget(m_log_label);
+    m_log_heading->setFixedHeight(m_log_label->sizeHint().height());
+    connect(m_log_lista->horizontalScrollBar(), &QScrollBar::valueChanged,
+            m_log_heading->horizontalScrollBar(), &QScrollBar::setValue);
 
     // The buttons in their row: the QSO's on the left, the list's on the right.
     struct Command {
@@ -131,7 +182,7 @@ void LogPanel::build() {
     layout->addWidget(m_form);
     layout->addLayout(qso_buttons);
     layout->addSpacing(6);
-    layout->addWidget(m_log_label);
+    layout->addWidget(m_log_heading);
     layout->addWidget(m_log_lista, 1);
     layout->setSpacing(4);
 }
@@ -191,6 +242,12 @@ void LogPanel::open_panel() {
     m_form->open(contest_log());
 }
 
+QRect LogPanel::entry_area() const {
+    const QPoint top_left = m_form->mapToGlobal(QPoint(0, 0));
+    const int bottom = m_log_heading->mapToGlobal(QPoint(0, 0)).y() - 1;
+    return {top_left, QPoint(top_left.x() + m_form->width() - 1, bottom)};
+}
+
 int LogPanel::selected_row() const {
     const QModelIndexList rows = m_log_lista->selectionModel()->selectedRows();
     return rows.isEmpty() ? -1 : rows.front().row();
@@ -199,17 +256,17 @@ int LogPanel::selected_row() const {
 void LogPanel::select_row(int row) {
     const QModelIndex index = m_model->index(row);
     m_log_lista->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
-    m_log_lista->scrollTo(index);
+    m_log_lista->show_whole(row);
 }
 
 void LogPanel::clear_selection() {
     m_log_lista->selectionModel()->clear();
 }
 
-std::optional<std::string> LogPanel::composed_line() {
+std::optional<std::string> LogPanel::composed_line(Telling telling) {
     ComposedLine composed = log_sor_osszeallitas(m_form->entry());
     if (composed.status != ComposedLine::Status::ok) {
-        warn(m_dialogs, from_core(message_text(compose_refusal(composed.status))));
+        refuse(m_dialogs, telling, from_core(message_text(compose_refusal(composed.status))));
         return std::nullopt;
     }
     return std::move(composed.line);
@@ -223,7 +280,7 @@ void LogPanel::log_changed_by_operator() {
 }
 
 void LogPanel::log_hozzaad_cmd_Click() {
-    if (add_from_fields()) {
+    if (add_from_fields(Telling::box)) {
         // The fields still hold the QSO just logged: no warning of it until the callsign changes.
         m_form->aids()->quiet_duplicate_of_fields();
         m_form->aids()->check_duplicate();
@@ -231,7 +288,7 @@ void LogPanel::log_hozzaad_cmd_Click() {
 }
 
 void LogPanel::log_from_keyboard(bool anyway) {
-    if (m_form->distance_due() && !m_form->tavolsag_szamolo_rutin()) {
+    if (m_form->distance_due() && !m_form->tavolsag_szamolo_rutin(Telling::status_line)) {
         return;
     }
     if (!anyway) {
@@ -241,10 +298,60 @@ void LogPanel::log_from_keyboard(bool anyway) {
             return;
         }
     }
-    if (!add_from_fields()) {
+    // Without a locator the QSO goes in at 0 km and 0 points (the YL-OM rule scores without one):
+    // said once it is in, so that no zero goes in silently.
+    const bool zero =
+        !m_form->received_locator_valid() && from_core(m_form->entry().pontszam_text).toInt() == 0;
+    if (!add_from_fields(Telling::status_line)) {
         return;
     }
     clear_for_next_qso();
+    if (zero) {
+        m_dialogs.notice(QStringLiteral("Lokátor nélkül rögzítve: 0 km, 0 pont."), NoticeKind::info);
+    }
+}
+
+void LogPanel::toggle_list_focus() {
+    if (m_log_lista->hasFocus()) {
+        m_form->focus_callsign();
+        return;
+    }
+    // The list opens on the QSO picked last, or on the newest one.
+    if (selected_row() < 0 && m_model->rowCount() > 0) {
+        select_row(m_model->rowCount() - 1);
+    }
+    m_log_lista->setFocus(Qt::ShortcutFocusReason);
+}
+
+void LogPanel::edit_from_keyboard() {
+    if (selected_row() < 0) {
+        m_dialogs.notice(kNothingSelected, NoticeKind::warning);
+        return;
+    }
+    edit_cmd_Click();
+    m_form->focus_callsign();
+}
+
+void LogPanel::overwrite_from_keyboard() {
+    // The cursor may still be in the locator field: its distance is worked out first, as leaving
+    // the field for the button would.
+    if (m_form->distance_due() && !m_form->tavolsag_szamolo_rutin(Telling::status_line)) {
+        return;
+    }
+    if (overwrite(Telling::status_line)) {
+        clear_for_next_qso();
+    }
+}
+
+void LogPanel::delete_from_keyboard() {
+    if (selected_row() < 0) {
+        m_dialogs.notice(kNothingSelected, NoticeKind::warning);
+        return;
+    }
+    // The entry may hold the deleted QSO: it is cleared as "Törlés" clears it.
+    if (delete_selected()) {
+        clear_for_next_qso();
+    }
 }
 
 void LogPanel::clear_for_next_qso() {
@@ -255,26 +362,37 @@ void LogPanel::clear_for_next_qso() {
 }
 
 void LogPanel::quick_save() {
+    // Told on the status line: the keys typed next go into the entry, not into a message box.
     if (m_log_file_path.isEmpty()) {
-        save_log_cmd_Click();
-        return;
-    }
-    if (save_log_file_again(m_dialogs, m_log_file_path, m_station.read(), contest_log())) {
-        m_state.log_changed = false;
-        if (m_journal != nullptr) {
-            m_journal->saved(m_log_file_path);
-        }
-        Q_EMIT log_file_saved(m_log_file_path);
+        save_log(Telling::status_line);
+    } else if (save_log_file_again(m_dialogs, m_log_file_path, m_station.read(), contest_log())) {
+        log_saved(m_log_file_path);
     }
 }
 
-bool LogPanel::add_from_fields() {
-    std::optional<std::string> line = composed_line();
+void LogPanel::save_log(Telling telling) {
+    if (const std::optional<QString> saved =
+            save_log_file(m_dialogs, m_paths, m_station.read(), contest_log(), telling)) {
+        log_saved(*saved);
+    }
+}
+
+void LogPanel::log_saved(const QString& file_path) {
+    m_state.log_changed = false;
+    m_log_file_path = file_path;
+    if (m_journal != nullptr) {
+        m_journal->saved(file_path);
+    }
+    Q_EMIT log_file_saved(file_path);
+}
+
+bool LogPanel::add_from_fields(Telling telling) {
+    std::optional<std::string> line = composed_line(telling);
     if (!line) {
         return false;
     }
     const int row = m_model->add(*line);
-    m_log_lista->scrollTo(m_model->index(row));
+    m_log_lista->show_whole(row);
     if (m_journal != nullptr) {
         m_journal->added(static_cast<std::size_t>(row), *line);
     }
@@ -292,23 +410,28 @@ void LogPanel::edit_cmd_Click() {
         return;
     }
     m_form->take_back(contest_log().at(static_cast<std::size_t>(row)));
+    take_back_mode(contest_log().at(static_cast<std::size_t>(row)));
 }
 
 void LogPanel::log_felulir_cmd_Click() {
+    overwrite(Telling::box);
+}
+
+bool LogPanel::overwrite(Telling telling) {
     const QString serial = m_form->log_serial();
     const auto found = contest_log().find_serial(to_core(serial));
     if (!found) {
-        warn(m_dialogs, kNothingSelected);
-        return;
+        refuse(m_dialogs, telling, kNothingSelected, NoticeKind::warning);
+        return false;
     }
     select_row(static_cast<int>(*found));
     if (!ask(m_dialogs, QStringLiteral("Felulírja a(z) ") + serial + QStringLiteral(" sorszámu QSO-t?"))) {
-        return;
+        return false;
     }
     // The new line is composed first, so a refused line leaves the old one in place.
-    std::optional<std::string> line = composed_line();
+    std::optional<std::string> line = composed_line(telling);
     if (!line) {
-        return;
+        return false;
     }
     m_model->remove(static_cast<int>(*found));
     const int row = m_model->add(*line);
@@ -318,18 +441,26 @@ void LogPanel::log_felulir_cmd_Click() {
     // The highlight follows the new line, so a following edit or delete hits the QSO just written.
     select_row(row);
     m_form->restore_real_time();
+    // The fields still hold the QSO just written: no warning of it until the callsign changes.
+    m_form->aids()->quiet_duplicate_of_fields();
+    give_back_mode();
     m_form->kovetkezo_sorszam_rutin(contest_log());
     log_changed_by_operator();
+    return true;
 }
 
 void LogPanel::QSO_torol_cmd_Click() {
+    delete_selected();
+}
+
+bool LogPanel::delete_selected() {
     const int row = selected_row();
     if (row < 0) {
         warn(m_dialogs, kNothingSelected);
-        return;
+        return false;
     }
     if (!ask(m_dialogs, QStringLiteral("Törli a kijelölt QSO-t?"))) {
-        return;
+        return false;
     }
     m_model->remove(row);
     if (m_journal != nullptr) {
@@ -338,11 +469,13 @@ void LogPanel::QSO_torol_cmd_Click() {
     // No neighbour inherits the highlight: the next delete or edit needs a QSO picked anew.
     clear_selection();
     log_changed_by_operator();
+    return true;
 }
 
 void LogPanel::torles_cmd_Click() {
     m_refusal.withdraw(m_dialogs);
     m_form->abandon_edit();
+    give_back_mode();
     m_form->log_inic_rutin(contest_log());
 }
 
@@ -364,15 +497,7 @@ void LogPanel::tavolsag_szamolo_cmd_Click() {
 }
 
 void LogPanel::save_log_cmd_Click() {
-    if (const std::optional<QString> saved =
-            save_log_file(m_dialogs, m_paths, m_station.read(), contest_log())) {
-        m_state.log_changed = false;
-        m_log_file_path = *saved;
-        if (m_journal != nullptr) {
-            m_journal->saved(*saved);
-        }
-        Q_EMIT log_file_saved(*saved);
-    }
+    save_log(Telling::box);
 }
 
 void LogPanel::load_log_cmd_Click() {
@@ -412,8 +537,9 @@ void LogPanel::adif_save_cmd_Click() {
     save_adif_file(m_dialogs, m_paths, source);
 }
 
-void LogPanel::restore(std::vector<std::string> lines) {
+void LogPanel::restore(std::vector<std::string> lines, const QString& log_file_path) {
     m_model->replace(std::move(lines));
+    m_log_file_path = log_file_path;
     m_form->ossz_pontszam_szamolas(contest_log());
     m_form->aids()->check_duplicate();
     m_state.log_changed = true;

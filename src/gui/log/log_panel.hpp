@@ -17,6 +17,7 @@
 #include "core/log/log_line.hpp"
 #include "gui/common/contest_state.hpp"
 #include "gui/dialogs/operator_dialogs.hpp"
+#include "gui/dialogs/panel_files.hpp"
 #include "gui/log/log_entry_form.hpp"
 #include "gui/log/log_list_model.hpp"
 #include "session/entry_state.hpp"
@@ -24,6 +25,7 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QScrollArea;
 
 namespace vardex::gui {
 
@@ -69,8 +71,9 @@ public:
 
     // Where the changes of the log are told; none when null.
     void set_journal(LogJournal* journal) { m_journal = journal; }
-    // Puts back a log kept by the session store, with its unsaved mark.
-    void restore(std::vector<std::string> lines);
+    // Puts back a log kept by the session store, with its unsaved mark and the file it was last
+    // read from or written to.
+    void restore(std::vector<std::string> lines, const QString& log_file_path);
 
     // The entry line as the operator left it: mode, multiplier, rule, received sex, "Valós idő"
     // (with what an edit held of it) and the fields of a QSO being typed, as named bytes.
@@ -100,11 +103,16 @@ public:
         enum class Status { added, already_logged, refused };
         Status status = Status::refused;
         int row = -1;
-        QString message; // for the status line
+        bool repeat = false; // added, and the log held the callsign already
+        QString message;     // for the status line
     };
     ExternalAdd add_external_qso(const ExternalQso& qso);
     // The scoring choices of the entry form as they stand.
     ScoringChoice scoring_choice() const { return m_form->scoring_choice(); }
+
+    // Where the QSO is typed on the screen: the entry fields and the buttons below them, down to
+    // the list's heading.
+    QRect entry_area() const;
 
     // The highlighted row, -1 for none.
     int selected_row() const;
@@ -139,25 +147,50 @@ public Q_SLOTS:
     // (Ctrl+Enter) passes over the check.
     void log_from_keyboard(bool anyway);
     // Ctrl+S: the log to the file it was last read from or written to, without asking; the first
-    // time as "Lista mentés".
+    // time as "Lista mentés". Told on the status line.
     void quick_save();
+    // Ctrl+L: from the entry to the list (on the QSO picked last, else the newest), and from the
+    // list back to the callsign.
+    void toggle_list_focus();
+    // F2, or Enter in the list: the selected QSO into the entry as "QSO szerkesztés", the cursor
+    // in the callsign.
+    void edit_from_keyboard();
+    // F3: written back as "QSO felülírás", with its question; once written the entry is cleared
+    // as "Törlés" clears it.
+    void overwrite_from_keyboard();
+    // Delete in the list: "QSO törlés", with its question; the entry is then cleared.
+    void delete_from_keyboard();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // "QSO szerkesztés" of a line whose mode is none of the specified entries (a digital QSO)
+    // brings its mode into the list, so the overwrite keeps it; the list gets its text back after
+    // the overwrite or "Törlés".
+    void take_back_mode(std::string_view line);
+    void give_back_mode();
     void build();
+    void add_keys();
+    bool list_key(int key, Qt::KeyboardModifiers modifiers);
+    // "QSO felülírás" and "QSO törlés": true when the log changed.
+    bool overwrite(Telling telling);
+    bool delete_selected();
     void set_focus_order();
     void connect_handlers();
     // Composes the line of the entry fields; a refused line is told and gives nothing.
-    std::optional<std::string> composed_line();
+    std::optional<std::string> composed_line(Telling telling);
     void clear_selection();
     // After every change of the log: the total score and the unsaved-changes flag.
     void log_changed_by_operator();
     // "Hozzáad" without its button: true when the line went into the log.
-    bool add_from_fields();
+    bool add_from_fields(Telling telling);
     // Enter and Esc: the cursor back in the callsign, the fields cleared as "Törlés" clears them.
     void clear_for_next_qso();
+    // "Lista mentés", or Ctrl+S the first time, telling on the status line.
+    void save_log(Telling telling);
+    // The log was written to `file_path`: the file Ctrl+S writes again from now on.
+    void log_saved(const QString& file_path);
     // Adds a composed line of another program; the row.
     int add_external_line(const std::string& line);
 
@@ -170,6 +203,7 @@ private:
     LogJournal* m_journal = nullptr;
 
     QLabel* m_log_label = nullptr;
+    QScrollArea* m_log_heading = nullptr;
     LogLineView* m_log_lista = nullptr;
 
     QPushButton* m_log_hozzaad_cmd = nullptr;
@@ -186,6 +220,8 @@ private:
     std::function<QString()> m_contest_name;
     QString m_log_file_path;
     StandingNotice m_refusal; // the fast path's refusal, until its QSO is logged or cleared
+    // The mode list's text before an edit brought a digital QSO's mode into it.
+    std::optional<QString> m_mode_before_edit;
 };
 
 } // namespace vardex::gui

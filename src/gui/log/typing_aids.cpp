@@ -54,6 +54,9 @@ TypingAids::TypingAids(Fields fields, const ContestLog& log, std::function<std::
     m_known_label->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     m_rate_label = new QLabel(form);
     m_rate_label->setObjectName(QStringLiteral("qso_rate_label"));
+    // Its room is kept from the start, so that the first rate shown widens nothing.
+    m_rate_label->setMinimumWidth(
+        m_rate_label->fontMetrics().horizontalAdvance(QStringLiteral("QSO/óra: 999   most: 999")));
     m_rate_label->setToolTip(QStringLiteral("QSO az utolsó 60 percben; az utolsó 10 perc hatszorosa"));
 
     connect(m_fields.callsign, &QLineEdit::textChanged, this, &TypingAids::check_duplicate);
@@ -88,9 +91,11 @@ void TypingAids::check_duplicate() {
         m_duplicate_label->clear();
         return;
     }
-    // "DUPLA! 12:05 00002": the time of day and the log serial of the earlier QSO.
-    const QString time = from_core(logged->time).mid(11, 5);
-    m_duplicate_label->setText(QStringLiteral("DUPLA! %1 %2").arg(time, from_core(logged->serial)));
+    m_duplicate_label->setText(duplicate_warning(*logged));
+}
+
+QString duplicate_warning(const LoggedCall& earlier) {
+    return QStringLiteral("DUPLA! %1 %2").arg(from_core(earlier.time).mid(11, 5), from_core(earlier.serial));
 }
 
 void TypingAids::quiet_duplicate_of_fields() {

@@ -24,6 +24,9 @@ class QWidget;
 
 namespace vardex::gui {
 
+// "DUPLA! 12:05 00002": the time of day and the log serial of the earlier QSO with the callsign.
+QString duplicate_warning(const LoggedCall& earlier);
+
 // The locator a callsign used in earlier logs and reports, with the hint that says where it came
 // from; nothing when unknown (or while the index is still being read).
 struct KnownLocatorHint {

@@ -43,6 +43,8 @@ MapPicture map_picture(const WorkedSquares& worked, std::string_view own_locator
 MapPanel::MapPanel(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("map_panel"));
     setWindowTitle(QStringLiteral("Térkép"));
+    // Opening it leaves the keys with the main window, where the operator types.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     m_map = new SquaresMap(this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

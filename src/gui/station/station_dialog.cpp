@@ -184,8 +184,24 @@ bool StationDialog::models_known() {
     return known;
 }
 
+bool StationDialog::wsjtx_address_usable() {
+    const QString address = m_wsjtx_address->text().trimmed();
+    const std::string bytes = address.toStdString();
+    // What the settings file takes back, and what the link can listen on.
+    const bool usable = check_station_settings("wsjtx.address=" + bytes + "\n").problems.empty() &&
+                        (address == QStringLiteral("localhost") || !QHostAddress(address).isNull());
+    m_wsjtx_address_error->setText(
+        usable ? QString()
+               : QStringLiteral("Nem cím: %1 (például 127.0.0.1, vagy csoportcím: 239.255.0.1)")
+                     .arg(shown_outside_bytes(bytes, kShownDetailLength)));
+    m_wsjtx_address_error->setVisible(!usable);
+    return usable;
+}
+
 void StationDialog::accept_if_known() {
-    if (models_known()) {
+    // Both checks run, so every refused field is marked at once.
+    const bool address = wsjtx_address_usable();
+    if (models_known() && address) {
         accept();
     }
 }
@@ -229,10 +245,16 @@ QWidget* StationDialog::wsjtx_box(const WsjtxSettings& wsjtx) {
     };
     connect(m_wsjtx_address, &QLineEdit::textChanged, this, show_note);
     show_note();
+    m_wsjtx_address_error = new QLabel(box);
+    m_wsjtx_address_error->setObjectName(QStringLiteral("wsjtx_address_error"));
+    m_wsjtx_address_error->setStyleSheet(QStringLiteral("color: #b00000"));
+    m_wsjtx_address_error->hide();
+    connect(m_wsjtx_address, &QLineEdit::textEdited, m_wsjtx_address_error, &QLabel::hide);
     auto* form = new QFormLayout(box);
     form->addRow(m_wsjtx_enabled);
     form->addRow(QStringLiteral("Cím:"), m_wsjtx_address);
     form->addRow(m_wsjtx_network_note);
+    form->addRow(m_wsjtx_address_error);
     form->addRow(QStringLiteral("Port:"), m_wsjtx_port);
     return box;
 }
@@ -264,11 +286,8 @@ QString station_problem_text(const StationProblem& problem) {
 WsjtxSettings StationDialog::wsjtx_settings() const {
     WsjtxSettings wsjtx;
     wsjtx.enabled = m_wsjtx_enabled->isChecked();
-    const std::string address = m_wsjtx_address->text().trimmed().toStdString();
-    // An address the settings file would not take back (not a dotted IPv4 address) gives the
-    // default 127.0.0.1, so what is saved is what the link then uses.
-    const WsjtxSettings read = parse_station_settings("wsjtx.address=" + address + "\n").wsjtx;
-    wsjtx.address = read.address == address ? address : WsjtxSettings{}.address;
+    // As typed: OK takes only an address the settings file and the link take (wsjtx_address_usable).
+    wsjtx.address = m_wsjtx_address->text().trimmed().toStdString();
     wsjtx.port = m_wsjtx_port->value();
     return wsjtx;
 }

@@ -4,7 +4,8 @@
 // model (picked from Hamlib's own list, found by typing any part of its name or number), its port
 // (a device path, or host:port for the network models) and its serial speed. The window opens
 // without blocking the program; OK hands the settings over with accepted(), and is refused with
-// "nincs ilyen modell" beside a model name that matches none of the list.
+// "nincs ilyen modell" beside a model name that matches none of the list, and with "Nem cím"
+// beside a WSJT-X address the link can not use.
 
 #include <QDialog>
 
@@ -71,6 +72,9 @@ private:
     // The WSJT-X link: used or not, the address it sends to and the port.
     QWidget* wsjtx_box(const WsjtxSettings& wsjtx);
     WsjtxSettings wsjtx_settings() const;
+    // Whether the typed address is one the link can use; marks it when not.
+    bool wsjtx_address_usable();
+    QLabel* m_wsjtx_address_error = nullptr;
     QCheckBox* m_wsjtx_enabled = nullptr;
     QLineEdit* m_wsjtx_address = nullptr;
     QLabel* m_wsjtx_network_note = nullptr;

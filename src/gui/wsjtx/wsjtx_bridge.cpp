@@ -21,9 +21,8 @@ WsjtxBridge::WsjtxBridge(LogPanel& panel, std::function<OwnStation()> own_statio
     });
     connect(m_link, &WsjtxLink::qso_logged, this, [this](const ExternalQso& qso) {
         const LogPanel::ExternalAdd added = m_panel.add_external_qso(qso);
-        m_dialogs.notice(added.message, added.status == LogPanel::ExternalAdd::Status::added
-                                            ? NoticeKind::info
-                                            : NoticeKind::warning);
+        const bool plain = added.status == LogPanel::ExternalAdd::Status::added && !added.repeat;
+        m_dialogs.notice(added.message, plain ? NoticeKind::info : NoticeKind::warning);
     });
 
     // A burst of changes (an ADIF file read) is judged once, after it.

@@ -72,7 +72,9 @@ WsjtxLink::WsjtxLink(QObject* parent) : QObject(parent), m_heartbeat(new QTimer(
     connect(m_heartbeat, &QTimer::timeout, this, &WsjtxLink::lost);
 }
 
-WsjtxLink::~WsjtxLink() = default;
+WsjtxLink::~WsjtxLink() {
+    clear_highlights();
+}
 
 void WsjtxLink::set_heartbeat_timeout(int msecs) {
     m_heartbeat->setInterval(msecs);
@@ -86,7 +88,17 @@ quint16 WsjtxLink::local_port() const {
     return m_socket != nullptr ? m_socket->localPort() : 0;
 }
 
+void WsjtxLink::clear_highlights() {
+    for (Client& client : m_clients) {
+        for (const wsjtx::HighlightCallsign& highlight : client.book.clear_all()) {
+            send(client, highlight);
+        }
+    }
+}
+
 void WsjtxLink::stop() {
+    // WSJT-X keeps colours until it is told otherwise: the ones this link sent go with it.
+    clear_highlights();
     if (m_socket != nullptr) {
         m_socket->close();
         m_socket->deleteLater();
@@ -258,8 +270,8 @@ void WsjtxLink::handle(const wsjtx::Message& message, const QHostAddress& sender
         if (!station) {
             return;
         }
-        if (const auto highlight = client.book.decoded(*station, m_judge(*station))) {
-            send(client, *highlight);
+        for (const wsjtx::HighlightCallsign& highlight : client.book.decoded(*station, m_judge)) {
+            send(client, highlight);
         }
     } else if (const auto* logged_qso = std::get_if<wsjtx::QsoLogged>(&message.body)) {
         const ExternalQso qso = wsjtx::external_qso(*logged_qso);
@@ -292,7 +304,7 @@ void WsjtxLink::handle(const wsjtx::Message& message, const QHostAddress& sender
 void WsjtxLink::take_logged(const ExternalQso& qso) {
     const int year = this_year();
     if (const auto refusal = check_external_qso(qso, year)) {
-        refuse(qso, external_refusal_text(*refusal, year));
+        refuse(qso, external_refusal_text(*refusal, refused_value(qso, *refusal), year));
         return;
     }
     logged(qso);

@@ -7,7 +7,11 @@
 // reply to the WSJT-X that sent it, at the address and port its datagrams come from. A datagram
 // that is not a sound message is dropped and counted; the first one is told. A flood is read in
 // small batches, one for each readiness signal of the socket, so typing never waits for it and
-// nothing waits for a signal that does not come. At most kMaxClients programs are kept.
+// nothing waits for a signal that does not come. At most kMaxClients programs are kept. WSJT-X
+// keeps every highlight until it is told otherwise, across a restart of this program: each
+// station a client names is sent its standing once at first, a plain one as a clear (an invalid
+// colour: WSJT-X's "Clear" message empties its windows, not its highlights), and what the link
+// coloured is cleared when it stops.
 
 #include <QHostAddress>
 #include <QNetworkInterface>
@@ -122,6 +126,8 @@ private:
     void refuse(const ExternalQso& qso, const QString& why);
     void logged(const ExternalQso& qso);
     void send(const Client& client, const wsjtx::HighlightCallsign& highlight);
+    // Clears what this link coloured in every WSJT-X it knows.
+    void clear_highlights();
     void set_state(WsjtxLinkState state);
     void set_state(WsjtxLinkState::Kind kind) { set_state(WsjtxLinkState{kind, {}, 0}); }
     void lost();

@@ -54,12 +54,13 @@ struct LoggedFields {
     QByteArray grid = "JN88";
     QByteArray sent = "570001 JN97LM";
     QByteArray received = "550007 JN88NE";
+    QByteArray mode = "FT8";
 };
 
 inline QByteArray qso_logged(const QByteArray& call, const QTime& off, const LoggedFields& fields = {}) {
     const QDateTime time_off(fields.date, off, Qt::UTC);
     return datagram(5, [&](QDataStream& s) {
-        s << time_off << call << fields.grid << quint64(144'174'000) << QByteArray("FT8") << QByteArray("57")
+        s << time_off << call << fields.grid << quint64(144'174'000) << fields.mode << QByteArray("57")
           << QByteArray("55") << QByteArray("100") << QByteArray() << QByteArray() << time_off.addSecs(-75)
           << QByteArray() << QByteArray("HG0VDX") << QByteArray("JN97LM") << fields.sent << fields.received
           << QByteArray();
