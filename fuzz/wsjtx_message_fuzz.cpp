@@ -44,13 +44,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     if (const auto* logged = std::get_if<wsjtx::QsoLogged>(&message.body)) {
         const vardex::ExternalQso qso = wsjtx::external_qso(*logged);
-        // Callsign, locator and serials keep every byte, so that one the log cannot hold refuses
-        // the QSO instead of going in altered; what the check lets through is ASCII.
+        // Every field keeps every byte, so that one the log cannot hold refuses the QSO instead
+        // of going in altered; what the check lets through is ASCII.
         if (!vardex::check_external_qso(qso, 2026)) {
-            FUZZ_CHECK(ascii(qso.callsign) && ascii(qso.locator) && ascii(qso.received_serial) &&
+            FUZZ_CHECK(ascii(qso.callsign) && ascii(qso.locator) && ascii(qso.mode) &&
+                       ascii(qso.received_report) && ascii(qso.sent_report) && ascii(qso.received_serial) &&
                        ascii(qso.sent_serial));
         }
-        FUZZ_CHECK(ascii(qso.mode) && ascii(qso.received_report) && ascii(qso.sent_report));
         FUZZ_CHECK(qso.time.empty() || vardex::log_time_seconds(qso.time).has_value());
     }
     if (const auto* decoded = std::get_if<wsjtx::Decode>(&message.body)) {
