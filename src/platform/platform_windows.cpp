@@ -63,6 +63,23 @@ bool is_link(const FILE_ATTRIBUTE_TAG_INFO& info) {
            IsReparseTagNameSurrogate(info.ReparseTag);
 }
 
+// Whether a link or a junction stands at `path` itself, as its folder's listing says. Asked beside
+// the open handle: a reparse point whose tag is not told (Wine's view of a POSIX link) counts as a
+// link too, so nothing is followed on a guess.
+bool listed_as_link(const std::filesystem::path& path) {
+    if (path.native().find_first_of(L"*?") != std::wstring::npos) {
+        return false;
+    }
+    WIN32_FIND_DATAW data{};
+    const HANDLE found = ::FindFirstFileW(path.c_str(), &data);
+    if (found == INVALID_HANDLE_VALUE) {
+        return false;
+    }
+    ::FindClose(found);
+    return (data.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0 &&
+           (data.dwReserved0 == 0 || IsReparseTagNameSurrogate(data.dwReserved0));
+}
+
 FileKind kind_of_open(HANDLE handle) {
     FILE_ATTRIBUTE_TAG_INFO info{};
     if (::GetFileInformationByHandleEx(handle, FileAttributeTagInfo, &info, sizeof info)) {
@@ -157,6 +174,9 @@ FileKind file_kind(const std::filesystem::path& path, bool follow, std::error_co
         }
         return FileKind::missing;
     }
+    if (!follow && listed_as_link(path)) {
+        return FileKind::link;
+    }
     const OpenFile file = open_file(path, FILE_READ_ATTRIBUTES, kShareAll, OPEN_EXISTING,
                                     FILE_FLAG_BACKUP_SEMANTICS | (follow ? 0 : FILE_FLAG_OPEN_REPARSE_POINT));
     if (!file.is_open()) {
@@ -226,6 +246,10 @@ ReadBytes read_up_to(const std::filesystem::path& file, std::uint64_t limit, boo
 
 ReadBytes read_start_no_follow(const std::filesystem::path& path, std::size_t count) {
     ReadBytes result;
+    if (listed_as_link(path)) {
+        result.status = ReadBytes::Status::not_regular;
+        return result;
+    }
     const OpenFile file = open_file(path, GENERIC_READ, kShareAll, OPEN_EXISTING,
                                     FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT);
     if (!file.is_open()) {
@@ -359,6 +383,10 @@ std::optional<FileIdentity> file_identity(const std::filesystem::path& path) {
 OpenedFile open_no_follow(const std::filesystem::path& path) {
     using Status = OpenedFile::Status;
     OpenedFile result;
+    if (listed_as_link(path)) {
+        result.status = Status::link;
+        return result;
+    }
     OpenFile file = open_file(path, GENERIC_READ | GENERIC_WRITE, kShareAll, OPEN_ALWAYS,
                               FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT);
     if (!file.is_open()) {
