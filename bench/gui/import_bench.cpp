@@ -30,6 +30,7 @@
 #include "gui/support/test_files.hpp"
 #include "gui/wsjtx/wsjtx_bridge.hpp"
 #include "gui/wsjtx/wsjtx_link.hpp"
+#include "support/adif_records.hpp"
 #include "support/log_lines.hpp"
 
 namespace {
@@ -38,23 +39,6 @@ using vardex::gui::Vardex_form;
 using vardex::gui::testing::ScriptedClock;
 using vardex::gui::testing::ScriptedDialogs;
 namespace wsjtx = vardex::wsjtx;
-
-// `count` records of different stations, 20 seconds apart, on the log's band.
-std::string adif_file(int count) {
-    std::string text = "<eoh>\n";
-    for (int i = 0; i < count; ++i) {
-        char record[200];
-        const int seconds = i * 20;
-        const std::string call = "S5" + std::to_string(i) + "X";
-        std::snprintf(record, sizeof record,
-                      "<call:%zu>%s <gridsquare:6>JN88NE <mode:3>FT8 <rst_sent:3>-10 <rst_rcvd:3>-12 "
-                      "<qso_date:8>202605%02d <time_on:6>%02d%02d%02d <band:2>2m <eor>\n",
-                      call.size(), call.c_str(), 1 + seconds / 86400, seconds / 3600 % 24, seconds / 60 % 60,
-                      seconds % 60);
-        text += record;
-    }
-    return text;
-}
 
 struct StoredForm {
     QTemporaryDir dir;
@@ -94,7 +78,7 @@ struct StoredForm {
 void adif_import(benchmark::State& state, int records) {
     StoredForm f;
     const QString file = f.dir.filePath(QStringLiteral("big.adi"));
-    vardex::gui::testing::write_bytes(file, adif_file(records));
+    vardex::gui::testing::write_bytes(file, vardex::testing::adif_file(records));
     double longest_ms = 0;
     for (auto _ : state) {
         state.PauseTiming();

@@ -14,6 +14,7 @@
 #include "core/text/text.hpp"
 #include "gui/log/log_list_model.hpp"
 #include "gui/support/gui_fixture.hpp"
+#include "support/adif_records.hpp"
 #include "support/log_lines.hpp"
 
 using vardex::gui::LogPanel;
@@ -25,23 +26,6 @@ using vardex::gui::testing::ScriptedDialogs;
 namespace {
 
 constexpr int kRecords = 20000;
-
-// `count` records of different stations, 20 seconds apart, on 2 m.
-std::string adif_file(int count) {
-    std::string text = "<eoh>\n";
-    for (int i = 0; i < count; ++i) {
-        char record[200];
-        const int seconds = i * 20;
-        const std::string call = "S5" + std::to_string(i) + "X";
-        std::snprintf(record, sizeof record,
-                      "<call:%zu>%s <gridsquare:6>JN88NE <mode:3>FT8 <qso_date:8>202605%02d "
-                      "<time_on:6>%02d%02d%02d <band:2>2m <eor>\n",
-                      call.size(), call.c_str(), 1 + seconds / 86400, seconds / 3600 % 24, seconds / 60 % 60,
-                      seconds % 60);
-        text += record;
-    }
-    return text;
-}
 
 // What the panel tells the store.
 struct JournalSpy : vardex::gui::LogJournal {
@@ -92,7 +76,7 @@ void AdifImportTest::a_big_import_turns_the_event_loop_and_shows_its_progress() 
     f.station.tx_PBand = "145 MHZ";
     f.open_log();
     const QString file = f.dir.filePath(QStringLiteral("big.adi"));
-    vardex::gui::testing::write_bytes(file, adif_file(kRecords));
+    vardex::gui::testing::write_bytes(file, vardex::testing::adif_file(kRecords));
 
     start_import(f, file);
     QVERIFY(f.log()->importing());
@@ -137,7 +121,7 @@ void AdifImportTest::a_cancel_keeps_what_went_in_and_says_how_far() {
     f.station.tx_PBand = "145 MHZ";
     f.open_log();
     const QString file = f.dir.filePath(QStringLiteral("big.adi"));
-    vardex::gui::testing::write_bytes(file, adif_file(kRecords));
+    vardex::gui::testing::write_bytes(file, vardex::testing::adif_file(kRecords));
 
     start_import(f, file);
     QTRY_VERIFY(!progress_taken(f.dialogs).isEmpty() && progress_taken(f.dialogs).back() > 0);

@@ -21,6 +21,7 @@
 #include "gui/log/log_panel.hpp"
 #include "gui/support/scripted_dialogs.hpp"
 #include "gui/support/test_files.hpp"
+#include "support/adif_records.hpp"
 #include "support/child_process.hpp"
 
 using vardex::gui::testing::ScriptedClock;
@@ -29,23 +30,6 @@ using vardex::gui::testing::ScriptedDialogs;
 namespace {
 
 constexpr int kRecords = 20000;
-
-// `count` records of different stations, 20 seconds apart, on 2 m.
-std::string adif_file(int count) {
-    std::string text = "<eoh>\n";
-    for (int i = 0; i < count; ++i) {
-        char record[200];
-        const int seconds = i * 20;
-        const std::string call = "S5" + std::to_string(i) + "X";
-        std::snprintf(record, sizeof record,
-                      "<call:%zu>%s <gridsquare:6>JN88NE <mode:3>FT8 <qso_date:8>202605%02d "
-                      "<time_on:6>%02d%02d%02d <band:2>2m <eor>\n",
-                      call.size(), call.c_str(), 1 + seconds / 86400, seconds / 3600 % 24, seconds / 60 % 60,
-                      seconds % 60);
-        text += record;
-    }
-    return text;
-}
 
 int argc_for_qt = 1;
 char program_name[] = "import_kill_test";
@@ -93,7 +77,7 @@ void ImportKillTest::a_kill_lands_before_the_import_or_after_all_of_it() {
     QFETCH(QString, restored);
     QTemporaryDir files;
     const QString file = files.filePath(QStringLiteral("big.adi"));
-    vardex::gui::testing::write_bytes(file, adif_file(kRecords));
+    vardex::gui::testing::write_bytes(file, vardex::testing::adif_file(kRecords));
     int fds[2];
     QVERIFY(::pipe(fds) == 0);
     const std::string root = files.filePath(QStringLiteral("Vardex")).toStdString();
