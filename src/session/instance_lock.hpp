@@ -6,10 +6,12 @@
 // program can say which process runs. The lock file is opened without following a link, and
 // `keep_hold` checks that the path still names the locked file and takes it back when not.
 
+#include "platform/files.hpp"
+
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <sys/types.h>
 
 namespace vardex {
 
@@ -24,7 +26,7 @@ struct [[nodiscard]] InstanceLockResult {
     };
     Outcome outcome = Outcome::failed;
     std::unique_ptr<InstanceLock> lock; // set when acquired
-    pid_t holder = 0;                   // the holder's process id, 0 when unknown
+    std::int64_t holder = 0;            // the holder's process id, 0 when unknown
     std::string message;
 };
 
@@ -43,8 +45,9 @@ public:
     InstanceLock& operator=(const InstanceLock&) = delete;
 
 private:
-    InstanceLock(int fd, std::filesystem::path path) : m_fd(fd), m_path(std::move(path)) {}
-    int m_fd;
+    InstanceLock(platform::OpenFile file, std::filesystem::path path)
+        : m_file(std::move(file)), m_path(std::move(path)) {}
+    platform::OpenFile m_file;
     std::filesystem::path m_path;
 };
 

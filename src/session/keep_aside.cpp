@@ -1,13 +1,12 @@
 #include "session/keep_aside.hpp"
 
+#include "platform/files.hpp"
+#include "platform/process.hpp"
+
 #include <array>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <ctime>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace vardex {
 
@@ -24,9 +23,7 @@ fs::path with_suffix(const fs::path& store, const std::string& suffix) {
 }
 
 std::string utc_stamp(std::int64_t utc) {
-    const auto seconds = static_cast<std::time_t>(utc);
-    std::tm parts{};
-    gmtime_r(&seconds, &parts);
+    const std::tm parts = platform::utc_time(static_cast<std::time_t>(utc));
     char text[32];
     std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &parts);
     return text;
@@ -63,10 +60,10 @@ KeptAside move_store(const fs::path& store, const fs::path& target) {
         if (!fs::exists(fs::symlink_status(from[i], error))) {
             continue;
         }
-        if (std::rename(from[i].c_str(), to[i].c_str()) != 0) {
-            result.message = from[i].string() + ": " + std::strerror(errno);
+        if (const std::error_code failed = platform::rename_replacing(from[i], to[i])) {
+            result.message = from[i].string() + ": " + failed.message();
             for (const std::size_t back : moved) {
-                std::rename(to[back].c_str(), from[back].c_str());
+                platform::rename_replacing(to[back], from[back]);
             }
             sync_folder(store.parent_path());
             return result;
@@ -82,11 +79,7 @@ KeptAside move_store(const fs::path& store, const fs::path& target) {
 } // namespace
 
 void sync_folder(const fs::path& folder) {
-    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
+    platform::sync_folder(folder);
 }
 
 std::vector<fs::path> store_files(const fs::path& store) {
@@ -122,9 +115,10 @@ KeptAside keep_aside_previous(const fs::path& store, std::int64_t utc) {
 
 StoreFolder ready_store_folder(const fs::path& folder, std::int64_t utc) {
     StoreFolder result;
-    struct stat status {};
-    if (::lstat(folder.c_str(), &status) == 0) {
-        if (S_ISDIR(status.st_mode)) {
+    std::error_code error;
+    if (const platform::FileKind kind = platform::file_kind(folder, false, error);
+        kind != platform::FileKind::missing) {
+        if (kind == platform::FileKind::folder) {
             result.ok = true;
             return result;
         }
@@ -134,12 +128,12 @@ StoreFolder ready_store_folder(const fs::path& folder, std::int64_t utc) {
             return result;
         }
         result.kept_aside = aside.path;
-    } else if (errno != ENOENT) {
-        result.message = folder.string() + ": " + std::strerror(errno);
+    } else if (error) {
+        result.message = folder.string() + ": " + error.message();
         return result;
     }
-    if (::mkdir(folder.c_str(), 0755) != 0) {
-        result.message = folder.string() + ": " + std::strerror(errno);
+    if (const std::error_code failed = platform::make_folder(folder)) {
+        result.message = folder.string() + ": " + failed.message();
         return result;
     }
     sync_folder(folder.parent_path());

@@ -41,7 +41,8 @@ std::optional<long long> query_int(sqlite3* db, std::string_view sql) {
 
 Database open_database(const fs::path& file, int flags) {
     sqlite3* db = nullptr;
-    const int rc = sqlite3_open_v2(file.c_str(), &db, flags | SQLITE_OPEN_NOFOLLOW, nullptr);
+    const int rc = sqlite3_open_v2(reinterpret_cast<const char*>(file.u8string().c_str()), &db,
+                                   flags | SQLITE_OPEN_NOFOLLOW, nullptr);
     Database handle(db);
     if (rc != SQLITE_OK) {
         return nullptr;

@@ -35,7 +35,9 @@ std::string error_text(sqlite3* db) {
 
 Database open(const std::filesystem::path& path, int flags, std::string& reason) {
     sqlite3* raw = nullptr;
-    const int rc = sqlite3_open_v2(path.c_str(), &raw, flags, nullptr);
+    // SQLite takes every file name in UTF-8, on Windows too.
+    const int rc =
+        sqlite3_open_v2(reinterpret_cast<const char*>(path.u8string().c_str()), &raw, flags, nullptr);
     Database db(raw);
     if (rc != SQLITE_OK) {
         reason = error_text(raw);

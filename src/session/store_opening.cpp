@@ -2,18 +2,14 @@
 // store is made whole under a passing name and only then given the store's name, an older store is
 // copied aside before its upgrade, and the open store is held exclusively.
 
+#include "platform/files.hpp"
 #include "session/keep_aside.hpp"
 #include "session/session_store.hpp"
 #include "session/store_schema.hpp"
 #include "session/store_statements.hpp"
 
 #include <algorithm>
-#include <cerrno>
 #include <chrono>
-#include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace vardex {
 
@@ -38,39 +34,32 @@ void remove_store_files(const fs::path& path) {
 enum class FileLook { missing_or_empty, database, not_database, not_file, unreadable };
 
 FileLook look_at(const fs::path& path, std::string& reason) {
-    struct stat status {};
-    if (::lstat(path.c_str(), &status) != 0) {
-        if (errno == ENOENT) {
+    std::error_code error;
+    const platform::FileKind kind = platform::file_kind(path, false, error);
+    if (kind == platform::FileKind::missing) {
+        if (!error) {
             return FileLook::missing_or_empty;
         }
-        reason = std::strerror(errno);
+        reason = error.message();
         return FileLook::unreadable;
     }
-    if (!S_ISREG(status.st_mode)) {
+    if (kind != platform::FileKind::regular) {
         return FileLook::not_file;
     }
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-    if (fd < 0) {
-        reason = std::strerror(errno);
+    const platform::ReadBytes header = platform::read_start_no_follow(path, kSqliteMagic.size());
+    switch (header.status) {
+    case platform::ReadBytes::Status::ok:
+        break;
+    case platform::ReadBytes::Status::failed:
+        reason = header.error.message();
         return FileLook::unreadable;
+    default:
+        return FileLook::not_file;
     }
-    char header[16];
-    std::size_t got = 0;
-    while (got < sizeof header) {
-        const ssize_t n = ::read(fd, header + got, sizeof header - got);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            break;
-        }
-        got += static_cast<std::size_t>(n);
-    }
-    ::close(fd);
-    if (got == 0) {
+    if (header.bytes.empty()) {
         return FileLook::missing_or_empty;
     }
-    return std::string_view(header, got) == kSqliteMagic ? FileLook::database : FileLook::not_database;
+    return header.bytes == kSqliteMagic ? FileLook::database : FileLook::not_database;
 }
 
 // A symbolic link among the store's files, or an empty path.
@@ -177,12 +166,9 @@ bool create_store(const fs::path& path, std::string& reason) {
     const fs::path passing = with_suffix(path, ".new");
     remove_store_files(passing);
     // The file is made here first, so a refusal of the folder names its real reason.
-    if (const int fd = ::open(passing.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-        fd < 0) {
-        reason = std::strerror(errno);
+    if (const std::error_code error = platform::create_new_file(passing)) {
+        reason = error.message();
         return false;
-    } else {
-        ::close(fd);
     }
     bool made = false;
     {
@@ -203,9 +189,11 @@ bool create_store(const fs::path& path, std::string& reason) {
             [[maybe_unused]] sqlite3* closed = db.release();
         }
     }
-    if (made && std::rename(passing.c_str(), path.c_str()) != 0) {
-        reason = std::strerror(errno);
-        made = false;
+    if (made) {
+        if (const std::error_code error = platform::rename_replacing(passing, path)) {
+            reason = error.message();
+            made = false;
+        }
     }
     if (!made) {
         remove_store_files(passing);
@@ -232,7 +220,7 @@ KeptAside keep_copy_aside(const fs::path& path, std::int64_t utc) {
             // The copy failed: the store goes back to its name untouched.
             remove_store_files(path);
             for (std::size_t j = 0; j < from.size(); ++j) {
-                std::rename(from[j].c_str(), to[j].c_str());
+                platform::rename_replacing(from[j], to[j]);
             }
             return {false, {}, to[i].string() + ": " + error.message()};
         }
@@ -278,8 +266,8 @@ StoreOpen SessionStore::open(const fs::path& path, UtcClock clock) {
     if (inspection.refusal.status != StoreStatus::ok) {
         return std::move(inspection.refusal);
     }
-    if (::access(path.c_str(), W_OK) != 0 ||
-        (fs::exists(with_suffix(path, "-wal")) && ::access(with_suffix(path, "-wal").c_str(), W_OK) != 0)) {
+    if (!platform::writable(path) ||
+        (fs::exists(with_suffix(path, "-wal")) && !platform::writable(with_suffix(path, "-wal")))) {
         return read_only(path, inspection.version);
     }
     fs::path upgraded_from;

@@ -5,21 +5,20 @@
 #include "session/session_store.hpp"
 #include "session/store_statements.hpp"
 
+#include "platform/files.hpp"
+
 #include <algorithm>
-#include <sys/stat.h>
 
 namespace vardex {
 
 namespace fs = std::filesystem;
 
 SessionStore::FileMark SessionStore::mark_of(const fs::path& file) {
-    struct stat status {};
-    if (::lstat(file.c_str(), &status) != 0) {
+    const std::optional<platform::FileIdentity> identity = platform::file_identity(file);
+    if (!identity) {
         return {};
     }
-    return {true, static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino),
-            static_cast<std::uint64_t>(status.st_size),
-            static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec};
+    return {true, identity->device, identity->index, identity->size, identity->modified_ns};
 }
 
 void SessionStore::note_files() {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 
 namespace vardex {
 
@@ -254,7 +255,7 @@ double length(Vec a) {
     return std::sqrt(dot(a, a));
 }
 
-constexpr double kRadian = M_PI / 180.0;
+constexpr double kRadian = std::numbers::pi / 180.0;
 
 Vec unit(GeoPoint p) {
     const double lon = p.longitude * kRadian;

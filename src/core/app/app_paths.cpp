@@ -1,6 +1,7 @@
 #include "core/app/app_paths.hpp"
 
-#include <cstdlib>
+#include "platform/process.hpp"
+
 #include <system_error>
 
 namespace vardex {
@@ -18,15 +19,7 @@ AppPaths make_app_paths(const std::filesystem::path& root) {
 }
 
 std::filesystem::path default_root_dir() {
-#ifdef _WIN32
-    return std::filesystem::path("C:\\Vardex");
-#else
-    const char* home = std::getenv("HOME");
-    if (home == nullptr || *home == '\0') {
-        return std::filesystem::current_path() / "Vardex";
-    }
-    return std::filesystem::path(home) / "Vardex";
-#endif
+    return platform::home_folder() / "Vardex";
 }
 
 FolderCreation ensure_working_folders(const AppPaths& paths) {

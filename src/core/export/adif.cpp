@@ -6,6 +6,7 @@
 #include "core/log/log_line.hpp"
 #include "core/results/claimed_results.hpp"
 #include "core/text/text.hpp"
+#include "platform/process.hpp"
 
 #include <algorithm>
 #include <optional>
@@ -182,8 +183,7 @@ Message adif_warning_message(const AdifWarning& warning) {
 }
 
 std::string adif_timestamp(std::time_t moment) {
-    std::tm parts{};
-    gmtime_r(&moment, &parts);
+    const std::tm parts = platform::utc_time(moment);
     char text[32];
     std::strftime(text, sizeof text, "%Y%m%d %H%M%S", &parts);
     return text;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 
 namespace vardex {
@@ -144,7 +145,7 @@ int bearing_degrees(LatLon own, LatLon received) {
     const double y = std::sin(d_lon) * std::cos(received.latitude);
     const double x = std::cos(own.latitude) * std::sin(received.latitude) -
                      std::sin(own.latitude) * std::cos(received.latitude) * std::cos(d_lon);
-    double degrees = std::atan2(y, x) * 180.0 / M_PI;
+    double degrees = std::atan2(y, x) * 180.0 / std::numbers::pi;
     if (degrees < 0) {
         degrees += 360.0;
     }

@@ -28,7 +28,7 @@ QString utc_text(std::int64_t seconds) {
     return QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
-QString running_elsewhere(pid_t holder) {
+QString running_elsewhere(std::int64_t holder) {
     QString text = QStringLiteral("A Vardex már fut ebben a munkamappában");
     if (holder > 0) {
         text += QStringLiteral(" (folyamat: %1)").arg(holder);
