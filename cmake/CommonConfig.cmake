@@ -6,6 +6,10 @@ target_compile_options(vardex_common INTERFACE
   -Wshadow -Wconversion -Wno-sign-conversion
   # GCC 12 reports false -Wrestrict overlaps inside std::string at -O3 (GCC bug 105329).
   $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>
+  # The same bug's -Wstringop-overflow and -Warray-bounds twins show in mingw-w64's GCC 12 on a
+  # string assigned a literal ("specified bound between 2^63+2 and 2^64-1").
+  $<$<AND:$<CXX_COMPILER_ID:GNU>,$<PLATFORM_ID:Windows>>:-Wno-stringop-overflow>
+  $<$<AND:$<CXX_COMPILER_ID:GNU>,$<PLATFORM_ID:Windows>>:-Wno-array-bounds>
   $<$<BOOL:${VARDEX_WERROR}>:-Werror>)
 # The version has one source, project(VERSION ...) in the top CMakeLists.txt.
 target_compile_definitions(vardex_common INTERFACE
