@@ -40,14 +40,12 @@ done < <(cd "$portable" && find . -type f | sed 's|^\./||')
 
 shortcut="$user_dir/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Vardex.lnk"
 [ -f "$shortcut" ] || fail "no Start-menu entry"
-# The shortcut's target, as Windows reads it: the path stored in the link.
-target=$(strings -e l "$shortcut" | grep -i 'vardex\.exe$' | head -n 1 || true)
-[ -n "$target" ] || target=$(strings "$shortcut" | grep -i 'vardex\.exe$' | head -n 1 || true)
-case "$target" in
-  *Programs\\Vardex\\vardex.exe) ;;
-  *) fail "the Start-menu entry points at '${target:-nothing}'" ;;
-esac
-[ -f "$installed/vardex.exe" ] || fail "the Start-menu entry's target is missing"
+# The shortcut's target, as Windows reads it: the full path stored in the link.
+target=$(strings -e l "$shortcut" | sed -n 's/^.*\([A-Z]:\\.*\\vardex\.exe\)$/\1/p' | head -n 1)
+[ -n "$target" ] || fail "the Start-menu entry names no vardex.exe"
+target_file="$drive_c/$(echo "${target#C:\\}" | tr '\\' /)"
+[ -f "$target_file" ] && cmp -s "$target_file" "$portable/vardex.exe" ||
+  fail "the Start-menu entry's target $target is not the installed vardex.exe"
 
 key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Vardex'
 shown=$(wine_run reg query "$key" /v DisplayVersion 2>/dev/null | tr -d '\r' |

@@ -12,7 +12,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "$1" && pwd)
 host_cli=$2
 prefix=$(cd "$3" && pwd)
-out=$4
+mkdir -p "$4"
+out=$(cd "$4" && pwd)
 triple=x86_64-w64-mingw32
 version=$("$host_cli" --version)
 stage="$out/Vardex-$version"
@@ -35,8 +36,9 @@ missing=$(
   for file in "$stage"/*.exe "$stage"/*.dll "$stage"/*/*.dll; do
     $triple-objdump -p "$file" | sed -n 's/^\s*DLL Name: //p'
   done | sort -u | while read -r dll; do
-    [ -f "$stage/$dll" ] || [ -f "/usr/$triple/lib/lib${dll%.dll}.a" ] ||
-      [ -f "/usr/$triple/lib/lib$(echo "${dll%.dll}" | tr 'A-Z' 'a-z').a" ] || echo "$dll"
+    lower=$(echo "$dll" | tr 'A-Z' 'a-z')
+    case "$lower" in api-ms-win-*) continue ;; esac
+    [ -f "$stage/$dll" ] || [ -f "/usr/$triple/lib/lib${lower%.dll}.a" ] || echo "$dll"
   done
 )
 if [ -n "$missing" ]; then
