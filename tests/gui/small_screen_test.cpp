@@ -90,7 +90,7 @@ private Q_SLOTS:
     // The first size comes from the screen, and on it every control of every panel is in reach.
     void every_control_is_within_reach() {
 #ifdef Q_OS_WIN
-    QSKIP("Wine's stand-in fonts are wider than Windows' own (looked at on a screenshot instead)");
+        QSKIP("Wine's stand-in fonts are wider than Windows' own (looked at on a screenshot instead)");
 #endif
         FormFixture f;
         QVERIFY(f.form->width() <= kLaptop.width());

@@ -64,8 +64,12 @@ public:
         std::filesystem::remove_all(m_path, ignored);
     }
 
-    const std::filesystem::path& path() const { return m_path; }
-    std::filesystem::path operator/(const std::filesystem::path& name) const { return m_path / name; }
+    const std::filesystem::path& path() const {
+        return m_path;
+    }
+    std::filesystem::path operator/(const std::filesystem::path& name) const {
+        return m_path / name;
+    }
 
     // How many entries the folder holds (hidden temporary files included).
     std::size_t entries() const {
@@ -186,8 +190,8 @@ inline CliRun run_cli(const TempFolder& folder, const std::vector<std::string>& 
     const HANDLE input = detail::inheritable_file(
         options.stdin_from.empty() ? std::filesystem::path("NUL") : std::filesystem::path(options.stdin_from),
         false);
-    const HANDLE output =
-        detail::inheritable_file(options.stdout_to.empty() ? out : std::filesystem::path(options.stdout_to), true);
+    const HANDLE output = detail::inheritable_file(
+        options.stdout_to.empty() ? out : std::filesystem::path(options.stdout_to), true);
     const HANDLE error = detail::inheritable_file(err, true);
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
