@@ -4,7 +4,8 @@
 # below except the tools of checking and packaging listed in `checks_only`.
 # With --windows only those of the Windows cross build (scripts/windows-deps.sh): the mingw-w64
 # compilers, Wine to run what they build, NSIS, the host's Qt tools that the cross-built Qt uses,
-# and what unpacks and builds Debian's source packages of the Windows dependencies.
+# what unpacks and builds Debian's source packages of the Windows dependencies, and what
+# scripts/windows.sh needs besides (the build machine's vardex-cli, the icon, the zip).
 set -euo pipefail
 
 packages=(
@@ -29,6 +30,7 @@ windows=(
   g++-mingw-w64-x86-64-posix wine wine64 nsis
   cmake ninja-build make pkg-config perl python3 tcl dpkg-dev xz-utils
   qt6-base-dev qt6-base-dev-tools googletest
+  build-essential libcli11-dev hamradio-files librsvg2-bin imagemagick zip unzip
 )
 if [ "${1:-}" = "--windows" ]; then
   packages=("${windows[@]}")

@@ -12,6 +12,8 @@
 #            seed, so a commit always gets the same verdict (VARDEX_FUZZ_RUNS changes the number;
 #            scripts/fuzz-long.sh is the long, random run)
 #   tsan     the code that starts threads and its suites under ThreadSanitizer (scripts/tsan.sh)
+#   windows  the Windows build, its suites under Wine and its packages (scripts/windows.sh; its
+#            dependencies from the cache, or built from Debian's sources on a fresh machine)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -48,6 +50,7 @@ stage package bash scripts/package.sh
 stage asan run_asan
 stage fuzz env VARDEX_FUZZ_RUNS="${VARDEX_FUZZ_RUNS:-50000}" bash scripts/fuzz.sh
 stage tsan bash scripts/tsan.sh
+stage windows bash scripts/windows.sh
 
 echo "== stage times"
 printf '%s\n' "${times[@]}"

@@ -66,6 +66,11 @@ int run_adif_import(const AdifImportOptions& options, std::ostream& out, std::os
 // The folder of the running executable (for the bundled DXCC list).
 std::filesystem::path executable_dir();
 
+// Standard input, output and error carry bytes as they are on every system: no CR is added
+// before LF, none is taken away (a report on standard output keeps its CR LF, and nothing else).
+// A console shows the UTF-8 texts for people as UTF-8.
+void use_binary_standard_streams();
+
 // The DXCC list to use: `explicit_path` when given, else the user's list, else the bundled one.
 std::filesystem::path dxcc_list_path(const std::string& explicit_path);
 

@@ -9,15 +9,45 @@
 #include <ostream>
 #include <system_error>
 
+#ifdef _WIN32
+#include <cstdio>
+#include <fcntl.h>
+#include <io.h>
+#define WIN32_LEAN_AND_MEAN
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#endif
+
 namespace vardex::cli {
 
 std::filesystem::path executable_dir() {
     std::error_code error;
+#ifdef _WIN32
+    std::wstring self(32768, L'\0');
+    const DWORD length = ::GetModuleFileNameW(nullptr, self.data(), static_cast<DWORD>(self.size()));
+    if (length == 0 || length >= self.size()) {
+        return std::filesystem::current_path(error);
+    }
+    self.resize(length);
+    return std::filesystem::path(self).parent_path();
+#else
     const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
     if (error) {
         return std::filesystem::current_path(error);
     }
     return self.parent_path();
+#endif
+}
+
+void use_binary_standard_streams() {
+#ifdef _WIN32
+    for (FILE* stream : {stdin, stdout, stderr}) {
+        _setmode(_fileno(stream), _O_BINARY);
+    }
+    ::SetConsoleOutputCP(CP_UTF8);
+#endif
 }
 
 std::filesystem::path dxcc_list_path(const std::string& explicit_path) {

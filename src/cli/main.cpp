@@ -78,6 +78,7 @@ CLI::Option* optional_file(CLI::App& app, const std::string& name, std::optional
 } // namespace
 
 int main(int argc, char** argv) {
+    cli::use_binary_standard_streams();
     // The messages for people follow the locale, as other command-line tools do.
     vardex::set_message_language(vardex::language_for_locale(vardex::locale_of_environment()));
     CLI::App app("Vardex contest logger, headless: distances, EDI reports and their check, ADIF, DXCC",

@@ -397,7 +397,7 @@ int workers_left_behind() {
 int finish_main(int code) {
     if (workers_left_behind() > 0) {
         std::fflush(nullptr);
-        std::quick_exit(code);
+        std::_Exit(code);
     }
     return code;
 }

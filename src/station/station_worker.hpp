@@ -98,8 +98,9 @@ private:
 int workers_left_behind();
 
 // What main() returns with `code`. When a worker was left behind inside a device, the process
-// ends here with quick_exit, so no destructor of a static object and no exit handler runs while
-// that thread may still be inside the device's library; otherwise it gives `code` back.
+// ends here with _Exit (quick_exit is missing from some C libraries), so no destructor of a static
+// object and no exit handler runs while that thread may still be inside the device's library;
+// otherwise it gives `code` back.
 int finish_main(int code);
 
 } // namespace vardex::station

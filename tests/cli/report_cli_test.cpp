@@ -12,6 +12,12 @@ namespace fs = std::filesystem;
 
 const fs::path kSource = VARDEX_SOURCE_DIR;
 const fs::path kGolden = fs::path(VARDEX_TEST_DATA_DIR) / "golden";
+// A missing file in the system's own words.
+#ifdef _WIN32
+const std::string kNoSuchFile = std::system_category().message(ERROR_FILE_NOT_FOUND);
+#else
+const std::string kNoSuchFile = "No such file";
+#endif
 
 using vardex::testing::CliRun;
 using vardex::testing::read_bytes;
@@ -81,7 +87,7 @@ TEST_F(Cli, UnreadableOrInvalidInputNamesTheFile) {
         std::string says;
     };
     const std::vector<Case> cases = {
-        {{"report", "--log", missing}, missing, "No such file"},
+        {{"report", "--log", missing}, missing, kNoSuchFile},
         {{"report", "--log", hdr}, hdr, "Nem LOG file!"},
         {{"report", "--log", log, "--header", log}, log, "Wrong format!"},
         {{"report", "--log", log, "--results", hdr}, hdr, "Bad format!"},

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 using namespace vardex;
 using vardex::testing::TempFolder;
@@ -56,9 +58,11 @@ TEST(Language, SettingFile) {
         EXPECT_EQ(chosen_language(bad, "C"), "hu");
     }
 
+#ifndef _WIN32
     std::filesystem::remove(file);
     ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
     EXPECT_FALSE(read_language_setting(file).status.ok); // refused, never waited for
+#endif
 }
 
 // The shared messages come out in the set language, in Windows-1250, the values filled in; an

@@ -91,6 +91,9 @@ void LanguageTest::translations_are_found_beside_the_program_or_installed() {
 // The row offers every language with the saved one picked; OK keeps a changed choice in
 // SYSTEM/language.txt and the running texts stay as they are until the next start.
 void LanguageTest::choice_in_the_station_window_is_kept_for_the_next_start() {
+#ifdef Q_OS_WIN
+    QSKIP("on Windows the language follows the system's locale, not LANG");
+#endif
     FormFixture f;
     const std::filesystem::path system = vardex::gui::to_path(f.root()) / "SYSTEM";
     const auto open_dialog = [&f] {

@@ -44,7 +44,7 @@ public:
     // Runs one statement on the cache as another program would.
     void tamper(const std::string& sql) const {
         sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open(cache().c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_open(reinterpret_cast<const char*>(cache().u8string().c_str()), &db), SQLITE_OK);
         EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
         sqlite3_close(db);
     }

@@ -9,6 +9,28 @@
 #include "gui/dialogs/qt_operator_dialogs.hpp"
 #include "station/station_worker.hpp"
 
+#ifdef _WIN32
+#define WIN32_LEAN_AND_MEAN
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+
+namespace {
+
+// Under Wine, Qt's default GDI font engine draws no text in a line edit; the FreeType engine
+// draws it. Windows itself keeps Qt's default. An explicit platform choice always wins.
+void choose_font_engine() {
+    const HMODULE ntdll = ::GetModuleHandleW(L"ntdll.dll");
+    const bool wine = ntdll != nullptr && ::GetProcAddress(ntdll, "wine_get_version") != nullptr;
+    if (wine && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("windows:fontengine=freetype"));
+    }
+}
+
+} // namespace
+#endif
+
 int main(int argc, char** argv) {
     // The two options every program answers, before any window or display is needed.
     for (int i = 1; i < argc; ++i) {
@@ -28,6 +50,9 @@ int main(int argc, char** argv) {
         }
     }
     int code = 0;
+#ifdef _WIN32
+    choose_font_engine();
+#endif
     {
         QApplication app(argc, argv);
         QApplication::setApplicationName(QStringLiteral("Vardex"));
