@@ -26,6 +26,7 @@ set(vardex_windows_left_out
   bad_files_gui_test         "FIFOs and a reader held up by SIGALRM"
   file_valasztas_test        "watches the folder with inotify and makes FIFOs and sockets"
   load_kill_test             "forks the program and kills it while it loads"
+  import_kill_test           "forks the program and kills it while it imports"
   session_folder_test        "FIFOs and symbolic links in the session's folder"
   session_test               "a full disk through RLIMIT_FSIZE"
   station_test               "starts rigctld and rotctld as forked children"
