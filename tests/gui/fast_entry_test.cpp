@@ -148,6 +148,57 @@ private Q_SLOTS:
         QVERIFY(!f.dialogs.status_line.startsWith(told));
     }
 
+    // The line holds four places for each serial: the button cuts a longer one to its first four
+    // ("10005" goes in as "1000"), Enter says so first. The offered sent serial passes 9999 once the
+    // log holds 9999 QSOs (a big ADIF import), a received one may be mistyped.
+    void enter_refuses_a_serial_longer_than_four_places_data() {
+        QTest::addColumn<QByteArray>("field");
+        QTest::addColumn<QString>("serial");
+        QTest::addColumn<QString>("told");
+        QTest::addColumn<QByteArray>("logged");
+        QTest::newRow("sent 10005") << QByteArray("kuldott_sorszam_text") << QStringLiteral("10005")
+                                    << QStringLiteral("A küldött sorszám (10005) nem fér el négy jegyen.")
+                                    << QByteArray("1000");
+        QTest::newRow("received 12345")
+            << QByteArray("kapott_sorszam_text") << QStringLiteral("12345")
+            << QStringLiteral("A kapott sorszám (12345) nem fér el négy jegyen.") << QByteArray("1234");
+        QTest::newRow("sent text of five")
+            << QByteArray("kuldott_sorszam_text") << QStringLiteral("12A45")
+            << QStringLiteral("A küldött sorszám (12A45) nem fér el négy jegyen.") << QByteArray("12A4");
+        QTest::newRow("sent 9999 fits") << QByteArray("kuldott_sorszam_text") << QStringLiteral("9999")
+                                        << QString() << QByteArray("9999");
+        QTest::newRow("received 9999.5 rounds to 10000")
+            << QByteArray("kapott_sorszam_text") << QStringLiteral("9999.5")
+            << QStringLiteral("A kapott sorszám (9999.5) nem fér el négy jegyen.") << QByteArray("1000");
+    }
+    void enter_refuses_a_serial_longer_than_four_places() {
+        QFETCH(QByteArray, field);
+        QFETCH(QString, serial);
+        QFETCH(QString, told);
+        QFETCH(QByteArray, logged);
+        FormFixture f;
+        ready(f);
+        type_qso(f, QStringLiteral("20110315123000"), QStringLiteral("OK1KKK"), QStringLiteral("JO70AA"));
+        f.field(field.constData())->setText(serial);
+        press(f, "kapott_QRA_text", Qt::Key_Return);
+        const vardex::Column serial_column = field == "kuldott_sorszam_text"
+                                                 ? vardex::log_columns::sent_serial
+                                                 : vardex::log_columns::received_serial;
+        if (told.isEmpty()) {
+            QCOMPARE(f.contest_log().size(), std::size_t{1});
+            QCOMPARE(column(f, 0, serial_column), logged.toStdString());
+            return;
+        }
+        QCOMPARE(f.contest_log().size(), std::size_t{0});
+        QCOMPARE(f.dialogs.notices.size(), 1);
+        QCOMPARE(f.dialogs.notices.front().first, told + QStringLiteral(" Ctrl+Enter: rögzítés mégis."));
+        QCOMPARE(f.field(field.constData())->text(), serial);
+        // Ctrl+Enter logs it as the button does.
+        press(f, "kapott_QRA_text", Qt::Key_Return, Qt::ControlModifier);
+        QCOMPARE(f.contest_log().size(), std::size_t{1});
+        QCOMPARE(column(f, 0, serial_column), logged.toStdString());
+    }
+
     // What the buttons tell in a box, Enter tells on the status line: a multiplier refused, points
     // that do not fit their column.
     void enter_tells_every_refusal_on_the_status_line_data() {

@@ -392,6 +392,18 @@ std::optional<QString> LogEntryForm::fast_path_refusal() const {
     if (!received_locator_valid()) {
         return QStringLiteral("Hibás vagy hiányzó kapott QRA.");
     }
+    // The line keeps four places of a serial and cuts the rest ("10005" goes in as "1000"): the
+    // offered sent serial passes 9999 once the log holds 9999 QSOs, a received one may be mistyped.
+    const std::pair<const QLineEdit*, QString> serials[] = {
+        {m_kapott_sorszam_text, QStringLiteral("kapott")},
+        {m_kuldott_sorszam_text, QStringLiteral("küldött")}};
+    for (const auto& [serial, which] : serials) {
+        // Written in five places, a value that fits four ends in the blank that fills the fifth.
+        if (numeric_rule(to_core(serial->text()), 4, 5).back() != ' ') {
+            return QStringLiteral("A %1 sorszám (%2) nem fér el négy jegyen.")
+                .arg(which, serial->text().trimmed());
+        }
+    }
     // After "QSO szerkesztés" the serial is the edited QSO's: Enter would log it a second time.
     if (m_log.has_serial(to_core(m_log_sorszam_text->text()))) {
         return QStringLiteral("A(z) %1 sorszámú QSO már a LOG-ban van (QSO felülírás vagy Esc).")
