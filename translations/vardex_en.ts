@@ -2,6 +2,403 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="hu">
 <context>
+    <name>Cli</name>
+    <message>
+        <source>a hívójelben nagybetűn, számjegyen és /-en kívül más is van</source>
+        <translation>the callsign holds a byte other than a capital, a digit or /</translation>
+    </message>
+    <message>
+        <source>a hívójel nem hívójel alakú</source>
+        <translation>the callsign is not the shape of a callsign</translation>
+    </message>
+    <message>
+        <source>a lokátor nem lokátor alakú</source>
+        <translation>the locator is not the shape of a locator</translation>
+    </message>
+    <message>
+        <source>négy karakteres négyzet, a távolsághoz a teljes lokátor kell: %1</source>
+        <translation>a four-character grid, the distance needs the whole locator: %1</translation>
+    </message>
+    <message>
+        <source>a küldött sorszám nem fér el négy jegyen</source>
+        <translation>the sent serial does not fit four digits</translation>
+    </message>
+    <message>
+        <source>a kapott sorszám nem fér el négy jegyen</source>
+        <translation>the received serial does not fit four digits</translation>
+    </message>
+    <message>
+        <source>a dátum nem %1 és %2 közé esik</source>
+        <translation>the date is not between %1 and %2</translation>
+    </message>
+    <message>
+        <source>a küldött riport változatlanul nem fér el a LOG-ban: %1</source>
+        <translation>the sent report does not fit the log unaltered: %1</translation>
+    </message>
+    <message>
+        <source>a kapott riport változatlanul nem fér el a LOG-ban: %1</source>
+        <translation>the received report does not fit the log unaltered: %1</translation>
+    </message>
+    <message>
+        <source>a módban nem nyomtatható ASCII bájt is van: %1</source>
+        <translation>the mode holds a byte other than printable ASCII: %1</translation>
+    </message>
+    <message>
+        <source>nem LOG file (nincs &quot;Log records:&quot; sor)</source>
+        <translation>not a log file (&quot;Log records:&quot; missing)</translation>
+    </message>
+    <message>
+        <source>a(z) %1. sor túl hosszú, vagy vezérlő bájtot tartalmaz</source>
+        <translation>line %1 is too long or holds a control byte</translation>
+    </message>
+    <message>
+        <source>a LOG file-ban nincs &quot;End&quot; sor</source>
+        <translation>the log file has no &quot;End&quot; line</translation>
+    </message>
+    <message>
+        <source>nem 1-9 közötti egész szám</source>
+        <translation>not a whole number 1-9</translation>
+    </message>
+    <message>
+        <source>hozzáadva, a(z) %1 idejű QSO ismétlése (sorszám: %2)</source>
+        <translation>added, a repeat of the QSO at %1 (serial %2)</translation>
+    </message>
+    <message>
+        <source>javítsa ki a DXCC listát, vagy adjon meg egyet a --dxcc kapcsolóval</source>
+        <translation>fix the DXCC list or give one with --dxcc</translation>
+    </message>
+    <message>
+        <source>a kimenet nem írható</source>
+        <translation>cannot write the output</translation>
+    </message>
+    <message>
+        <source>nem írható: %1</source>
+        <translation>cannot write %1</translation>
+    </message>
+    <message>
+        <source>nincs DXCC lista: adjon meg egyet a --dxcc kapcsolóval</source>
+        <translation>no DXCC list: give one with --dxcc</translation>
+    </message>
+    <message>
+        <source>nincs benne ország rekord</source>
+        <translation>no country records found</translation>
+    </message>
+    <message>
+        <source>%1 sor nem ország rekord, ezek kimaradtak</source>
+        <translation>lines that are not country records, left out: %1</translation>
+    </message>
+    <message>
+        <source>használat:</source>
+        <translation>usage:</translation>
+    </message>
+    <message>
+        <source>(OWN&lt;TAB&gt;RECEIVED[&lt;TAB&gt;M] sorok a szabványos bemeneten)</source>
+        <translation>(lines OWN&lt;TAB&gt;RECEIVED[&lt;TAB&gt;M] on standard input)</translation>
+    </message>
+    <message>
+        <source>üres név</source>
+        <translation>an empty name</translation>
+    </message>
+    <message>
+        <source>nem YYYYMMDD HHMMSS: %1</source>
+        <translation>not YYYYMMDD HHMMSS: %1</translation>
+    </message>
+    <message>
+        <source>Használat</source>
+        <translation>Usage</translation>
+    </message>
+    <message>
+        <source>KAPCSOLÓK</source>
+        <translation>OPTIONS</translation>
+    </message>
+    <message>
+        <source>PARANCS</source>
+        <translation>SUBCOMMAND</translation>
+    </message>
+    <message>
+        <source>PARANCSOK</source>
+        <translation>SUBCOMMANDS</translation>
+    </message>
+    <message>
+        <source>Argumentumok</source>
+        <translation>Positionals</translation>
+    </message>
+    <message>
+        <source>KÖTELEZŐ</source>
+        <translation>REQUIRED</translation>
+    </message>
+    <message>
+        <source>Kapcsolók</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Vardex versenynapló, ablak nélkül: távolságok, EDI jelentések és ellenőrzésük, ADIF, DXCC</source>
+        <translation>Vardex contest logger, headless: distances, EDI reports and their check, ADIF, DXCC</translation>
+    </message>
+    <message>
+        <source>Ez a súgó, majd kilépés</source>
+        <translation>Print this help message and exit</translation>
+    </message>
+    <message>
+        <source>A változat kiírása, majd kilépés</source>
+        <translation>Display program version information and exit</translation>
+    </message>
+    <message>
+        <source>Távolság, pontszám és irány két lokátor között</source>
+        <translation>Distance, points and bearing between two locators</translation>
+    </message>
+    <message>
+        <source>OWN&lt;TAB&gt;RECEIVED[&lt;TAB&gt;M] sorok olvasása a szabványos bemenetről</source>
+        <translation>Read lines OWN&lt;TAB&gt;RECEIVED[&lt;TAB&gt;M] from standard input</translation>
+    </message>
+    <message>
+        <source>Pontszorzó 1-9 (alapértelmezés: 1)</source>
+        <translation>Points multiplier 1-9 (default 1)</translation>
+    </message>
+    <message>
+        <source>OWN RECEIVED: a két lokátor</source>
+        <translation>OWN RECEIVED: the two locators</translation>
+    </message>
+    <message>
+        <source>Egy LOG file EDI jelentésének írása</source>
+        <translation>Write the EDI report of a log file</translation>
+    </message>
+    <message>
+        <source>A LOG file</source>
+        <translation>The log file</translation>
+    </message>
+    <message>
+        <source>A fejléc file (adatlap)</source>
+        <translation>The header file (data sheet)</translation>
+    </message>
+    <message>
+        <source>Az eredmény file</source>
+        <translation>The result file</translation>
+    </message>
+    <message>
+        <source>A DXCC lista (alapértelmezés: a felhasználóé, különben a mellékelt)</source>
+        <translation>The DXCC list (default: the user&apos;s, else the bundled one)</translation>
+    </message>
+    <message>
+        <source>Írás ebbe a file-ba a szabványos kimenet helyett</source>
+        <translation>Write to this file instead of standard output</translation>
+    </message>
+    <message>
+        <source>A jelentés 7 bites ASCII-ban (ékezetek nélkül)</source>
+        <translation>Write the report in 7-bit ASCII (accented letters unmarked)</translation>
+    </message>
+    <message>
+        <source>EDI jelentés ellenőrzése: soronként egy hiba; kilépési kód 0: nincs hiba, 3: van, 1: olvashatatlan</source>
+        <translation>Check an EDI report: findings one per line; exit 0 none, 3 findings, 1 unreadable</translation>
+    </message>
+    <message>
+        <source>Az EDI jelentés</source>
+        <translation>The EDI report</translation>
+    </message>
+    <message>
+        <source>Egy LOG file ADIF 3.1 exportjának írása</source>
+        <translation>Write the ADIF 3.1 export of a log file</translation>
+    </message>
+    <message>
+        <source>A fejléc file: hívójel, lokátor, sáv és a verseny neve</source>
+        <translation>The header file: callsign, locator, band and contest name</translation>
+    </message>
+    <message>
+        <source>CREATED_TIMESTAMP UTC-ben (alapértelmezés: most)</source>
+        <translation>CREATED_TIMESTAMP in UTC (default: now)</translation>
+    </message>
+    <message>
+        <source>ADIF file-ok QSO-i egy LOG file-ba, a már benne levők nélkül</source>
+        <translation>Add the QSOs of ADIF files to a log file, keeping repeats out</translation>
+    </message>
+    <message>
+        <source>A LOG file, visszaírva</source>
+        <translation>The log file, written back</translation>
+    </message>
+    <message>
+        <source>ADIF file-ok</source>
+        <translation>ADIF files</translation>
+    </message>
+    <message>
+        <source>A hívójelek DXCC bejegyzése</source>
+        <translation>Look up the DXCC entry of each callsign</translation>
+    </message>
+    <message>
+        <source>Hívójelek</source>
+        <translation>Callsigns</translation>
+    </message>
+    <message>
+        <source>DXCC lista írása a cty.csv országfile-ból</source>
+        <translation>Write a DXCC list from the country file cty.csv</translation>
+    </message>
+    <message>
+        <source>Az országfile</source>
+        <translation>The country file</translation>
+    </message>
+    <message>
+        <source>Parancsok</source>
+        <translation>Subcommands</translation>
+    </message>
+    <message>
+        <source>%1: nem parancs</source>
+        <translation>%1 is not a command</translation>
+    </message>
+    <message>
+        <source>két lokátort adjon meg, vagy csak a --batch kapcsolót</source>
+        <translation>give two locators, or --batch alone</translation>
+    </message>
+    <message>
+        <source>Bővebben: --help</source>
+        <translation>Run with --help for more information.</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; nem lokátor: %3</source>
+        <translation>%1 &quot;%2&quot; is not a locator: it %3</translation>
+    </message>
+    <message>
+        <source>%1. sor: OWN&lt;TAB&gt;RECEIVED vagy OWN&lt;TAB&gt;RECEIVED&lt;TAB&gt;M kell</source>
+        <translation>line %1: expected OWN&lt;TAB&gt;RECEIVED or OWN&lt;TAB&gt;RECEIVED&lt;TAB&gt;M</translation>
+    </message>
+    <message>
+        <source>%1. sor: </source>
+        <translation>line %1: </translation>
+    </message>
+    <message>
+        <source>nincs DXCC lista; egy hívójelnek sincs DXCC bejegyzése</source>
+        <translation>no DXCC list found; every callsign is without a DXCC entry</translation>
+    </message>
+</context>
+<context>
+    <name>EdiFinding</name>
+    <message>
+        <source>az első sor nem [REG1TEST;1]</source>
+        <translation>the first line is not [REG1TEST;1]</translation>
+    </message>
+    <message>
+        <source>nem KULCS=érték sor</source>
+        <translation>not a KEY=value line</translation>
+    </message>
+    <message>
+        <source>a formátumnak nincs ilyen kulcsa</source>
+        <translation>not a key of the format</translation>
+    </message>
+    <message>
+        <source>a kulcs többször szerepel</source>
+        <translation>key given more than once</translation>
+    </message>
+    <message>
+        <source>hiányzó kulcs</source>
+        <translation>key missing</translation>
+    </message>
+    <message>
+        <source>nem két yyyymmdd;yyyymmdd dátum, az első nem a második utáni</source>
+        <translation>not two dates yyyymmdd;yyyymmdd, the first not after the second</translation>
+    </message>
+    <message>
+        <source>nem hívójel</source>
+        <translation>not a callsign</translation>
+    </message>
+    <message>
+        <source>nem 6 karakteres lokátor</source>
+        <translation>not a 6-character locator</translation>
+    </message>
+    <message>
+        <source>nem a formátum egyik sávneve</source>
+        <translation>not a band name of the format</translation>
+    </message>
+    <message>
+        <source>nem egész számok a kulcs ;-vel tagolt alakjában</source>
+        <translation>not whole numbers in the key&apos;s ; form</translation>
+    </message>
+    <message>
+        <source>nem hívójel;lokátor;távolság</source>
+        <translation>not callsign;locator;distance</translation>
+    </message>
+    <message>
+        <source>nincs [Remarks] sor a QSO rekordok előtt</source>
+        <translation>no [Remarks] line before the QSO records</translation>
+    </message>
+    <message>
+        <source>nincs [QSORecords;N] sor</source>
+        <translation>no [QSORecords;N] line</translation>
+    </message>
+    <message>
+        <source>nem az utána következő QSO rekordok száma</source>
+        <translation>not the number of QSO records that follow</translation>
+    </message>
+    <message>
+        <source>egy QSO rekord pontosan 15 mezőből áll</source>
+        <translation>a QSO record needs exactly 15 fields</translation>
+    </message>
+    <message>
+        <source>nem TDate-en belüli yymmdd dátum</source>
+        <translation>not a date yymmdd inside TDate</translation>
+    </message>
+    <message>
+        <source>nem hhmm idő</source>
+        <translation>not a time hhmm</translation>
+    </message>
+    <message>
+        <source>nem 0-9 közötti módkód</source>
+        <translation>not a mode code 0-9</translation>
+    </message>
+    <message>
+        <source>nem egész szám</source>
+        <translation>not a whole number</translation>
+    </message>
+    <message>
+        <source>se nem N, se nem üres</source>
+        <translation>neither N nor empty</translation>
+    </message>
+    <message>
+        <source>se nem D, se nem üres</source>
+        <translation>neither D nor empty</translation>
+    </message>
+    <message>
+        <source>nincs [END;...] sor a végén</source>
+        <translation>no [END;...] line at the end</translation>
+    </message>
+    <message>
+        <source>szöveg az [END;...] sor után</source>
+        <translation>text after the [END;...] line</translation>
+    </message>
+    <message>
+        <source>a sor nem CR LF-fel végződik</source>
+        <translation>the line does not end with CR LF</translation>
+    </message>
+    <message>
+        <source>7 bites ASCII-n kívüli karakter</source>
+        <translation>character outside 7-bit ASCII</translation>
+    </message>
+    <message>
+        <source>nem RS(T) riport, mint 59, 599 vagy 59s</source>
+        <translation>not an RS(T) report such as 59, 599 or 59s</translation>
+    </message>
+    <message>
+        <source>eltér a QSO rekordoktól</source>
+        <translation>disagrees with the QSO records</translation>
+    </message>
+</context>
+<context>
+    <name>KnownHint</name>
+    <message>
+        <source>ebben a logban</source>
+        <translation>this log</translation>
+    </message>
+    <message>
+        <source>%1 log</source>
+        <translation>logs: %1</translation>
+    </message>
+    <message>
+        <source>ismert: %1 (%2)</source>
+        <translation>known: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>; korábban: %1</source>
+        <translation>; worked before: %1</translation>
+    </message>
+</context>
+<context>
     <name>Language</name>
     <message>
         <source>Magyar</source>
@@ -221,10 +618,134 @@
     </message>
 </context>
 <context>
+    <name>vardex::gui::CallCompletion</name>
+    <message>
+        <source>Ismert hívójelek: Ctrl+Szóköz beírja a kiemeltet, Ctrl+Le/Fel választ; * = már a logban</source>
+        <translation>Known callsigns: Ctrl+Space enters the highlighted one, Ctrl+Down/Up picks; * = already in the log</translation>
+    </message>
+</context>
+<context>
+    <name>vardex::gui::LogEntryForm</name>
+    <message>
+        <source>Valós idő</source>
+        <translation>Real time</translation>
+    </message>
+    <message>
+        <source>Mód:</source>
+        <translation>Mode:</translation>
+    </message>
+    <message>
+        <source>Szorzó:</source>
+        <translation>Multiplier:</translation>
+    </message>
+    <message>
+        <source>Szabály:</source>
+        <translation>Rule:</translation>
+    </message>
+    <message>
+        <source>Kapott &amp;hívójel:</source>
+        <translation>Received &amp;callsign:</translation>
+    </message>
+    <message>
+        <source>Kapott sorszám:</source>
+        <translation>Received serial:</translation>
+    </message>
+    <message>
+        <source>Kapott riport:</source>
+        <translation>Received report:</translation>
+    </message>
+    <message>
+        <source>Kapott QRA:</source>
+        <translation>Received locator:</translation>
+    </message>
+    <message>
+        <source>Kapott sex:</source>
+        <translation>Received sex:</translation>
+    </message>
+    <message>
+        <source>Küldött riport:</source>
+        <translation>Sent report:</translation>
+    </message>
+    <message>
+        <source>Küldött sorszám:</source>
+        <translation>Sent serial:</translation>
+    </message>
+    <message>
+        <source>Távolság:</source>
+        <translation>Distance:</translation>
+    </message>
+    <message>
+        <source>Irány:</source>
+        <translation>Bearing:</translation>
+    </message>
+    <message>
+        <source>Pontszám:</source>
+        <translation>Points:</translation>
+    </message>
+    <message>
+        <source>Össz. pontszám:</source>
+        <translation>Total points:</translation>
+    </message>
+    <message>
+        <source>Nincs hívójel.</source>
+        <translation>No callsign.</translation>
+    </message>
+    <message>
+        <source>Hiányos vagy hibás QSO idő.</source>
+        <translation>Incomplete or wrong QSO time.</translation>
+    </message>
+    <message>
+        <source>Nincs mód kiválasztva.</source>
+        <translation>No mode chosen.</translation>
+    </message>
+    <message>
+        <source>Hibás vagy hiányzó kapott QRA.</source>
+        <translation>Wrong or missing received locator.</translation>
+    </message>
+    <message>
+        <source>A(z) %1 sorszámú QSO már a LOG-ban van (QSO felülírás vagy Esc).</source>
+        <translation>QSO serial %1 is already in the log (Overwrite QSO or Esc).</translation>
+    </message>
+    <message>
+        <source>A QSO ideje %1 perccel a pontos idő mögött jár, a Valós idő ki van kapcsolva.</source>
+        <translation>The QSO time is %1 minutes behind the clock, and Real time is off.</translation>
+    </message>
+</context>
+<context>
     <name>vardex::gui::StationDialog</name>
     <message>
         <source>Az új nyelv a program következő indításakor lép életbe.</source>
         <translation>The new language takes effect the next time Vardex starts.</translation>
+    </message>
+</context>
+<context>
+    <name>vardex::gui::TypingAids</name>
+    <message numerus="yes">
+        <source>QSO/óra: %n   most: %1</source>
+        <translation>
+            <numerusform>QSO/hr: %n   now: %1</numerusform>
+            <numerusform>QSO/hr: %n   now: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Az antenna iránya a kapott QRA felé, fokban (0 = észak)</source>
+        <translation>Antenna bearing to the received locator, in degrees (0 = north)</translation>
+    </message>
+    <message>
+        <source>ÚJ NÉGYZET</source>
+        <translation>NEW SQUARE</translation>
+    </message>
+    <message>
+        <source>ÚJ DXCC</source>
+        <translation>NEW DXCC</translation>
+    </message>
+    <message>
+        <source>QSO az utolsó 60 percben; az utolsó 10 perc hatszorosa</source>
+        <translation>QSOs in the last 60 minutes; the last 10 minutes times six</translation>
+    </message>
+    <message>
+        <source>DUPLA! %1 %2</source>
+        <translation>DUPE! %1 %2</translation>
     </message>
 </context>
 </TS>
