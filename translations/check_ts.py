@@ -58,8 +58,9 @@ def check_finished(path):
 def check_complete(ts_files, lupdate, root):
     with tempfile.TemporaryDirectory() as folder:
         extracted = pathlib.Path(folder) / "vardex_xx.ts"
+        sources = [str(root / folder) for folder in ("src/gui", "src/texts", "src/cli") if (root / folder).is_dir()]
         subprocess.run([lupdate, "-silent", "-locations", "none", "-extensions", "cpp,hpp", "-I", str(root / "src"),
-                        str(root / "src/gui"), str(root / "src/texts"), str(root / "src/cli"), "-ts", str(extracted)],
+                        *sources, "-ts", str(extracted)],
                        check=True)
         marked = {(context, source) for context, source, _ in entries(extracted)}
     problems = []
