@@ -4,8 +4,9 @@ target_compile_features(vardex_common INTERFACE cxx_std_20)
 target_compile_options(vardex_common INTERFACE
   -Wall -Wextra -pedantic -Wold-style-cast -Wnon-virtual-dtor -Woverloaded-virtual
   -Wshadow -Wconversion -Wno-sign-conversion
-  # GCC 12 reports false -Wrestrict overlaps inside std::string at -O3 (GCC bug 105329).
-  $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>
+  # GCC 12 reports false -Wrestrict overlaps and -Wstringop-overflow bounds inside std::string
+  # at -O3 (GCC bugs 105329, 105651); the sanitizer build checks the real bounds at run time.
+  $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict -Wno-stringop-overflow>
   $<$<BOOL:${VARDEX_WERROR}>:-Werror>)
 # The version has one source, project(VERSION ...) in the top CMakeLists.txt.
 target_compile_definitions(vardex_common INTERFACE

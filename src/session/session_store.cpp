@@ -272,6 +272,26 @@ StoreResult SessionStore::add(std::size_t position, std::string_view line) {
     return change([&] { return insert_at(position, line) && stamp(true); });
 }
 
+StoreResult SessionStore::add_all(const std::vector<AddedLine>& lines) {
+    if (m_in_step) {
+        // Each position is checked against the list as the adds before it leave it.
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (lines[i].position > m_order.size() + i) {
+                return failure(StoreStatus::bad_position,
+                               "position " + std::to_string(lines[i].position) + " beyond the list");
+            }
+        }
+    }
+    return change([&] {
+        for (const AddedLine& added : lines) {
+            if (!insert_at(added.position, added.line)) {
+                return false;
+            }
+        }
+        return stamp(true);
+    });
+}
+
 StoreResult SessionStore::remove(std::size_t position) {
     if (m_in_step && position >= m_order.size()) {
         return failure(StoreStatus::bad_position, "no line at position " + std::to_string(position));

@@ -100,6 +100,12 @@ struct WholeSession {
     bool map_open = false;
 };
 
+// A line added to the list at the position the log gave it then.
+struct AddedLine {
+    std::size_t position = 0;
+    std::string line;
+};
+
 // Seconds since 1970-01-01 UTC; tests give their own.
 using UtcClock = std::function<std::int64_t()>;
 
@@ -130,6 +136,8 @@ public:
     // changes and stamps the time.
     StoreResult add(std::size_t position, std::string_view line); // the position ContestLog::add returned
     StoreResult remove(std::size_t position);
+    // Many adds in the order they were made (an import), in one transaction: all or none.
+    StoreResult add_all(const std::vector<AddedLine>& lines);
     // One transaction: remove at `removed_position`, then add at `added_position` of the shorter list.
     StoreResult overwrite(std::size_t removed_position, std::size_t added_position, std::string_view line);
     // A new list: the whole list in one transaction.

@@ -346,3 +346,29 @@ TEST(SessionStore, PositionsOutsideTheListChangeNothing) {
 }
 
 } // namespace
+
+namespace {
+
+// Many adds in one transaction: each at the position it took as the adds before it left the list,
+// and a position beyond the list refuses them all, leaving the store as it was.
+TEST(SessionStore, ManyAddsGoInTogetherOrNotAtAll) {
+    TempFolder folder;
+    Session s(folder.path / "session.db");
+    ASSERT_TRUE(s.store->add(0, qso_line("2011-03-15/12:00:00", "HA1AA")).ok());
+    const std::vector<vardex::AddedLine> adds{{1, qso_line("2011-03-15/12:05:00", "HA3CC")},
+                                              {1, qso_line("2011-03-15/12:01:00", "HA2BB")},
+                                              {0, qso_line("2011-03-15/11:00:00", "HA0ZZ")}};
+    ASSERT_TRUE(s.store->add_all(adds).ok());
+    const std::vector<std::string> expected{
+        qso_line("2011-03-15/11:00:00", "HA0ZZ"), qso_line("2011-03-15/12:00:00", "HA1AA"),
+        qso_line("2011-03-15/12:01:00", "HA2BB"), qso_line("2011-03-15/12:05:00", "HA3CC")};
+    EXPECT_EQ(s.restored().lines, expected);
+
+    const std::vector<vardex::AddedLine> refused{{4, qso_line("2011-03-15/13:00:00", "HA4DD")},
+                                                 {6, qso_line("2011-03-15/13:01:00", "HA5EE")}};
+    EXPECT_EQ(s.store->add_all(refused).status, StoreStatus::bad_position);
+    EXPECT_EQ(s.restored().lines, expected);
+    EXPECT_TRUE(s.store->in_step());
+}
+
+} // namespace

@@ -67,28 +67,25 @@ std::string_view AdifRecord::get(std::string_view name) const {
     return {};
 }
 
-std::vector<AdifRecord> parse_adif(std::string_view bytes) {
-    std::vector<AdifRecord> records;
-    std::size_t at = 0;
+AdifReader::AdifReader(std::string_view bytes) : m_bytes(bytes) {
     // A header is any text before the first tag that is not a field of a record; it ends at <EOH>.
     if (!bytes.empty() && bytes.front() != '<') {
         std::size_t search = 0;
-        bool found = false;
         while ((search = bytes.find('<', search)) != std::string_view::npos) {
             if (bytes.size() - search >= 5 && equal_ignoring_case(bytes.substr(search, 5), "<EOH>")) {
-                at = search + 5;
-                found = true;
+                m_at = search + 5;
                 break;
             }
             ++search;
         }
-        if (!found) {
-            at = 0;
-        }
     }
+}
+
+std::optional<AdifRecord> AdifReader::next() {
+    const std::string_view bytes = m_bytes;
     AdifRecord current;
-    while (at < bytes.size()) {
-        const std::size_t open = bytes.find('<', at);
+    while (m_at < bytes.size()) {
+        const std::size_t open = bytes.find('<', m_at);
         if (open == std::string_view::npos) {
             break;
         }
@@ -97,15 +94,12 @@ std::vector<AdifRecord> parse_adif(std::string_view bytes) {
             break;
         }
         const std::string_view tag = bytes.substr(open + 1, close - open - 1);
-        at = close + 1;
+        m_at = close + 1;
         const std::size_t colon = tag.find(':');
         const std::string name = ascii_capitals(tag.substr(0, colon));
         if (colon == std::string_view::npos) {
-            if (name == "EOR") {
-                if (!current.fields.empty()) {
-                    records.push_back(std::move(current));
-                }
-                current = AdifRecord{};
+            if (name == "EOR" && !current.fields.empty()) {
+                return current;
             }
             continue;
         }
@@ -117,11 +111,21 @@ std::vector<AdifRecord> parse_adif(std::string_view bytes) {
         if (error != std::errc() || end != length_text.data() + length_text.size()) {
             continue;
         }
-        if (length > bytes.size() - at) {
+        if (length > bytes.size() - m_at) {
             break;
         }
-        current.fields.emplace_back(name, std::string(bytes.substr(at, length)));
-        at += length;
+        current.fields.emplace_back(name, std::string(bytes.substr(m_at, length)));
+        m_at += length;
+    }
+    m_at = bytes.size();
+    return std::nullopt;
+}
+
+std::vector<AdifRecord> parse_adif(std::string_view bytes) {
+    std::vector<AdifRecord> records;
+    AdifReader reader(bytes);
+    while (std::optional<AdifRecord> record = reader.next()) {
+        records.push_back(std::move(*record));
     }
     return records;
 }
@@ -204,42 +208,68 @@ AdifQso adif_qso(const AdifRecord& record, std::string_view own_band) {
     return out;
 }
 
+AdifImport::AdifImport(std::string_view bytes, const ScoringChoice& scoring, std::string_view own_band,
+                       int this_year)
+    : m_reader(bytes), m_scoring(scoring), m_own_band(own_band), m_this_year(this_year) {}
+
+bool AdifImport::step(const ContestLog& log, const std::function<void(const std::string&)>& add) {
+    if (!m_read_whole) {
+        if (std::optional<AdifRecord> record = m_reader.next()) {
+            m_records.push_back(std::move(*record));
+            return true;
+        }
+        m_read_whole = true;
+    }
+    if (m_done == m_records.size()) {
+        return false;
+    }
+    AdifRecord record = std::move(m_records[m_done]);
+    ++m_done;
+    take(record, log, add);
+    return m_done < m_records.size();
+}
+
+void AdifImport::take(const AdifRecord& record, const ContestLog& log,
+                      const std::function<void(const std::string&)>& add) {
+    AdifImportReport& report = m_report;
+    const AdifQso read = adif_qso(record, m_own_band);
+    if (!read.ok) {
+        ++report.refused;
+        report.reasons.push_back(read.refusal);
+        return;
+    }
+    if (const auto refusal = check_external_qso(read.qso, m_this_year)) {
+        ++report.refused;
+        report.checked_out.push_back({read.qso.callsign, refused_value(read.qso, *refusal), *refusal});
+        return;
+    }
+    if (find_same_qso(log, read.qso.callsign, read.qso.time)) {
+        ++report.kept_out;
+        return;
+    }
+    const ExternalLine line = compose_external_qso(read.qso, m_scoring, log);
+    if (line.status != ExternalLine::Status::ok) {
+        ++report.refused;
+        Message refusal = reason(read.qso.callsign, MessageCode::adif_refused_by_log);
+        refusal.parts.push_back(external_refusal(line));
+        report.reasons.push_back(std::move(refusal));
+        return;
+    }
+    // A repeat goes in as a typed one does, with the warning the entry line gives.
+    if (const auto earlier = log.find_callsign(read.qso.callsign)) {
+        report.repeats.push_back({read.qso.callsign, *earlier});
+    }
+    add(line.line);
+    ++report.added;
+}
+
 AdifImportReport import_adif(std::string_view bytes, const ContestLog& log, const ScoringChoice& scoring,
                              std::string_view own_band, int this_year,
                              const std::function<void(const std::string&)>& add) {
-    AdifImportReport report;
-    for (const AdifRecord& record : parse_adif(bytes)) {
-        const AdifQso read = adif_qso(record, own_band);
-        if (!read.ok) {
-            ++report.refused;
-            report.reasons.push_back(read.refusal);
-            continue;
-        }
-        if (const auto refusal = check_external_qso(read.qso, this_year)) {
-            ++report.refused;
-            report.checked_out.push_back({read.qso.callsign, refused_value(read.qso, *refusal), *refusal});
-            continue;
-        }
-        if (find_same_qso(log, read.qso.callsign, read.qso.time)) {
-            ++report.kept_out;
-            continue;
-        }
-        const ExternalLine line = compose_external_qso(read.qso, scoring, log);
-        if (line.status != ExternalLine::Status::ok) {
-            ++report.refused;
-            Message refusal = reason(read.qso.callsign, MessageCode::adif_refused_by_log);
-            refusal.parts.push_back(external_refusal(line));
-            report.reasons.push_back(std::move(refusal));
-            continue;
-        }
-        // A repeat goes in as a typed one does, with the warning the entry line gives.
-        if (const auto earlier = log.find_callsign(read.qso.callsign)) {
-            report.repeats.push_back({read.qso.callsign, *earlier});
-        }
-        add(line.line);
-        ++report.added;
+    AdifImport import(bytes, scoring, own_band, this_year);
+    while (import.step(log, add)) {
     }
-    return report;
+    return import.report();
 }
 
 Message adif_import_summary(const AdifImportReport& report) {

@@ -5,6 +5,7 @@
 // time within two minutes) is kept out; a record the log can not take is refused with its reason.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -25,6 +26,20 @@ struct AdifRecord {
 // The records after the header (text up to <EOH>, when there is one). A field whose length runs
 // past the end of the text ends the reading; text outside tags is passed over.
 std::vector<AdifRecord> parse_adif(std::string_view bytes);
+
+// The same reading one record at a time; the bytes must outlive the reader.
+class AdifReader {
+public:
+    explicit AdifReader(std::string_view bytes);
+    // The next record, nothing at the end of the text.
+    std::optional<AdifRecord> next();
+    // How far the reading is, in bytes.
+    std::size_t position() const { return m_at; }
+
+private:
+    std::string_view m_bytes;
+    std::size_t m_at = 0;
+};
 
 struct AdifQso {
     bool ok = false;
@@ -65,6 +80,36 @@ struct AdifImportReport {
 AdifImportReport import_adif(std::string_view bytes, const ContestLog& log, const ScoringChoice& scoring,
                              std::string_view own_band, int this_year,
                              const std::function<void(const std::string&)>& add);
+
+// import_adif() in steps, so that a window can turn its event loop between them: the file is read
+// one record a step, then each record is taken one a step, exactly as import_adif() takes them.
+// The bytes must outlive the import.
+class AdifImport {
+public:
+    AdifImport(std::string_view bytes, const ScoringChoice& scoring, std::string_view own_band,
+               int this_year);
+
+    // One step; false when nothing is left. `add` as for import_adif().
+    bool step(const ContestLog& log, const std::function<void(const std::string&)>& add);
+    // The records read so far (all of them once the reading is over), and those taken.
+    std::size_t records() const { return m_records.size(); }
+    std::size_t taken() const { return m_done; }
+    bool reading() const { return !m_read_whole; }
+    const AdifImportReport& report() const { return m_report; }
+
+private:
+    void take(const AdifRecord& record, const ContestLog& log,
+              const std::function<void(const std::string&)>& add);
+
+    AdifReader m_reader;
+    ScoringChoice m_scoring;
+    std::string m_own_band;
+    int m_this_year = 0;
+    bool m_read_whole = false;
+    std::vector<AdifRecord> m_records;
+    std::size_t m_done = 0;
+    AdifImportReport m_report;
+};
 
 // The counts of added, kept-out and refused records.
 Message adif_import_summary(const AdifImportReport& report);

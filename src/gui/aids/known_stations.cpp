@@ -57,9 +57,11 @@ void KnownStations::attach(LogPanel* panel) {
             take(model->log().at(static_cast<std::size_t>(row)));
         }
     };
+    // The rows of an import come in one insert: their claims are made in one go.
     connect(model, &QAbstractItemModel::rowsInserted, this,
-            [this, each_row](const QModelIndex&, int first, int last) {
-                each_row(first, last, [this](const std::string& line) { live_line(line, true); });
+            [this, model](const QModelIndex&, int first, int last) {
+                const auto& lines = model->log().lines();
+                live_lines(std::vector<std::string>(lines.begin() + first, lines.begin() + last + 1));
             });
     connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, this,
             [this, each_row](const QModelIndex&, int first, int last) {
@@ -104,6 +106,15 @@ void KnownStations::refresh_live() {
     m_live_dirty = false;
     m_live_band = std::move(band);
     m_index.replace_source(m_live_source, log_line_claims(m_live.log().lines(), m_live_band), true);
+}
+
+void KnownStations::live_lines(const std::vector<std::string>& lines) {
+    if (m_live_dirty) {
+        return;
+    }
+    for (const StationClaim& claim : log_line_claims(lines, m_live_band)) {
+        m_index.add_claim(m_live_source, claim, true);
+    }
 }
 
 void KnownStations::live_line(const std::string& line, bool added) {

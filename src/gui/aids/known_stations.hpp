@@ -66,6 +66,7 @@ private:
     void refresh_live();
     // A line of the log being kept came (`added`) or went: its claim follows it into the index.
     void live_line(const std::string& line, bool added);
+    void live_lines(const std::vector<std::string>& lines);
     void take_build(KnownLocatorBuild build);
 
     std::vector<std::filesystem::path> m_folders;

@@ -298,6 +298,7 @@ bool SessionKeeper::open_store() {
 }
 
 StoreResult SessionKeeper::rewrite_all(SessionStore& store) {
+    m_pending_import.clear(); // the whole list holds them
     const ContestLog& log = m_sources.contest_log();
     const OwnStation station = m_sources.station();
     const EntryState entry = m_sources.entry ? m_sources.entry() : EntryState{};
@@ -306,6 +307,7 @@ StoreResult SessionKeeper::rewrite_all(SessionStore& store) {
 }
 
 StoreResult SessionKeeper::renew(SessionStore& store) {
+    m_pending_import.clear();
     const ContestLog& log = m_sources.contest_log();
     const OwnStation station = m_sources.station();
     const EntryState entry = m_sources.entry ? m_sources.entry() : EntryState{};
@@ -336,8 +338,12 @@ void SessionKeeper::renew_when_changed() {
 }
 
 void SessionKeeper::write(const std::function<StoreResult(SessionStore&)>& change, bool list_change) {
-    // A load not yet stored goes first: the change was made on the loaded log.
+    // A load not yet stored goes first: the change was made on the loaded log; so do the lines of
+    // an import before another change of the list.
     store_pending_load();
+    if (list_change) {
+        store_pending_import();
+    }
     if (!ready_folder()) {
         failed(StoreResult{StoreStatus::cannot_open, {}}, list_change);
         return;
@@ -443,6 +449,7 @@ void SessionKeeper::entry_changed() {
 
 void SessionKeeper::end(bool unsaved_qsos_dropped) {
     store_pending_load();
+    store_pending_import();
     if (!m_store) {
         return;
     }
@@ -465,6 +472,22 @@ void SessionKeeper::added(std::size_t position, const std::string& line) {
     write([&](SessionStore& store) { return store.add(position, line); });
 }
 
+void SessionKeeper::imported(std::size_t position, const std::string& line) {
+    m_pending_import.push_back(AddedLine{position, line});
+}
+
+void SessionKeeper::import_done() {
+    store_pending_import();
+}
+
+void SessionKeeper::store_pending_import() {
+    if (m_pending_import.empty()) {
+        return;
+    }
+    const std::vector<AddedLine> lines = std::exchange(m_pending_import, {});
+    write([&](SessionStore& store) { return store.add_all(lines); });
+}
+
 void SessionKeeper::removed(std::size_t position) {
     write([&](SessionStore& store) { return store.remove(position); });
 }
@@ -482,6 +505,8 @@ void SessionKeeper::cleared() {
 
 void SessionKeeper::loaded(const std::vector<std::string>& lines, const OwnStation& station,
                            const QString& file_path) {
+    // An import before the load went into the list the load replaces: it is stored first.
+    store_pending_import();
     m_log_file = to_path(file_path).string();
     // The window finishes the load before the store takes it: until then the store holds the state
     // before the load whole, and a kill anywhere in the load gives that back. The new log then goes

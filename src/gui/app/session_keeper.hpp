@@ -89,6 +89,8 @@ public:
 
     // LogJournal
     void added(std::size_t position, const std::string& line) override;
+    void imported(std::size_t position, const std::string& line) override;
+    void import_done() override;
     void removed(std::size_t position) override;
     void overwritten(std::size_t removed, std::size_t added, const std::string& line) override;
     void cleared() override;
@@ -114,6 +116,8 @@ private:
     void stored();
     // The load the window has finished, in one transaction.
     void store_pending_load();
+    // The lines of an import so far, in one transaction.
+    void store_pending_import();
     // At the start a refusal is told in a window; later, while the operator types, in the
     // status line.
     void tell(const QString& text);
@@ -147,6 +151,8 @@ private:
         std::string log_file;
     };
     std::optional<PendingLoad> m_pending_load;
+    // The lines of an import not stored yet; a whole state written holds them.
+    std::vector<AddedLine> m_pending_import;
     QTimer m_load_timer;
     QPointer<QWidget> m_map_window;
     std::unique_ptr<QObject> m_map_watch; // goes with the keeper, so no event reaches a keeper gone

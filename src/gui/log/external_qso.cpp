@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QStringList>
 
 #include <algorithm>
@@ -20,6 +21,8 @@
 #include "gui/dialogs/operator_dialogs.hpp"
 #include "gui/dialogs/panel_files.hpp"
 #include "gui/log/log_line_view.hpp"
+#include "gui/log/running_import.hpp"
+#include "gui/log/sliced_work.hpp"
 #include "gui/log/typing_aids.hpp"
 #include "texts/message_text.hpp"
 
@@ -127,21 +130,96 @@ void LogPanel::give_back_mode() {
     m_mode_before_edit.reset();
 }
 
+LogPanel::~LogPanel() = default;
+
 void LogPanel::adif_load_cmd_Click() {
+    if (m_import) {
+        return; // one import at a time
+    }
     const QString file_path = ask_file_name(m_dialogs, m_paths.root_dir, QStringLiteral("adi"), kOpenMode);
     if (file_path.isEmpty()) {
         return;
     }
-    const std::optional<std::string> bytes =
-        read_or_tell(m_dialogs, file_path, vardex::read_limits::any_file);
-    if (!bytes) {
+    std::optional<std::string> bytes = read_or_tell(m_dialogs, file_path, vardex::read_limits::any_file);
+    if (!bytes || m_import) {
         return;
     }
     const int year = QDateTime::currentDateTimeUtc().date().year();
-    const AdifImportReport report =
-        import_adif(*bytes, contest_log(), scoring_choice(), m_station.read().tx_PBand, year,
-                    [this](const std::string& line) { add_external_line(line); });
-    QStringList lines{from_core(message_text(adif_import_summary(report)))};
+    m_import =
+        std::make_unique<RunningImport>(std::move(*bytes), scoring_choice(), m_station.read().tx_PBand, year);
+    if (m_import_work == nullptr) {
+        m_import_work = new SlicedWork(this);
+    }
+    m_adif_load_cmd->setEnabled(false);
+    m_import_cancel_cmd->show();
+    m_import_work->start({[this] { return import_step(); }, [this] { import_slice_done(); },
+                          [this](bool cancelled) { import_finished(cancelled); }});
+}
+
+void LogPanel::cancel_import() {
+    if (m_import_work != nullptr) {
+        m_import_work->cancel();
+    }
+}
+
+bool LogPanel::import_step() {
+    // A batch lasts one slice: between slices the operator may change the log.
+    m_model->begin_batch();
+    RunningImport& running = *m_import;
+    return running.import.step(contest_log(), [this, &running](const std::string& line) {
+        const int row = m_model->add(line);
+        running.last_row = row;
+        ++running.added_in_slice;
+        if (m_journal != nullptr) {
+            m_journal->imported(static_cast<std::size_t>(row), line);
+        }
+        // The log serial the entry form shows is the one the line took when it was the log's next.
+        m_form->pass_taken_serial(field(line, log_columns::log_serial));
+    });
+}
+
+void LogPanel::import_slice_done() {
+    m_model->end_batch();
+    RunningImport& running = *m_import;
+    if (running.added_in_slice > 0) {
+        running.added_in_slice = 0;
+        m_log_lista->show_whole(std::min(running.last_row, m_model->rowCount() - 1));
+        log_changed_by_operator();
+    }
+    show_import_progress();
+}
+
+void LogPanel::show_import_progress() {
+    const AdifImport& import = m_import->import;
+    QString text = QStringLiteral("ADIF beolvasás: %1 / %2").arg(import.taken()).arg(import.records());
+    if (text != m_import->progress) {
+        m_dialogs.notice(text, NoticeKind::info);
+        m_import->progress = std::move(text);
+    }
+}
+
+void LogPanel::import_finished(bool cancelled) {
+    m_model->end_batch();
+    const std::unique_ptr<RunningImport> running = std::move(m_import);
+    if (m_journal != nullptr) {
+        m_journal->import_done();
+    }
+    m_adif_load_cmd->setEnabled(true);
+    m_import_cancel_cmd->hide();
+    m_dialogs.withdraw_notice(running->progress);
+    const AdifImportReport& report = running->import.report();
+    const int year = running->this_year;
+    QStringList lines;
+    if (cancelled) {
+        // The records read so far are all there are to tell of when the reading was cut.
+        const QString stopped = QStringLiteral("ADIF beolvasás leállítva: %1 / %2 rekord, %3 QSO felvéve")
+                                    .arg(running->import.taken())
+                                    .arg(running->import.records())
+                                    .arg(report.added);
+        m_dialogs.notice(stopped, NoticeKind::info);
+        lines << stopped;
+    }
+    lines << from_core(message_text(adif_import_summary(report)));
     QStringList reasons;
     for (const Message& reason : report.reasons) {
         reasons << shown_outside(from_core(message_text(reason)), kShownReasonLength);

@@ -13,7 +13,10 @@ namespace vardex::gui {
 LogListModel::LogListModel(QObject* parent) : QAbstractListModel(parent) {}
 
 int LogListModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(m_log.size());
+    if (parent.isValid()) {
+        return 0;
+    }
+    return m_batch && !m_batch->resetting ? m_batch->shown_rows : static_cast<int>(m_log.size());
 }
 
 QVariant LogListModel::data(const QModelIndex& index, int role) const {
@@ -37,6 +40,18 @@ int LogListModel::add(std::string line) {
             return compare_ignoring_case(a, b) < 0;
         });
     const int row = static_cast<int>(place - lines.begin());
+    if (m_batch) {
+        // Lines after the known rows leave those rows as they are; one among them moves rows the
+        // views know, so the views are told to forget them before it goes in.
+        if (row < m_batch->shown_rows && !m_batch->resetting) {
+            m_batch->resetting = true;
+            beginResetModel();
+        }
+        m_batch->lines.push_back(line);
+        m_worked.add(line);
+        m_log.add(std::move(line));
+        return row;
+    }
     beginInsertRows(QModelIndex(), row, row);
     m_worked.add(line);
     const std::size_t position = m_log.add(std::move(line));
@@ -44,6 +59,32 @@ int LogListModel::add(std::string line) {
     Q_ASSERT(static_cast<int>(position) == row);
     Q_UNUSED(position)
     return row;
+}
+
+void LogListModel::begin_batch() {
+    if (!m_batch) {
+        m_batch = Batch{static_cast<int>(m_log.size()), false, {}};
+    }
+}
+
+void LogListModel::end_batch() {
+    if (!m_batch) {
+        return;
+    }
+    Batch batch = std::move(*m_batch);
+    m_batch.reset();
+    if (batch.resetting) {
+        endResetModel();
+    } else if (static_cast<int>(m_log.size()) > batch.shown_rows) {
+        // rowCount() answers the whole log again from here: the new rows are announced first.
+        m_batch = Batch{batch.shown_rows, false, {}};
+        beginInsertRows(QModelIndex(), batch.shown_rows, static_cast<int>(m_log.size()) - 1);
+        m_batch.reset();
+        endInsertRows();
+    }
+    if (!batch.lines.empty()) {
+        Q_EMIT lines_added(batch.lines);
+    }
 }
 
 void LogListModel::remove(int row) {

@@ -6,6 +6,7 @@
 
 #include <QAbstractListModel>
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -38,7 +39,26 @@ public:
     // Replaces every line (they are sorted on the way in).
     void replace(std::vector<std::string> lines);
 
+    // Many lines at once (an import): between begin_batch() and end_batch() add() puts each line
+    // into the log at once, so the next one sees it, but the views hear of the batch once at its
+    // end: one row insert when every line went after the lines before the batch, else one reset.
+    // end_batch() tells lines_added() with the batch's lines.
+    void begin_batch();
+    void end_batch();
+    bool in_batch() const { return m_batch.has_value(); }
+
+Q_SIGNALS:
+    // The lines of a batch, after its end; single adds are told by rowsInserted alone.
+    void lines_added(const std::vector<std::string>& lines);
+
 private:
+    struct Batch {
+        int shown_rows = 0;     // the rows the views know of
+        bool resetting = false; // a line went between known rows: the batch ends in a reset
+        std::vector<std::string> lines;
+    };
+    std::optional<Batch> m_batch;
+
     ContestLog m_log;
     WorkedIndex m_worked;
 };

@@ -22,6 +22,7 @@
 #include "gui/dialogs/operator_dialogs.hpp"
 #include "gui/log/log_files.hpp"
 #include "gui/log/log_line_view.hpp"
+#include "gui/log/running_import.hpp"
 #include "texts/message_text.hpp"
 
 namespace vardex::gui {
@@ -178,6 +179,14 @@ void LogPanel::build() {
         qso_buttons->addWidget(b);
     }
 
+    // Stands beside the list's buttons while an ADIF file is being read.
+    m_import_cancel_cmd =
+        button(this, QStringLiteral("import_cancel_cmd"), QStringLiteral("Beolvasás leállítása"));
+    m_import_cancel_cmd->setToolTip(
+        QStringLiteral("Az ADIF beolvasás leáll; ami addig bekerült, a LOG-ban marad"));
+    m_import_cancel_cmd->hide();
+    qso_buttons->addWidget(m_import_cancel_cmd);
+
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_form);
     layout->addLayout(qso_buttons);
@@ -235,6 +244,7 @@ void LogPanel::connect_handlers() {
     connect(m_load_log_cmd, &QPushButton::clicked, this, &LogPanel::load_log_cmd_Click);
     connect(m_adif_save_cmd, &QPushButton::clicked, this, &LogPanel::adif_save_cmd_Click);
     connect(m_adif_load_cmd, &QPushButton::clicked, this, &LogPanel::adif_load_cmd_Click);
+    connect(m_import_cancel_cmd, &QPushButton::clicked, this, &LogPanel::cancel_import);
 }
 
 void LogPanel::open_panel() {
@@ -483,6 +493,7 @@ void LogPanel::uj_lista_cmd_Click() {
     if (!ask(m_dialogs, QStringLiteral("Akar új listát készíteni?"))) {
         return;
     }
+    cancel_import();
     m_model->clear();
     m_form->aids()->check_duplicate();
     m_state.log_changed = false;
@@ -508,6 +519,8 @@ void LogPanel::load_log_cmd_Click() {
     if (!chosen) {
         return;
     }
+    // An import still running went into the log the load replaces: it ends where it stands.
+    cancel_import();
     const LogFileRead& file = chosen->file;
     m_station.write(file.station);
     m_model->replace(file.lines);
@@ -538,6 +551,7 @@ void LogPanel::adif_save_cmd_Click() {
 }
 
 void LogPanel::restore(std::vector<std::string> lines, const QString& log_file_path) {
+    cancel_import();
     m_model->replace(std::move(lines));
     m_log_file_path = log_file_path;
     m_form->ossz_pontszam_szamolas(contest_log());

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,6 +31,7 @@ class QScrollArea;
 namespace vardex::gui {
 
 class LogLineView;
+class SlicedWork;
 
 // Told of every change of the log before the handler that made it returns, positions as the log
 // list has them: the session store keeps each one on disk at once.
@@ -37,6 +39,11 @@ class LogJournal {
 public:
     virtual ~LogJournal() = default;
     virtual void added(std::size_t position, const std::string& line) = 0;
+    // A line of an import, at the position it took then: the import's lines are held until
+    // import_done() and then stored in one transaction, so a kill during the import leaves the log
+    // as it was before it. A change of the list told meanwhile stores them first.
+    virtual void imported(std::size_t position, const std::string& line) = 0;
+    virtual void import_done() = 0;
     virtual void removed(std::size_t position) = 0;
     // Removed at `removed`, then the new line added at `added` of the shorter list.
     virtual void overwritten(std::size_t removed, std::size_t added, const std::string& line) = 0;
@@ -53,6 +60,7 @@ class LogPanel : public QGroupBox {
 public:
     LogPanel(OwnStationAccess station, ContestState& state, const AppPaths& paths, OperatorDialogs& dialogs,
              QWidget* parent = nullptr);
+    ~LogPanel() override;
 
     const ContestLog& contest_log() const { return m_model->log(); }
     LogListModel* model() const { return m_model; }
@@ -113,6 +121,14 @@ public:
     // Where the QSO is typed on the screen: the entry fields and the buttons below them, down to
     // the list's heading.
     QRect entry_area() const;
+
+    // "ADIF beolvasás" runs in slices between turns of the event loop, with its progress on the
+    // status line and its own cancel button; a small file is taken before the click returns.
+    const SlicedWork* import_work() const { return m_import_work; }
+    bool importing() const { return m_import != nullptr; }
+    // Ends a running import where it stands: what went in so far stays, in the store too, and the
+    // summary says how far it got.
+    void cancel_import();
 
     // The highlighted row, -1 for none.
     int selected_row() const;
@@ -193,6 +209,11 @@ private:
     void log_saved(const QString& file_path);
     // Adds a composed line of another program; the row.
     int add_external_line(const std::string& line);
+    // The steps of a running import.
+    bool import_step();
+    void import_slice_done();
+    void import_finished(bool cancelled);
+    void show_import_progress();
 
     OwnStationAccess m_station;
     ContestState& m_state;
@@ -212,6 +233,10 @@ private:
     QPushButton* m_QSO_torol_cmd = nullptr;
     QPushButton* m_torles_cmd = nullptr;
     QPushButton* m_uj_lista_cmd = nullptr;
+    QPushButton* m_import_cancel_cmd = nullptr;
+    struct RunningImport;
+    std::unique_ptr<RunningImport> m_import;
+    SlicedWork* m_import_work = nullptr;
     QPushButton* m_tavolsag_szamolo_cmd = nullptr;
     QPushButton* m_save_log_cmd = nullptr;
     QPushButton* m_load_log_cmd = nullptr;
