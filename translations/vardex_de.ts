@@ -407,6 +407,37 @@
     </message>
 </context>
 <context>
+    <name>LogFiles</name>
+    <message>
+        <source>File vég hiba!</source>
+        <translation>Fehler am Dateiende!</translation>
+    </message>
+    <message>
+        <source>Nincs mit menteni!</source>
+        <translation>Nichts zu speichern!</translation>
+    </message>
+    <message>
+        <source>Nem LOG file!</source>
+        <translation>Keine Log-Datei!</translation>
+    </message>
+    <message>
+        <source>A sáv (PBand) nem ismert: &quot;%1&quot;; a rekordokban nincs BAND.</source>
+        <translation>Unbekanntes Band (PBand): &quot;%1&quot;; die Datensätze sind ohne BAND.</translation>
+    </message>
+    <message>
+        <source>%1 sorszámú QSO: hibás időpont (%2); nincs QSO_DATE és TIME_ON.</source>
+        <translation>QSO Nr. %1: falsche Zeit (%2); ohne QSO_DATE und TIME_ON.</translation>
+    </message>
+    <message>
+        <source>%1 sorszámú QSO: hibás QRA (%2); nincs GRIDSQUARE és DISTANCE.</source>
+        <translation>QSO Nr. %1: falscher Locator (%2); ohne GRIDSQUARE und DISTANCE.</translation>
+    </message>
+    <message>
+        <source>Az ADIF fájlból kimaradt:</source>
+        <translation>In der ADIF-Datei ausgelassen:</translation>
+    </message>
+</context>
+<context>
     <name>MessageText</name>
     <message>
         <source>A távolság nem fér el az öt jegyen, a QSO nincs rögzítve!</source>
@@ -709,6 +740,171 @@
     <message>
         <source>A QSO ideje %1 perccel a pontos idő mögött jár, a Valós idő ki van kapcsolva.</source>
         <translation>Die QSO-Zeit liegt %1 Minuten hinter der Uhr, Echtzeit ist aus.</translation>
+    </message>
+</context>
+<context>
+    <name>vardex::gui::LogPanel</name>
+    <message>
+        <source>WSJT-X: %1 már a LOG-ban van (%2), nem vettem fel újra</source>
+        <translation>WSJT-X: %1 ist schon im Log (%2), nicht noch einmal geloggt</translation>
+    </message>
+    <message>
+        <source>WSJT-X: %1 nincs naplózva: %2</source>
+        <translation>WSJT-X: %1 nicht geloggt: %2</translation>
+    </message>
+    <message>
+        <source>WSJT-X: %1 naplózva</source>
+        <translation>WSJT-X: %1 geloggt</translation>
+    </message>
+    <message>
+        <source> (a WSJT-X %1. sorszámot küldött, a LOG szerint a %2. következett)</source>
+        <translation> (WSJT-X gab Nr. %1, laut Log war %2 dran)</translation>
+    </message>
+    <message>
+        <source>ADIF beolvasás: %1 / %2</source>
+        <translation>ADIF-Import: %1 / %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>ADIF beolvasás leállítva: %1 / %2 rekord, %n QSO felvéve</source>
+        <translation>
+            <numerusform>ADIF-Import angehalten: %1 / %2 Datensätze, %n QSO geloggt</numerusform>
+            <numerusform>ADIF-Import angehalten: %1 / %2 Datensätze, %n QSOs geloggt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>... és még %n</source>
+        <translation>
+            <numerusform>... und %n weiterer</numerusform>
+            <numerusform>... und %n weitere</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Elutasítva:</source>
+        <translation>Abgelehnt:</translation>
+    </message>
+    <message>
+        <source>Felvéve, de dupla:</source>
+        <translation>Geloggt, aber Doppel-QSO:</translation>
+    </message>
+    <message>
+        <source>Nincs kijelölt QSO!</source>
+        <translation>Kein QSO ausgewählt!</translation>
+    </message>
+    <message>
+        <source>Időpont</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Hívójel</source>
+        <translation>Rufzeichen</translation>
+    </message>
+    <message>
+        <source>Kapott</source>
+        <translation>Empfangen</translation>
+    </message>
+    <message>
+        <source>Küldött</source>
+        <translation>Gesendet</translation>
+    </message>
+    <message>
+        <source>Táv</source>
+        <translation>Entf.</translation>
+    </message>
+    <message>
+        <source>Pont</source>
+        <translation>Pkt.</translation>
+    </message>
+    <message>
+        <source>Sorsz.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>LOG</source>
+        <translation>Log</translation>
+    </message>
+    <message>
+        <source>Hozzáad</source>
+        <translation>Loggen</translation>
+    </message>
+    <message>
+        <source>QSO szerkesztés</source>
+        <translation>QSO bearbeiten</translation>
+    </message>
+    <message>
+        <source>QSO felülírás</source>
+        <translation>QSO überschreiben</translation>
+    </message>
+    <message>
+        <source>QSO törlés</source>
+        <translation>QSO löschen</translation>
+    </message>
+    <message>
+        <source>Törlés</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>Távolság számolás</source>
+        <translation>Entfernung rechnen</translation>
+    </message>
+    <message>
+        <source>Lista mentés</source>
+        <translation>Log speichern</translation>
+    </message>
+    <message>
+        <source>Lista beolvasás</source>
+        <translation>Log laden</translation>
+    </message>
+    <message>
+        <source>ADIF mentés</source>
+        <translation>ADIF speichern</translation>
+    </message>
+    <message>
+        <source>A LOG ADIF formában a REPORT mappába, díjakhoz és QSL-hez</source>
+        <translation>Das Log als ADIF in den Ordner REPORT, für Diplome und QSL</translation>
+    </message>
+    <message>
+        <source>ADIF beolvasás</source>
+        <translation>ADIF importieren</translation>
+    </message>
+    <message>
+        <source>Egy ADIF fájl (például a WSJT-X wsjtx_log.adi fájlja) QSO-i a LOG-ba; ami már benne van, kimarad</source>
+        <translation>Die QSOs einer ADIF-Datei (etwa wsjtx_log.adi von WSJT-X) ins Log; was schon drin ist, bleibt aus</translation>
+    </message>
+    <message>
+        <source>Új lista</source>
+        <translation>Neues Log</translation>
+    </message>
+    <message>
+        <source>Beolvasás leállítása</source>
+        <translation>Import anhalten</translation>
+    </message>
+    <message>
+        <source>Az ADIF beolvasás leáll; ami addig bekerült, a LOG-ban marad</source>
+        <translation>Hält den ADIF-Import an; was bis dahin kam, bleibt im Log</translation>
+    </message>
+    <message>
+        <source>%1 Ctrl+Enter: rögzítés mégis.</source>
+        <translation>%1 Strg+Enter: trotzdem loggen.</translation>
+    </message>
+    <message>
+        <source>Lokátor nélkül rögzítve: 0 km, 0 pont.</source>
+        <translation>Ohne Locator geloggt: 0 km, 0 Punkte.</translation>
+    </message>
+    <message>
+        <source>Felulírja a(z) %1 sorszámu QSO-t?</source>
+        <translation>QSO Nr. %1 überschreiben?</translation>
+    </message>
+    <message>
+        <source>Törli a kijelölt QSO-t?</source>
+        <translation>Das ausgewählte QSO löschen?</translation>
+    </message>
+    <message>
+        <source>Akar új listát készíteni?</source>
+        <translation>Ein neues Log beginnen?</translation>
+    </message>
+    <message>
+        <source>A LOG megváltozott, folytatja?</source>
+        <translation>Das Log wurde geändert, fortfahren?</translation>
     </message>
 </context>
 <context>

@@ -407,6 +407,37 @@
     </message>
 </context>
 <context>
+    <name>LogFiles</name>
+    <message>
+        <source>File vég hiba!</source>
+        <translation>File end error!</translation>
+    </message>
+    <message>
+        <source>Nincs mit menteni!</source>
+        <translation>Nothing to save!</translation>
+    </message>
+    <message>
+        <source>Nem LOG file!</source>
+        <translation>Not a log file!</translation>
+    </message>
+    <message>
+        <source>A sáv (PBand) nem ismert: &quot;%1&quot;; a rekordokban nincs BAND.</source>
+        <translation>Unknown band (PBand): &quot;%1&quot;; the records are without BAND.</translation>
+    </message>
+    <message>
+        <source>%1 sorszámú QSO: hibás időpont (%2); nincs QSO_DATE és TIME_ON.</source>
+        <translation>QSO serial %1: wrong time (%2); no QSO_DATE and TIME_ON.</translation>
+    </message>
+    <message>
+        <source>%1 sorszámú QSO: hibás QRA (%2); nincs GRIDSQUARE és DISTANCE.</source>
+        <translation>QSO serial %1: wrong locator (%2); no GRIDSQUARE and DISTANCE.</translation>
+    </message>
+    <message>
+        <source>Az ADIF fájlból kimaradt:</source>
+        <translation>Left out of the ADIF file:</translation>
+    </message>
+</context>
+<context>
     <name>MessageText</name>
     <message>
         <source>A távolság nem fér el az öt jegyen, a QSO nincs rögzítve!</source>
@@ -709,6 +740,171 @@
     <message>
         <source>A QSO ideje %1 perccel a pontos idő mögött jár, a Valós idő ki van kapcsolva.</source>
         <translation>The QSO time is %1 minutes behind the clock, and Real time is off.</translation>
+    </message>
+</context>
+<context>
+    <name>vardex::gui::LogPanel</name>
+    <message>
+        <source>WSJT-X: %1 már a LOG-ban van (%2), nem vettem fel újra</source>
+        <translation>WSJT-X: %1 is already in the log (%2), not logged again</translation>
+    </message>
+    <message>
+        <source>WSJT-X: %1 nincs naplózva: %2</source>
+        <translation>WSJT-X: %1 not logged: %2</translation>
+    </message>
+    <message>
+        <source>WSJT-X: %1 naplózva</source>
+        <translation>WSJT-X: %1 logged</translation>
+    </message>
+    <message>
+        <source> (a WSJT-X %1. sorszámot küldött, a LOG szerint a %2. következett)</source>
+        <translation> (WSJT-X sent serial %1, the log expected %2)</translation>
+    </message>
+    <message>
+        <source>ADIF beolvasás: %1 / %2</source>
+        <translation>ADIF import: %1 / %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>ADIF beolvasás leállítva: %1 / %2 rekord, %n QSO felvéve</source>
+        <translation>
+            <numerusform>ADIF import stopped: %1 / %2 records, %n QSO logged</numerusform>
+            <numerusform>ADIF import stopped: %1 / %2 records, %n QSOs logged</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>... és még %n</source>
+        <translation>
+            <numerusform>... and %n more</numerusform>
+            <numerusform>... and %n more</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Elutasítva:</source>
+        <translation>Refused:</translation>
+    </message>
+    <message>
+        <source>Felvéve, de dupla:</source>
+        <translation>Logged, but dupes:</translation>
+    </message>
+    <message>
+        <source>Nincs kijelölt QSO!</source>
+        <translation>No QSO selected!</translation>
+    </message>
+    <message>
+        <source>Időpont</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Hívójel</source>
+        <translation>Callsign</translation>
+    </message>
+    <message>
+        <source>Kapott</source>
+        <translation>Received</translation>
+    </message>
+    <message>
+        <source>Küldött</source>
+        <translation>Sent</translation>
+    </message>
+    <message>
+        <source>Táv</source>
+        <translation>Dist</translation>
+    </message>
+    <message>
+        <source>Pont</source>
+        <translation>Pts</translation>
+    </message>
+    <message>
+        <source>Sorsz.</source>
+        <translation>Serial</translation>
+    </message>
+    <message>
+        <source>LOG</source>
+        <translation>Log</translation>
+    </message>
+    <message>
+        <source>Hozzáad</source>
+        <translation>Log QSO</translation>
+    </message>
+    <message>
+        <source>QSO szerkesztés</source>
+        <translation>Edit QSO</translation>
+    </message>
+    <message>
+        <source>QSO felülírás</source>
+        <translation>Overwrite QSO</translation>
+    </message>
+    <message>
+        <source>QSO törlés</source>
+        <translation>Delete QSO</translation>
+    </message>
+    <message>
+        <source>Törlés</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Távolság számolás</source>
+        <translation>Work out distance</translation>
+    </message>
+    <message>
+        <source>Lista mentés</source>
+        <translation>Save log</translation>
+    </message>
+    <message>
+        <source>Lista beolvasás</source>
+        <translation>Load log</translation>
+    </message>
+    <message>
+        <source>ADIF mentés</source>
+        <translation>Save ADIF</translation>
+    </message>
+    <message>
+        <source>A LOG ADIF formában a REPORT mappába, díjakhoz és QSL-hez</source>
+        <translation>The log as ADIF into the REPORT folder, for awards and QSLs</translation>
+    </message>
+    <message>
+        <source>ADIF beolvasás</source>
+        <translation>Import ADIF</translation>
+    </message>
+    <message>
+        <source>Egy ADIF fájl (például a WSJT-X wsjtx_log.adi fájlja) QSO-i a LOG-ba; ami már benne van, kimarad</source>
+        <translation>The QSOs of an ADIF file (such as WSJT-X&apos;s wsjtx_log.adi) into the log; those already in it are skipped</translation>
+    </message>
+    <message>
+        <source>Új lista</source>
+        <translation>New log</translation>
+    </message>
+    <message>
+        <source>Beolvasás leállítása</source>
+        <translation>Stop import</translation>
+    </message>
+    <message>
+        <source>Az ADIF beolvasás leáll; ami addig bekerült, a LOG-ban marad</source>
+        <translation>Stops the ADIF import; what came in so far stays in the log</translation>
+    </message>
+    <message>
+        <source>%1 Ctrl+Enter: rögzítés mégis.</source>
+        <translation>%1 Ctrl+Enter: log it anyway.</translation>
+    </message>
+    <message>
+        <source>Lokátor nélkül rögzítve: 0 km, 0 pont.</source>
+        <translation>Logged without a locator: 0 km, 0 points.</translation>
+    </message>
+    <message>
+        <source>Felulírja a(z) %1 sorszámu QSO-t?</source>
+        <translation>Overwrite QSO serial %1?</translation>
+    </message>
+    <message>
+        <source>Törli a kijelölt QSO-t?</source>
+        <translation>Delete the selected QSO?</translation>
+    </message>
+    <message>
+        <source>Akar új listát készíteni?</source>
+        <translation>Start a new log?</translation>
+    </message>
+    <message>
+        <source>A LOG megváltozott, folytatja?</source>
+        <translation>The log has changed, go on?</translation>
     </message>
 </context>
 <context>
