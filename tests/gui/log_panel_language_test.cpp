@@ -3,15 +3,13 @@
 // and the log file the same bytes whatever the language.
 
 #include <QAbstractButton>
-#include <QApplication>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include "gui/app/language.hpp"
 #include "gui/support/gui_fixture.hpp"
+#include "gui/support/laptop_screen.hpp"
 
 using vardex::gui::ProgramLanguage;
 using vardex::gui::testing::FormFixture;
@@ -139,21 +137,8 @@ void LogPanelLanguageTest::the_main_flows_speak_the_language() {
     QVERIFY(language.use("hu", QStringLiteral(VARDEX_QM_DIR)));
 }
 
-// The one screen of the offscreen platform, set before the application starts.
 int main(int argc, char** argv) {
-    QTemporaryDir dir;
-    const QString config = dir.filePath(QStringLiteral("screen.json"));
-    QFile file(config);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return 1;
-    }
-    file.write(
-        R"({"screens": [{"name": "laptop", "x": 0, "y": 0, "width": 1366, "height": 768, "logicalDpi": 96}]})");
-    file.close();
-    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + config.toLocal8Bit());
-    QApplication app(argc, argv);
-    LogPanelLanguageTest test;
-    return QTest::qExec(&test, argc, argv);
+    return vardex::gui::testing::run_on_laptop_screen<LogPanelLanguageTest>(argc, argv);
 }
 
 #include "log_panel_language_test.moc"
