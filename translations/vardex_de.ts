@@ -269,117 +269,6 @@
     </message>
 </context>
 <context>
-    <name>EdiFinding</name>
-    <message>
-        <source>az első sor nem [REG1TEST;1]</source>
-        <translation>die erste Zeile ist nicht [REG1TEST;1]</translation>
-    </message>
-    <message>
-        <source>nem KULCS=érték sor</source>
-        <translation>keine Zeile SCHLÜSSEL=Wert</translation>
-    </message>
-    <message>
-        <source>a formátumnak nincs ilyen kulcsa</source>
-        <translation>kein Schlüssel des Formats</translation>
-    </message>
-    <message>
-        <source>a kulcs többször szerepel</source>
-        <translation>Schlüssel mehrfach angegeben</translation>
-    </message>
-    <message>
-        <source>hiányzó kulcs</source>
-        <translation>Schlüssel fehlt</translation>
-    </message>
-    <message>
-        <source>nem két yyyymmdd;yyyymmdd dátum, az első nem a második utáni</source>
-        <translation>nicht zwei Daten yyyymmdd;yyyymmdd, das erste nicht nach dem zweiten</translation>
-    </message>
-    <message>
-        <source>nem hívójel</source>
-        <translation>kein Rufzeichen</translation>
-    </message>
-    <message>
-        <source>nem 6 karakteres lokátor</source>
-        <translation>kein 6-stelliger Locator</translation>
-    </message>
-    <message>
-        <source>nem a formátum egyik sávneve</source>
-        <translation>kein Bandname des Formats</translation>
-    </message>
-    <message>
-        <source>nem egész számok a kulcs ;-vel tagolt alakjában</source>
-        <translation>keine ganzen Zahlen in der ;-Form des Schlüssels</translation>
-    </message>
-    <message>
-        <source>nem hívójel;lokátor;távolság</source>
-        <translation>nicht Rufzeichen;Locator;Entfernung</translation>
-    </message>
-    <message>
-        <source>nincs [Remarks] sor a QSO rekordok előtt</source>
-        <translation>keine Zeile [Remarks] vor den QSO-Zeilen</translation>
-    </message>
-    <message>
-        <source>nincs [QSORecords;N] sor</source>
-        <translation>keine Zeile [QSORecords;N]</translation>
-    </message>
-    <message>
-        <source>nem az utána következő QSO rekordok száma</source>
-        <translation>nicht die Zahl der folgenden QSO-Zeilen</translation>
-    </message>
-    <message>
-        <source>egy QSO rekord pontosan 15 mezőből áll</source>
-        <translation>eine QSO-Zeile braucht genau 15 Felder</translation>
-    </message>
-    <message>
-        <source>nem TDate-en belüli yymmdd dátum</source>
-        <translation>kein Datum yymmdd innerhalb von TDate</translation>
-    </message>
-    <message>
-        <source>nem hhmm idő</source>
-        <translation>keine Zeit hhmm</translation>
-    </message>
-    <message>
-        <source>nem 0-9 közötti módkód</source>
-        <translation>kein Betriebsartcode 0-9</translation>
-    </message>
-    <message>
-        <source>nem egész szám</source>
-        <translation>keine ganze Zahl</translation>
-    </message>
-    <message>
-        <source>se nem N, se nem üres</source>
-        <translation>weder N noch leer</translation>
-    </message>
-    <message>
-        <source>se nem D, se nem üres</source>
-        <translation>weder D noch leer</translation>
-    </message>
-    <message>
-        <source>nincs [END;...] sor a végén</source>
-        <translation>keine Zeile [END;...] am Ende</translation>
-    </message>
-    <message>
-        <source>szöveg az [END;...] sor után</source>
-        <translation>Text nach der Zeile [END;...]</translation>
-    </message>
-    <message>
-        <source>a sor nem CR LF-fel végződik</source>
-        <translation>die Zeile endet nicht mit CR LF</translation>
-    </message>
-    <message>
-        <source>7 bites ASCII-n kívüli karakter</source>
-        <translation>Zeichen außerhalb von 7-Bit-ASCII</translation>
-    </message>
-    <message>
-        <source>nem RS(T) riport, mint 59, 599 vagy 59s</source>
-        <translation>kein RS(T)-Rapport wie 59, 599 oder 59s</translation>
-    </message>
-    <message>
-        <source>eltér a QSO rekordoktól</source>
-        <translation>widerspricht den QSO-Zeilen</translation>
-    </message>
-</context>
-<context>
     <name>KnownHint</name>
     <message>
         <source>ebben a logban</source>
@@ -656,6 +545,569 @@
     </message>
 </context>
 <context>
+    <name>vardex::gui::DataSheetPanel</name>
+    <message>
+        <source> (Neve)</source>
+        <translation> (Name)</translation>
+    </message>
+    <message>
+        <source>Contest name</source>
+        <translation>Name des Contests</translation>
+    </message>
+    <message>
+        <source> (Kezdete - Vége)</source>
+        <translation> (Beginn - Ende)</translation>
+    </message>
+    <message>
+        <source>Beginning date of contest</source>
+        <translation>Anfangsdatum des Contests</translation>
+    </message>
+    <message>
+        <source>Ending date of contest</source>
+        <translation>Enddatum des Contests</translation>
+    </message>
+    <message>
+        <source> (Hívójel)</source>
+        <translation> (Rufzeichen)</translation>
+    </message>
+    <message>
+        <source>Callsign used</source>
+        <translation>Verwendetes Rufzeichen</translation>
+    </message>
+    <message>
+        <source>(QRA)</source>
+        <translation>(Locator)</translation>
+    </message>
+    <message>
+        <source>WWL used</source>
+        <translation>Verwendeter WWL</translation>
+    </message>
+    <message>
+        <source> (Exchange)</source>
+        <translation> (Austausch)</translation>
+    </message>
+    <message>
+        <source>Exchange used</source>
+        <translation>Verwendeter Austausch</translation>
+    </message>
+    <message>
+        <source> (Cím1)</source>
+        <translation> (Adresse 1)</translation>
+    </message>
+    <message>
+        <source>Address line 1 from where the contest took place</source>
+        <translation>Adresszeile 1 des Standorts im Contest</translation>
+    </message>
+    <message>
+        <source> (Cím2)</source>
+        <translation> (Adresse 2)</translation>
+    </message>
+    <message>
+        <source>Address line 2 from where the contest took place</source>
+        <translation>Adresszeile 2 des Standorts im Contest</translation>
+    </message>
+    <message>
+        <source> (Kategória)</source>
+        <translation> (Klasse)</translation>
+    </message>
+    <message>
+        <source>Section in which station participates</source>
+        <translation>Klasse, in der die Station teilnimmt</translation>
+    </message>
+    <message>
+        <source> (Klub hívójele)</source>
+        <translation> (Clubrufzeichen)</translation>
+    </message>
+    <message>
+        <source>Club station where the points can be accumulated</source>
+        <translation>Clubstation, der die Punkte gutgeschrieben werden</translation>
+    </message>
+    <message>
+        <source> (Név)</source>
+        <translation> (Name)</translation>
+    </message>
+    <message>
+        <source>Name of responsible operator:</source>
+        <translation>Name des verantwortlichen OPs:</translation>
+    </message>
+    <message>
+        <source>Callsign of responsible operator</source>
+        <translation>Rufzeichen des verantwortlichen OPs</translation>
+    </message>
+    <message>
+        <source>Address line 1 of responsible operator</source>
+        <translation>Adresszeile 1 des verantwortlichen OPs</translation>
+    </message>
+    <message>
+        <source>(Cím2)</source>
+        <translation>(Adresse 2)</translation>
+    </message>
+    <message>
+        <source>Address line2 of responsible operator </source>
+        <translation>Adresszeile 2 des verantwortlichen OPs</translation>
+    </message>
+    <message>
+        <source>(Irányítószám)</source>
+        <translation>(PLZ)</translation>
+    </message>
+    <message>
+        <source>Postal code of responsible operator</source>
+        <translation>Postleitzahl des verantwortlichen OPs</translation>
+    </message>
+    <message>
+        <source>(Város)</source>
+        <translation>(Ort)</translation>
+    </message>
+    <message>
+        <source>City of responsible operator</source>
+        <translation>Ort des verantwortlichen OPs</translation>
+    </message>
+    <message>
+        <source>(Ország)</source>
+        <translation>(Land)</translation>
+    </message>
+    <message>
+        <source>Country of responsible operator</source>
+        <translation>Land des verantwortlichen OPs</translation>
+    </message>
+    <message>
+        <source>(Telefonszám)</source>
+        <translation>(Telefon)</translation>
+    </message>
+    <message>
+        <source>Phone number of responsible operator</source>
+        <translation>Telefonnummer des verantwortlichen OPs</translation>
+    </message>
+    <message>
+        <source>(BBS / E-mai)</source>
+        <translation>(BBS / E-Mail)</translation>
+    </message>
+    <message>
+        <source>Home BBS of responsible operator</source>
+        <translation>Heimat-BBS des verantwortlichen OPs</translation>
+    </message>
+    <message>
+        <source>(Kezelők1)</source>
+        <translation>(OPs 1)</translation>
+    </message>
+    <message>
+        <source>Multi operator line 1</source>
+        <translation>Multi-OP-Zeile 1</translation>
+    </message>
+    <message>
+        <source>(Kezelők2)</source>
+        <translation>(OPs 2)</translation>
+    </message>
+    <message>
+        <source>Multi operator line 2</source>
+        <translation>Multi-OP-Zeile 2</translation>
+    </message>
+    <message>
+        <source> (Adó tipusa)</source>
+        <translation> (Sender)</translation>
+    </message>
+    <message>
+        <source>Tx equipment</source>
+        <translation>TX-Gerät</translation>
+    </message>
+    <message>
+        <source> (Teljesítménye)</source>
+        <translation> (Leistung)</translation>
+    </message>
+    <message>
+        <source>Tx power</source>
+        <translation>TX-Leistung</translation>
+    </message>
+    <message>
+        <source>[Watt]</source>
+        <translation>[Watt]</translation>
+    </message>
+    <message>
+        <source> (Vevő tipusa)</source>
+        <translation> (Empfänger)</translation>
+    </message>
+    <message>
+        <source>Rx equipment</source>
+        <translation>RX-Gerät</translation>
+    </message>
+    <message>
+        <source> (Antenna tipusa)</source>
+        <translation> (Antenne)</translation>
+    </message>
+    <message>
+        <source>Antenna</source>
+        <translation>Antenne</translation>
+    </message>
+    <message>
+        <source> (Antenna magassága Föld / Tenger)</source>
+        <translation> (Antennenhöhe Grund / NN)</translation>
+    </message>
+    <message>
+        <source>Antenna height above ground level</source>
+        <translation>Antennenhöhe über Grund</translation>
+    </message>
+    <message>
+        <source>Antenna height above see level</source>
+        <translation>Antennenhöhe über NN</translation>
+    </message>
+    <message>
+        <source>[meter]</source>
+        <translation>[Meter]</translation>
+    </message>
+    <message>
+        <source>ADIF / YL-OM</source>
+        <translation>ADIF / YL-OM</translation>
+    </message>
+    <message>
+        <source>Header:</source>
+        <translation>Kopf:</translation>
+    </message>
+    <message>
+        <source>Frq:</source>
+        <translation>Frq:</translation>
+    </message>
+    <message>
+        <source>Adatlap</source>
+        <translation>Kopfdaten</translation>
+    </message>
+    <message>
+        <source>Verseny</source>
+        <translation>Contest</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>Ausrüstung</translation>
+    </message>
+    <message>
+        <source>Adatlap_mentés</source>
+        <translation>Kopfdaten speichern</translation>
+    </message>
+    <message>
+        <source>Adatlap beolvasás</source>
+        <translation>Kopfdaten laden</translation>
+    </message>
+    <message>
+        <source>Felelős kezelő</source>
+        <translation>Verantwortlicher OP</translation>
+    </message>
+    <message>
+        <source>Wrong format!</source>
+        <translation>Falsches Format!</translation>
+    </message>
+</context>
+<context>
+    <name>vardex::gui::EdiPanel</name>
+    <message>
+        <source>az első sor nem [REG1TEST;1]</source>
+        <translation>die erste Zeile ist nicht [REG1TEST;1]</translation>
+    </message>
+    <message>
+        <source>nem KULCS=érték sor</source>
+        <translation>keine SCHLÜSSEL=Wert-Zeile</translation>
+    </message>
+    <message>
+        <source>ismeretlen kulcs</source>
+        <translation>unbekannter Schlüssel</translation>
+    </message>
+    <message>
+        <source>a kulcs többször szerepel</source>
+        <translation>der Schlüssel kommt mehrfach vor</translation>
+    </message>
+    <message>
+        <source>hiányzó kulcs</source>
+        <translation>fehlender Schlüssel</translation>
+    </message>
+    <message>
+        <source>nem két dátum (ééééhhnn;ééééhhnn), az első nem lehet a második után</source>
+        <translation>nicht zwei Daten (jjjjmmtt;jjjjmmtt), das erste nicht nach dem zweiten</translation>
+    </message>
+    <message>
+        <source>nem hívójel</source>
+        <translation>kein Rufzeichen</translation>
+    </message>
+    <message>
+        <source>nem 6 karakteres QTH lokátor</source>
+        <translation>kein 6-stelliger QTH-Locator</translation>
+    </message>
+    <message>
+        <source>ismeretlen sávnév</source>
+        <translation>unbekannter Bandname</translation>
+    </message>
+    <message>
+        <source>nem &quot;;&quot;-vel elválasztott egész számok</source>
+        <translation>keine durch &quot;;&quot; getrennten ganzen Zahlen</translation>
+    </message>
+    <message>
+        <source>nem hívójel;lokátor;távolság</source>
+        <translation>nicht Rufzeichen;Locator;Entfernung</translation>
+    </message>
+    <message>
+        <source>hiányzik a [Remarks] sor a QSO-k előtt</source>
+        <translation>die Zeile [Remarks] vor den QSOs fehlt</translation>
+    </message>
+    <message>
+        <source>hiányzik a [QSORecords;N] sor</source>
+        <translation>die Zeile [QSORecords;N] fehlt</translation>
+    </message>
+    <message>
+        <source>N nem a következő QSO-sorok száma</source>
+        <translation>N ist nicht die Zahl der folgenden QSO-Zeilen</translation>
+    </message>
+    <message>
+        <source>a QSO-sor nem pontosan 15 mezőből áll</source>
+        <translation>die QSO-Zeile hat nicht genau 15 Felder</translation>
+    </message>
+    <message>
+        <source>nem ééhhnn dátum a TDate napjain belül</source>
+        <translation>kein jjmmtt-Datum innerhalb der Tage von TDate</translation>
+    </message>
+    <message>
+        <source>nem óópp időpont</source>
+        <translation>keine hhmm-Uhrzeit</translation>
+    </message>
+    <message>
+        <source>nem 0-9 üzemmódkód</source>
+        <translation>kein Betriebsartcode 0-9</translation>
+    </message>
+    <message>
+        <source>nem egész szám</source>
+        <translation>keine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>nem &quot;N&quot; és nem üres</source>
+        <translation>weder &quot;N&quot; noch leer</translation>
+    </message>
+    <message>
+        <source>nem &quot;D&quot; és nem üres</source>
+        <translation>weder &quot;D&quot; noch leer</translation>
+    </message>
+    <message>
+        <source>hiányzik az [END;...] sor</source>
+        <translation>die Zeile [END;...] fehlt</translation>
+    </message>
+    <message>
+        <source>szöveg az [END;...] sor után</source>
+        <translation>Text nach der Zeile [END;...]</translation>
+    </message>
+    <message>
+        <source>a sor vége nem CR LF</source>
+        <translation>das Zeilenende ist nicht CR LF</translation>
+    </message>
+    <message>
+        <source>nem 7 bites ASCII karakter</source>
+        <translation>kein 7-Bit-ASCII-Zeichen</translation>
+    </message>
+    <message>
+        <source>nem RS(T) riport (59, 599, 59s); a dB riportot (-05) a kiértékelő elutasítja</source>
+        <translation>kein RS(T)-Rapport (59, 599, 59s); die Auswertung lehnt einen dB-Rapport (-05) ab</translation>
+    </message>
+    <message>
+        <source>nem egyezik a QSO-sorokkal</source>
+        <translation>stimmt nicht mit den QSO-Zeilen überein</translation>
+    </message>
+    <message>
+        <source>dátum</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>idő</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>hívójel</source>
+        <translation>Rufzeichen</translation>
+    </message>
+    <message>
+        <source>üzemmód</source>
+        <translation>Betriebsart</translation>
+    </message>
+    <message>
+        <source>adott riport</source>
+        <translation>gesendeter Rapport</translation>
+    </message>
+    <message>
+        <source>adott sorszám</source>
+        <translation>gesendete Nr.</translation>
+    </message>
+    <message>
+        <source>vett riport</source>
+        <translation>empfangener Rapport</translation>
+    </message>
+    <message>
+        <source>vett sorszám</source>
+        <translation>empfangene Nr.</translation>
+    </message>
+    <message>
+        <source>kód</source>
+        <translation>Austausch</translation>
+    </message>
+    <message>
+        <source>lokátor</source>
+        <translation>Locator</translation>
+    </message>
+    <message>
+        <source>pont</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>új kód</source>
+        <translation>neuer Austausch</translation>
+    </message>
+    <message>
+        <source>új lokátor</source>
+        <translation>neuer Locator</translation>
+    </message>
+    <message>
+        <source>új DXCC</source>
+        <translation>neues DXCC</translation>
+    </message>
+    <message>
+        <source>dupla</source>
+        <translation>Dupe</translation>
+    </message>
+    <message>
+        <source>sor %1: %2 (%3)</source>
+        <translation>Zeile %1: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>sor %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>sor %1, %2: %3 (%4)</source>
+        <translation>Zeile %1, %2: %3 (%4)</translation>
+    </message>
+    <message>
+        <source>sor %1, %2: %3</source>
+        <translation>Zeile %1, %2: %3</translation>
+    </message>
+    <message>
+        <source>Eredmények</source>
+        <translation>Ergebnisse</translation>
+    </message>
+    <message>
+        <source>Jegyzőkönyv</source>
+        <translation>Bericht</translation>
+    </message>
+    <message>
+        <source>Eredm. kiszámolás</source>
+        <translation>Ergebnis berechnen</translation>
+    </message>
+    <message>
+        <source>Jkönyv készités</source>
+        <translation>Bericht erstellen</translation>
+    </message>
+    <message>
+        <source>Eredmény mentés</source>
+        <translation>Ergebnis speichern</translation>
+    </message>
+    <message>
+        <source>Eredmény beolvasás</source>
+        <translation>Ergebnis laden</translation>
+    </message>
+    <message>
+        <source>Eredmény törlés</source>
+        <translation>Ergebnis löschen</translation>
+    </message>
+    <message>
+        <source>Jegyzőkönyv mentés</source>
+        <translation>Bericht speichern</translation>
+    </message>
+    <message>
+        <source>ASCII-re</source>
+        <translation>Nach ASCII</translation>
+    </message>
+    <message>
+        <source>Az ékezetes és más nem ASCII betűk helyére alapbetűjük, ennek híján &quot;?&quot; kerül</source>
+        <translation>Umlaute und andere Nicht-ASCII-Buchstaben werden zu ihrem Grundbuchstaben, ersatzweise zu &quot;?&quot;</translation>
+    </message>
+    <message>
+        <source>EDIF készitése</source>
+        <translation>EDI-Datei erstellen</translation>
+    </message>
+    <message>
+        <source>Ismétlés: 0 pont, D jelölés</source>
+        <translation>Doppel-QSO: 0 Punkte, Kennung D</translation>
+    </message>
+    <message>
+        <source>Bejelölve az ismételt hívójelű QSO a LOG-ban marad, 0 pontot kap, és a jegyzőkönyvben D jelölést; jelöletlenül a számolás megáll az ismétléseknél.</source>
+        <translation>Angekreuzt bleibt ein Doppel-QSO im Log, bekommt 0 Punkte und im Bericht die Kennung D; sonst hält die Berechnung bei den Doppel-QSOs an.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A jegyzőkönyv ellenőrzése %n hibát talált:</source>
+        <translation>
+            <numerusform>Die Prüfung des Berichts fand %n Fehler:</numerusform>
+            <numerusform>Die Prüfung des Berichts fand %n Fehler:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Menti így is?</source>
+        <translation>Trotzdem speichern?</translation>
+    </message>
+    <message>
+        <source>Bad format!</source>
+        <translation>Falsches Format!</translation>
+    </message>
+    <message>
+        <source>End not found!</source>
+        <translation>Ende nicht gefunden!</translation>
+    </message>
+    <message>
+        <source>Erase result data?</source>
+        <translation>Ergebnisdaten löschen?</translation>
+    </message>
+</context>
+<context>
+    <name>vardex::gui::ExternalRefusal</name>
+    <message>
+        <source>a hívójelben nem betű, szám vagy / is áll</source>
+        <translation>das Rufzeichen enthält andere Zeichen als Buchstaben, Ziffern oder /</translation>
+    </message>
+    <message>
+        <source>a hívójel nem hívójel alakú</source>
+        <translation>das Rufzeichen hat nicht die Form eines Rufzeichens</translation>
+    </message>
+    <message>
+        <source>a lokátor nem lokátor alakú</source>
+        <translation>der Locator hat nicht die Form eines Locators</translation>
+    </message>
+    <message>
+        <source>4 jegyű lokátor: %1</source>
+        <translation>4-stelliger Locator: %1</translation>
+    </message>
+    <message>
+        <source>a küldött sorszám nem fér el négy jegyen</source>
+        <translation>die gesendete Nr. passt nicht in vier Stellen</translation>
+    </message>
+    <message>
+        <source>a vett sorszám nem fér el négy jegyen</source>
+        <translation>die empfangene Nr. passt nicht in vier Stellen</translation>
+    </message>
+    <message>
+        <source>a dátum nem %1 és %2 közé esik</source>
+        <translation>das Datum liegt nicht zwischen %1 und %2</translation>
+    </message>
+    <message>
+        <source>a küldött riport nem fér el változatlanul a LOG-ban: %1</source>
+        <translation>der gesendete Rapport passt nicht unverändert ins Log: %1</translation>
+    </message>
+    <message>
+        <source>a vett riport nem fér el változatlanul a LOG-ban: %1</source>
+        <translation>der empfangene Rapport passt nicht unverändert ins Log: %1</translation>
+    </message>
+    <message>
+        <source>a módban nem ASCII jel is áll: %1</source>
+        <translation>die Betriebsart enthält ein Nicht-ASCII-Zeichen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>vardex::gui::GuidePanel</name>
+    <message>
+        <source>Útmutató</source>
+        <translation>Anleitung</translation>
+    </message>
+</context>
+<context>
     <name>vardex::gui::LogEntryForm</name>
     <message>
         <source>Valós idő</source>
@@ -908,10 +1360,415 @@
     </message>
 </context>
 <context>
+    <name>vardex::gui::MapPanel</name>
+    <message>
+        <source>Térkép</source>
+        <translation>Karte</translation>
+    </message>
+</context>
+<context>
+    <name>vardex::gui::PanelFiles</name>
+    <message>
+        <source>Elmentve!</source>
+        <translation>Gespeichert!</translation>
+    </message>
+    <message>
+        <source>Mentés sikertelen!</source>
+        <translation>Speichern fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Beolvasás sikertelen!</source>
+        <translation>Laden fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Hibás sor, a fájlt nem töltöttem be!</source>
+        <translation>Fehlerhafte Zeile, die Datei wurde nicht geladen!</translation>
+    </message>
+    <message>
+        <source>%1: %2. sor (vezérlőkarakter vagy túl hosszú sor)</source>
+        <translation>%1: Zeile %2 (Steuerzeichen oder zu lange Zeile)</translation>
+    </message>
+</context>
+<context>
+    <name>vardex::gui::QtOperatorDialogs</name>
+    <message>
+        <source>&amp;Igen</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>&amp;Nem</source>
+        <translation>&amp;Nein</translation>
+    </message>
+</context>
+<context>
+    <name>vardex::gui::ResultSubPanel</name>
+    <message>
+        <source>Calimed number of valid QSO&apos;s</source>
+        <translation>Beanspruchte Zahl gültiger QSOs</translation>
+    </message>
+    <message>
+        <source>Band multiplier</source>
+        <translation>Bandmultiplikator</translation>
+    </message>
+    <message>
+        <source>Calimed number if QSO-points</source>
+        <translation>Beanspruchte QSO-Punkte</translation>
+    </message>
+    <message>
+        <source>Valid number of WWL&apos;s</source>
+        <translation>Zahl gültiger WWL</translation>
+    </message>
+    <message>
+        <source>Bonus per each new WWL</source>
+        <translation>Bonus je neuem WWL</translation>
+    </message>
+    <message>
+        <source>WWL multiplier</source>
+        <translation>WWL-Multiplikator</translation>
+    </message>
+    <message>
+        <source>Claimed number of WWL bonus points</source>
+        <translation>Beanspruchte WWL-Bonuspunkte</translation>
+    </message>
+    <message>
+        <source>Claimed number of Exchanges</source>
+        <translation>Beanspruchte Zahl der Austausche</translation>
+    </message>
+    <message>
+        <source>Bonus per each new Exchange</source>
+        <translation>Bonus je neuem Austausch</translation>
+    </message>
+    <message>
+        <source>Exchange multiplier</source>
+        <translation>Austausch-Multiplikator</translation>
+    </message>
+    <message>
+        <source>Claimed number of Exchange bonus points</source>
+        <translation>Beanspruchte Austausch-Bonuspunkte</translation>
+    </message>
+    <message>
+        <source>Number of DXCC&apos;s</source>
+        <translation>Zahl der DXCC</translation>
+    </message>
+    <message>
+        <source>Bonus per each new DXCC</source>
+        <translation>Bonus je neuem DXCC</translation>
+    </message>
+    <message>
+        <source>DXCC multiplier</source>
+        <translation>DXCC-Multiplikator</translation>
+    </message>
+    <message>
+        <source>Claimed number DXCC bonus</source>
+        <translation>Beanspruchte DXCC-Bonuspunkte</translation>
+    </message>
+    <message>
+        <source>Claimed total score</source>
+        <translation>Beanspruchte Gesamtpunktzahl</translation>
+    </message>
+    <message>
+        <source>Callsign of best DX contact</source>
+        <translation>Rufzeichen des besten DX</translation>
+    </message>
+    <message>
+        <source>WWL  of best DX contact</source>
+        <translation>WWL des besten DX</translation>
+    </message>
+    <message>
+        <source>Distance  of best DX contact</source>
+        <translation>Entfernung des besten DX</translation>
+    </message>
+    <message>
+        <source>Remark</source>
+        <translation>Bemerkung</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+</context>
+<context>
+    <name>vardex::gui::SquaresMap</name>
+    <message>
+        <source>Nagyítás: egérgörgő, + / -; mozgatás: nyilak</source>
+        <translation>Zoom: Mausrad, + / -; verschieben: Pfeiltasten</translation>
+    </message>
+    <message>
+        <source>Nagy négyzetek: %1   QSO: %2</source>
+        <translation>Großfelder: %1   QSOs: %2</translation>
+    </message>
+    <message>
+        <source>   ◆ Best DX: %1</source>
+        <translation>   ◆ Best DX: %1</translation>
+    </message>
+</context>
+<context>
+    <name>vardex::gui::StationControl</name>
+    <message>
+        <source>nincs kapcsolat</source>
+        <translation>keine Verbindung</translation>
+    </message>
+    <message>
+        <source>nincs megnyitva</source>
+        <translation>nicht geöffnet</translation>
+    </message>
+    <message>
+        <source>nincs ilyen modell (%1)</source>
+        <translation>kein solches Modell (%1)</translation>
+    </message>
+    <message>
+        <source>értelmetlen frekvencia</source>
+        <translation>unsinnige Frequenz</translation>
+    </message>
+    <message>
+        <source>érvénytelen érték</source>
+        <translation>ungültiger Wert</translation>
+    </message>
+    <message>
+        <source>hibás beállítás</source>
+        <translation>fehlerhafte Einstellung</translation>
+    </message>
+    <message>
+        <source>elfogyott a memória</source>
+        <translation>kein Speicher mehr</translation>
+    </message>
+    <message>
+        <source>nem tudja ezt a műveletet</source>
+        <translation>kann diese Funktion nicht</translation>
+    </message>
+    <message>
+        <source>nem válaszol</source>
+        <translation>antwortet nicht</translation>
+    </message>
+    <message>
+        <source>a port nem érhető el</source>
+        <translation>der Port ist nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>belső hiba</source>
+        <translation>interner Fehler</translation>
+    </message>
+    <message>
+        <source>hibás válasz</source>
+        <translation>fehlerhafte Antwort</translation>
+    </message>
+    <message>
+        <source>elutasította a parancsot</source>
+        <translation>hat den Befehl abgelehnt</translation>
+    </message>
+    <message>
+        <source>csonka érték</source>
+        <translation>abgeschnittener Wert</translation>
+    </message>
+    <message>
+        <source>hibás VFO</source>
+        <translation>falscher VFO</translation>
+    </message>
+    <message>
+        <source>buszhiba</source>
+        <translation>Busfehler</translation>
+    </message>
+    <message>
+        <source>a busz foglalt</source>
+        <translation>der Bus ist belegt</translation>
+    </message>
+    <message>
+        <source>tartományon kívüli érték</source>
+        <translation>Wert außerhalb des Bereichs</translation>
+    </message>
+    <message>
+        <source>hozzáférés megtagadva</source>
+        <translation>Zugriff verweigert</translation>
+    </message>
+    <message>
+        <source>ki van kapcsolva</source>
+        <translation>ausgeschaltet</translation>
+    </message>
+    <message>
+        <source>ismeretlen hiba (%1)</source>
+        <translation>unbekannter Fehler (%1)</translation>
+    </message>
+</context>
+<context>
     <name>vardex::gui::StationDialog</name>
     <message>
         <source>Az új nyelv a program következő indításakor lép életbe.</source>
         <translation>Die neue Sprache gilt ab dem nächsten Start von Vardex.</translation>
+    </message>
+    <message>
+        <source>Állomás</source>
+        <translation>Station</translation>
+    </message>
+    <message>
+        <source>Mégse</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Rádió</source>
+        <translation>Funkgerät</translation>
+    </message>
+    <message>
+        <source>Rotor</source>
+        <translation>Rotor</translation>
+    </message>
+    <message>
+        <source>Használom</source>
+        <translation>Verwenden</translation>
+    </message>
+    <message>
+        <source>Hamlib modellek betöltése...</source>
+        <translation>Hamlib-Modelle werden geladen...</translation>
+    </message>
+    <message>
+        <source>/dev/ttyUSB0, hálózaton %1</source>
+        <translation>/dev/ttyUSB0, im Netz %1</translation>
+    </message>
+    <message>
+        <source>nincs ilyen modell</source>
+        <translation>kein solches Modell</translation>
+    </message>
+    <message>
+        <source>Modell:</source>
+        <translation>Modell:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Sebesség (baud):</source>
+        <translation>Geschwindigkeit (Baud):</translation>
+    </message>
+    <message>
+        <source>Gépeljen a kereséshez</source>
+        <translation>Zum Suchen tippen</translation>
+    </message>
+    <message>
+        <source>Nem cím: %1 (például 127.0.0.1, vagy csoportcím: 239.255.0.1)</source>
+        <translation>Keine Adresse: %1 (zum Beispiel 127.0.0.1 oder Multicast-Adresse: 239.255.0.1)</translation>
+    </message>
+    <message>
+        <source>Használom (a WSJT-X naplózott QSO-i a LOG-ba kerülnek)</source>
+        <translation>Verwenden (die von WSJT-X geloggten QSOs kommen ins Log)</translation>
+    </message>
+    <message>
+        <source>127.0.0.1, vagy csoportcím: 239.255.0.1</source>
+        <translation>127.0.0.1 oder Multicast-Adresse: 239.255.0.1</translation>
+    </message>
+    <message>
+        <source>A WSJT-X Reporting lapján a UDP Server címe</source>
+        <translation>Die UDP-Server-Adresse auf der Seite Reporting von WSJT-X</translation>
+    </message>
+    <message>
+        <source>Ez a cím a hálózat felé is megnyitja a kapcsolatot: más gépek is küldhetnek rá.</source>
+        <translation>Diese Adresse öffnet die Verbindung auch zum Netz: andere Rechner können dorthin senden.</translation>
+    </message>
+    <message>
+        <source>Cím:</source>
+        <translation>Adresse:</translation>
+    </message>
+    <message>
+        <source>A station.txt nem olvasható (%1): a rádió, a rotor és a WSJT-X ki van kapcsolva.</source>
+        <translation>station.txt ist nicht lesbar (%1): Funkgerät, Rotor und WSJT-X sind ausgeschaltet.</translation>
+    </message>
+    <message>
+        <source>station.txt: a WSJT-X címe (%1) nem cím: a WSJT-X kapcsolat ki van kapcsolva.</source>
+        <translation>station.txt: die WSJT-X-Adresse (%1) ist keine Adresse: die WSJT-X-Verbindung ist ausgeschaltet.</translation>
+    </message>
+    <message>
+        <source>station.txt: a WSJT-X portja (%1) nem 1 és 65535 közötti szám: a WSJT-X kapcsolat ki van kapcsolva.</source>
+        <translation>station.txt: der WSJT-X-Port (%1) ist keine Zahl von 1 bis 65535: die WSJT-X-Verbindung ist ausgeschaltet.</translation>
+    </message>
+</context>
+<context>
+    <name>vardex::gui::TopStrip</name>
+    <message>
+        <source>Adatlap</source>
+        <translation>Kopfdaten</translation>
+    </message>
+    <message>
+        <source>LOG készítés</source>
+        <translation>Loggen</translation>
+    </message>
+    <message>
+        <source>Jegyzőkönyv készités</source>
+        <translation>EDI-Bericht</translation>
+    </message>
+    <message>
+        <source>Útmutató</source>
+        <translation>Anleitung</translation>
+    </message>
+    <message>
+        <source>Térkép</source>
+        <translation>Karte</translation>
+    </message>
+    <message>
+        <source>Piros: a LOG mentetlen változásokat tartalmaz</source>
+        <translation>Rot: das Log enthält ungespeicherte Änderungen</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Rádió:</source>
+        <translation>Funkgerät:</translation>
+    </message>
+    <message>
+        <source>Rotor:</source>
+        <translation>Rotor:</translation>
+    </message>
+    <message>
+        <source>Hívójel:</source>
+        <translation>Rufzeichen:</translation>
+    </message>
+    <message>
+        <source>QRA:</source>
+        <translation>Locator:</translation>
+    </message>
+    <message>
+        <source>Kezelő:</source>
+        <translation>OP:</translation>
+    </message>
+    <message>
+        <source>Sex:</source>
+        <translation>Geschlecht:</translation>
+    </message>
+    <message>
+        <source>(Frekvencia sáv): </source>
+        <translation>(Band): </translation>
+    </message>
+    <message>
+        <source>Forgat</source>
+        <translation>Drehen</translation>
+    </message>
+    <message>
+        <source>Az antennát a QSO irányába forgatja (F5)</source>
+        <translation>Dreht die Antenne in Richtung des QSOs (F5)</translation>
+    </message>
+    <message>
+        <source>Állomás</source>
+        <translation>Station</translation>
+    </message>
+    <message>
+        <source>A rádió és a rotor beállításai</source>
+        <translation>Einstellungen von Funkgerät und Rotor</translation>
+    </message>
+    <message>
+        <source>nincs kapcsolat</source>
+        <translation>keine Verbindung</translation>
+    </message>
+    <message>
+        <source>nincs kapcsolat: %1</source>
+        <translation>keine Verbindung: %1</translation>
+    </message>
+    <message>
+        <source>%1,%2 MHz</source>
+        <translation>%1,%2 MHz</translation>
+    </message>
+    <message>
+        <source>A frekvencia nem a PBand sávjában van</source>
+        <translation>Die Frequenz liegt nicht im Band von PBand</translation>
     </message>
 </context>
 <context>
@@ -942,6 +1799,238 @@
     <message>
         <source>DUPLA! %1 %2</source>
         <translation>DUPE! %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>vardex::gui::Vardex_form</name>
+    <message>
+        <source>Előbb írja be a LOG-ot!</source>
+        <translation>Zuerst das Log eingeben!</translation>
+    </message>
+    <message>
+        <source>A munkamappák nem hozhatók létre:</source>
+        <translation>Die Arbeitsordner können nicht angelegt werden:</translation>
+    </message>
+    <message>
+        <source>A rotor nem forgat: %1.</source>
+        <translation>Der Rotor dreht nicht: %1.</translation>
+    </message>
+    <message>
+        <source>A rádió nem érhető el (%1). A program a háttérben tovább próbálkozik.</source>
+        <translation>Das Funkgerät ist nicht erreichbar (%1). Das Programm versucht es im Hintergrund weiter.</translation>
+    </message>
+    <message>
+        <source>A rotor nem érhető el (%1). A program a háttérben tovább próbálkozik.</source>
+        <translation>Der Rotor ist nicht erreichbar (%1). Das Programm versucht es im Hintergrund weiter.</translation>
+    </message>
+    <message>
+        <source>A rotor nem érhető el, nem forgat.</source>
+        <translation>Der Rotor ist nicht erreichbar und dreht nicht.</translation>
+    </message>
+    <message>
+        <source>A LOG megváltozott, folytatja?</source>
+        <translation>Das Log wurde geändert. Fortfahren?</translation>
+    </message>
+</context>
+<context>
+    <name>vardex::gui::WsjtxLink</name>
+    <message>
+        <source>WSJT-X: hibás cím</source>
+        <translation>WSJT-X: falsche Adresse</translation>
+    </message>
+    <message>
+        <source>WSJT-X: nincs kapcsolat</source>
+        <translation>WSJT-X: keine Verbindung</translation>
+    </message>
+    <message>
+        <source>WSJT-X: kapcsolódva</source>
+        <translation>WSJT-X: verbunden</translation>
+    </message>
+    <message>
+        <source>WSJT-X: %1 %2</source>
+        <translation>WSJT-X: %1 %2</translation>
+    </message>
+    <message>
+        <source>%1,%2 MHz</source>
+        <translation>%1,%2 MHz</translation>
+    </message>
+    <message>
+        <source>WSJT-X: hibás cím: %1:%2</source>
+        <translation>WSJT-X: falsche Adresse: %1:%2</translation>
+    </message>
+    <message>
+        <source>WSJT-X: a %1:%2 cím nem használható (%3)</source>
+        <translation>WSJT-X: die Adresse %1:%2 ist nicht nutzbar (%3)</translation>
+    </message>
+    <message>
+        <source>WSJT-X: a %1 cím a hálózat felé is megnyitja a kapcsolatot: más gépek is küldhetnek rajta</source>
+        <translation>WSJT-X: die Adresse %1 öffnet die Verbindung auch zum Netz: andere Rechner können darüber senden</translation>
+    </message>
+    <message>
+        <source>WSJT-X: hibás csomag eldobva (%1, %2 felől); a további hibás csomagokat szó nélkül eldobom</source>
+        <translation>WSJT-X: fehlerhaftes Paket verworfen (%1, von %2); weitere fehlerhafte Pakete werden still verworfen</translation>
+    </message>
+    <message>
+        <source>%1 nem a LOG sávja (%2)</source>
+        <translation>%1 ist nicht das Band des Logs (%2)</translation>
+    </message>
+    <message>
+        <source>WSJT-X: nincs naplózva: %1</source>
+        <translation>WSJT-X: nicht geloggt: %1</translation>
+    </message>
+    <message>
+        <source>WSJT-X: %1 nincs naplózva: %2</source>
+        <translation>WSJT-X: %1 nicht geloggt: %2</translation>
+    </message>
+</context>
+<context>
+    <name>vardex::gui::file_valasztas</name>
+    <message>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>File select</source>
+        <translation>Datei wählen</translation>
+    </message>
+    <message>
+        <source>Enter name</source>
+        <translation>Name eingeben</translation>
+    </message>
+    <message>
+        <source>&lt;Dblclk&gt; to select</source>
+        <translation>&lt;Doppelklick&gt; zum Wählen</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>Dateiname</translation>
+    </message>
+    <message>
+        <source>New directory name</source>
+        <translation>Name des neuen Ordners</translation>
+    </message>
+    <message>
+        <source>Filter (*.xxx&quot;)</source>
+        <translation>Filter (*.xxx&quot;)</translation>
+    </message>
+    <message>
+        <source>&amp;New directory</source>
+        <translation>&amp;Neuer Ordner</translation>
+    </message>
+    <message>
+        <source>Creates a new directory</source>
+        <translation>Legt einen neuen Ordner an</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Accept the data end exit</source>
+        <translation>Daten übernehmen und schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Open folder:</source>
+        <translation>Offener Ordner:</translation>
+    </message>
+    <message>
+        <source>Directory:</source>
+        <translation>Ordner:</translation>
+    </message>
+    <message>
+        <source>File name:</source>
+        <translation>Dateiname:</translation>
+    </message>
+    <message>
+        <source>New directory:</source>
+        <translation>Neuer Ordner:</translation>
+    </message>
+    <message>
+        <source>Select directory before!</source>
+        <translation>Zuerst einen Ordner wählen!</translation>
+    </message>
+    <message>
+        <source>Fill name before!</source>
+        <translation>Zuerst einen Namen eingeben!</translation>
+    </message>
+    <message>
+        <source>Already exists: %1</source>
+        <translation>Existiert bereits: %1</translation>
+    </message>
+    <message>
+        <source>Cannot create the directory %1 (no permission or an invalid name).</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden (keine Berechtigung oder ungültiger Name).</translation>
+    </message>
+    <message>
+        <source>Created!</source>
+        <translation>Angelegt!</translation>
+    </message>
+    <message>
+        <source>No such directory: %1</source>
+        <translation>Kein solcher Ordner: %1</translation>
+    </message>
+</context>
+<context>
+    <name>vardex::gui::igen_nem</name>
+    <message>
+        <source>Create a new database?</source>
+        <translation>Neue Datenbank anlegen?</translation>
+    </message>
+    <message>
+        <source>Quit?</source>
+        <translation>Beenden?</translation>
+    </message>
+    <message>
+        <source>File exists, owerwrite?</source>
+        <translation>Datei existiert, überschreiben?</translation>
+    </message>
+    <message>
+        <source>Confirm?</source>
+        <translation>Bestätigen?</translation>
+    </message>
+    <message>
+        <source>Create a new contest form?</source>
+        <translation>Neues Contest-Formular anlegen?</translation>
+    </message>
+    <message>
+        <source>Select station(s) for database?</source>
+        <translation>Station(en) für die Datenbank wählen?</translation>
+    </message>
+    <message>
+        <source>Delete?</source>
+        <translation>Löschen?</translation>
+    </message>
+    <message>
+        <source>Continue?</source>
+        <translation>Fortfahren?</translation>
+    </message>
+    <message>
+        <source>Select link(s) for database?</source>
+        <translation>Verbindung(en) für die Datenbank wählen?</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>Bestätigung</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nein</translation>
     </message>
 </context>
 </TS>

@@ -269,117 +269,6 @@
     </message>
 </context>
 <context>
-    <name>EdiFinding</name>
-    <message>
-        <source>az első sor nem [REG1TEST;1]</source>
-        <translation>the first line is not [REG1TEST;1]</translation>
-    </message>
-    <message>
-        <source>nem KULCS=érték sor</source>
-        <translation>not a KEY=value line</translation>
-    </message>
-    <message>
-        <source>a formátumnak nincs ilyen kulcsa</source>
-        <translation>not a key of the format</translation>
-    </message>
-    <message>
-        <source>a kulcs többször szerepel</source>
-        <translation>key given more than once</translation>
-    </message>
-    <message>
-        <source>hiányzó kulcs</source>
-        <translation>key missing</translation>
-    </message>
-    <message>
-        <source>nem két yyyymmdd;yyyymmdd dátum, az első nem a második utáni</source>
-        <translation>not two dates yyyymmdd;yyyymmdd, the first not after the second</translation>
-    </message>
-    <message>
-        <source>nem hívójel</source>
-        <translation>not a callsign</translation>
-    </message>
-    <message>
-        <source>nem 6 karakteres lokátor</source>
-        <translation>not a 6-character locator</translation>
-    </message>
-    <message>
-        <source>nem a formátum egyik sávneve</source>
-        <translation>not a band name of the format</translation>
-    </message>
-    <message>
-        <source>nem egész számok a kulcs ;-vel tagolt alakjában</source>
-        <translation>not whole numbers in the key&apos;s ; form</translation>
-    </message>
-    <message>
-        <source>nem hívójel;lokátor;távolság</source>
-        <translation>not callsign;locator;distance</translation>
-    </message>
-    <message>
-        <source>nincs [Remarks] sor a QSO rekordok előtt</source>
-        <translation>no [Remarks] line before the QSO records</translation>
-    </message>
-    <message>
-        <source>nincs [QSORecords;N] sor</source>
-        <translation>no [QSORecords;N] line</translation>
-    </message>
-    <message>
-        <source>nem az utána következő QSO rekordok száma</source>
-        <translation>not the number of QSO records that follow</translation>
-    </message>
-    <message>
-        <source>egy QSO rekord pontosan 15 mezőből áll</source>
-        <translation>a QSO record needs exactly 15 fields</translation>
-    </message>
-    <message>
-        <source>nem TDate-en belüli yymmdd dátum</source>
-        <translation>not a date yymmdd inside TDate</translation>
-    </message>
-    <message>
-        <source>nem hhmm idő</source>
-        <translation>not a time hhmm</translation>
-    </message>
-    <message>
-        <source>nem 0-9 közötti módkód</source>
-        <translation>not a mode code 0-9</translation>
-    </message>
-    <message>
-        <source>nem egész szám</source>
-        <translation>not a whole number</translation>
-    </message>
-    <message>
-        <source>se nem N, se nem üres</source>
-        <translation>neither N nor empty</translation>
-    </message>
-    <message>
-        <source>se nem D, se nem üres</source>
-        <translation>neither D nor empty</translation>
-    </message>
-    <message>
-        <source>nincs [END;...] sor a végén</source>
-        <translation>no [END;...] line at the end</translation>
-    </message>
-    <message>
-        <source>szöveg az [END;...] sor után</source>
-        <translation>text after the [END;...] line</translation>
-    </message>
-    <message>
-        <source>a sor nem CR LF-fel végződik</source>
-        <translation>the line does not end with CR LF</translation>
-    </message>
-    <message>
-        <source>7 bites ASCII-n kívüli karakter</source>
-        <translation>character outside 7-bit ASCII</translation>
-    </message>
-    <message>
-        <source>nem RS(T) riport, mint 59, 599 vagy 59s</source>
-        <translation>not an RS(T) report such as 59, 599 or 59s</translation>
-    </message>
-    <message>
-        <source>eltér a QSO rekordoktól</source>
-        <translation>disagrees with the QSO records</translation>
-    </message>
-</context>
-<context>
     <name>KnownHint</name>
     <message>
         <source>ebben a logban</source>
@@ -656,6 +545,569 @@
     </message>
 </context>
 <context>
+    <name>vardex::gui::DataSheetPanel</name>
+    <message>
+        <source> (Neve)</source>
+        <translation> (Name)</translation>
+    </message>
+    <message>
+        <source>Contest name</source>
+        <translation>Contest name</translation>
+    </message>
+    <message>
+        <source> (Kezdete - Vége)</source>
+        <translation> (Start - End)</translation>
+    </message>
+    <message>
+        <source>Beginning date of contest</source>
+        <translation>Beginning date of contest</translation>
+    </message>
+    <message>
+        <source>Ending date of contest</source>
+        <translation>Ending date of contest</translation>
+    </message>
+    <message>
+        <source> (Hívójel)</source>
+        <translation> (Callsign)</translation>
+    </message>
+    <message>
+        <source>Callsign used</source>
+        <translation>Callsign used</translation>
+    </message>
+    <message>
+        <source>(QRA)</source>
+        <translation>(Locator)</translation>
+    </message>
+    <message>
+        <source>WWL used</source>
+        <translation>WWL used</translation>
+    </message>
+    <message>
+        <source> (Exchange)</source>
+        <translation> (Exchange)</translation>
+    </message>
+    <message>
+        <source>Exchange used</source>
+        <translation>Exchange used</translation>
+    </message>
+    <message>
+        <source> (Cím1)</source>
+        <translation> (Address 1)</translation>
+    </message>
+    <message>
+        <source>Address line 1 from where the contest took place</source>
+        <translation>Address line 1 from where the contest took place</translation>
+    </message>
+    <message>
+        <source> (Cím2)</source>
+        <translation> (Address 2)</translation>
+    </message>
+    <message>
+        <source>Address line 2 from where the contest took place</source>
+        <translation>Address line 2 from where the contest took place</translation>
+    </message>
+    <message>
+        <source> (Kategória)</source>
+        <translation> (Section)</translation>
+    </message>
+    <message>
+        <source>Section in which station participates</source>
+        <translation>Section in which station participates</translation>
+    </message>
+    <message>
+        <source> (Klub hívójele)</source>
+        <translation> (Club callsign)</translation>
+    </message>
+    <message>
+        <source>Club station where the points can be accumulated</source>
+        <translation>Club station where the points can be accumulated</translation>
+    </message>
+    <message>
+        <source> (Név)</source>
+        <translation> (Name)</translation>
+    </message>
+    <message>
+        <source>Name of responsible operator:</source>
+        <translation>Name of responsible operator:</translation>
+    </message>
+    <message>
+        <source>Callsign of responsible operator</source>
+        <translation>Callsign of responsible operator</translation>
+    </message>
+    <message>
+        <source>Address line 1 of responsible operator</source>
+        <translation>Address line 1 of responsible operator</translation>
+    </message>
+    <message>
+        <source>(Cím2)</source>
+        <translation>(Address 2)</translation>
+    </message>
+    <message>
+        <source>Address line2 of responsible operator </source>
+        <translation>Address line 2 of responsible operator</translation>
+    </message>
+    <message>
+        <source>(Irányítószám)</source>
+        <translation>(Postal code)</translation>
+    </message>
+    <message>
+        <source>Postal code of responsible operator</source>
+        <translation>Postal code of responsible operator</translation>
+    </message>
+    <message>
+        <source>(Város)</source>
+        <translation>(City)</translation>
+    </message>
+    <message>
+        <source>City of responsible operator</source>
+        <translation>City of responsible operator</translation>
+    </message>
+    <message>
+        <source>(Ország)</source>
+        <translation>(Country)</translation>
+    </message>
+    <message>
+        <source>Country of responsible operator</source>
+        <translation>Country of responsible operator</translation>
+    </message>
+    <message>
+        <source>(Telefonszám)</source>
+        <translation>(Phone)</translation>
+    </message>
+    <message>
+        <source>Phone number of responsible operator</source>
+        <translation>Phone number of responsible operator</translation>
+    </message>
+    <message>
+        <source>(BBS / E-mai)</source>
+        <translation>(BBS / E-mail)</translation>
+    </message>
+    <message>
+        <source>Home BBS of responsible operator</source>
+        <translation>Home BBS of responsible operator</translation>
+    </message>
+    <message>
+        <source>(Kezelők1)</source>
+        <translation>(Operators 1)</translation>
+    </message>
+    <message>
+        <source>Multi operator line 1</source>
+        <translation>Multi operator line 1</translation>
+    </message>
+    <message>
+        <source>(Kezelők2)</source>
+        <translation>(Operators 2)</translation>
+    </message>
+    <message>
+        <source>Multi operator line 2</source>
+        <translation>Multi operator line 2</translation>
+    </message>
+    <message>
+        <source> (Adó tipusa)</source>
+        <translation> (Transmitter)</translation>
+    </message>
+    <message>
+        <source>Tx equipment</source>
+        <translation>Tx equipment</translation>
+    </message>
+    <message>
+        <source> (Teljesítménye)</source>
+        <translation> (Power)</translation>
+    </message>
+    <message>
+        <source>Tx power</source>
+        <translation>Tx power</translation>
+    </message>
+    <message>
+        <source>[Watt]</source>
+        <translation>[Watt]</translation>
+    </message>
+    <message>
+        <source> (Vevő tipusa)</source>
+        <translation> (Receiver)</translation>
+    </message>
+    <message>
+        <source>Rx equipment</source>
+        <translation>Rx equipment</translation>
+    </message>
+    <message>
+        <source> (Antenna tipusa)</source>
+        <translation> (Antenna)</translation>
+    </message>
+    <message>
+        <source>Antenna</source>
+        <translation>Antenna</translation>
+    </message>
+    <message>
+        <source> (Antenna magassága Föld / Tenger)</source>
+        <translation> (Antenna height ground / sea)</translation>
+    </message>
+    <message>
+        <source>Antenna height above ground level</source>
+        <translation>Antenna height above ground level</translation>
+    </message>
+    <message>
+        <source>Antenna height above see level</source>
+        <translation>Antenna height above sea level</translation>
+    </message>
+    <message>
+        <source>[meter]</source>
+        <translation>[metres]</translation>
+    </message>
+    <message>
+        <source>ADIF / YL-OM</source>
+        <translation>ADIF / YL-OM</translation>
+    </message>
+    <message>
+        <source>Header:</source>
+        <translation>Header:</translation>
+    </message>
+    <message>
+        <source>Frq:</source>
+        <translation>Frq:</translation>
+    </message>
+    <message>
+        <source>Adatlap</source>
+        <translation>Data sheet</translation>
+    </message>
+    <message>
+        <source>Verseny</source>
+        <translation>Contest</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>Setup</translation>
+    </message>
+    <message>
+        <source>Adatlap_mentés</source>
+        <translation>Save data sheet</translation>
+    </message>
+    <message>
+        <source>Adatlap beolvasás</source>
+        <translation>Load data sheet</translation>
+    </message>
+    <message>
+        <source>Felelős kezelő</source>
+        <translation>Responsible operator</translation>
+    </message>
+    <message>
+        <source>Wrong format!</source>
+        <translation>Wrong format!</translation>
+    </message>
+</context>
+<context>
+    <name>vardex::gui::EdiPanel</name>
+    <message>
+        <source>az első sor nem [REG1TEST;1]</source>
+        <translation>the first line is not [REG1TEST;1]</translation>
+    </message>
+    <message>
+        <source>nem KULCS=érték sor</source>
+        <translation>not a KEY=value line</translation>
+    </message>
+    <message>
+        <source>ismeretlen kulcs</source>
+        <translation>unknown key</translation>
+    </message>
+    <message>
+        <source>a kulcs többször szerepel</source>
+        <translation>the key appears more than once</translation>
+    </message>
+    <message>
+        <source>hiányzó kulcs</source>
+        <translation>missing key</translation>
+    </message>
+    <message>
+        <source>nem két dátum (ééééhhnn;ééééhhnn), az első nem lehet a második után</source>
+        <translation>not two dates (yyyymmdd;yyyymmdd), the first not after the second</translation>
+    </message>
+    <message>
+        <source>nem hívójel</source>
+        <translation>not a callsign</translation>
+    </message>
+    <message>
+        <source>nem 6 karakteres QTH lokátor</source>
+        <translation>not a 6-character QTH locator</translation>
+    </message>
+    <message>
+        <source>ismeretlen sávnév</source>
+        <translation>unknown band name</translation>
+    </message>
+    <message>
+        <source>nem &quot;;&quot;-vel elválasztott egész számok</source>
+        <translation>not whole numbers separated by &quot;;&quot;</translation>
+    </message>
+    <message>
+        <source>nem hívójel;lokátor;távolság</source>
+        <translation>not callsign;locator;distance</translation>
+    </message>
+    <message>
+        <source>hiányzik a [Remarks] sor a QSO-k előtt</source>
+        <translation>the [Remarks] line before the QSOs is missing</translation>
+    </message>
+    <message>
+        <source>hiányzik a [QSORecords;N] sor</source>
+        <translation>the [QSORecords;N] line is missing</translation>
+    </message>
+    <message>
+        <source>N nem a következő QSO-sorok száma</source>
+        <translation>N is not the number of QSO lines that follow</translation>
+    </message>
+    <message>
+        <source>a QSO-sor nem pontosan 15 mezőből áll</source>
+        <translation>the QSO line does not have exactly 15 fields</translation>
+    </message>
+    <message>
+        <source>nem ééhhnn dátum a TDate napjain belül</source>
+        <translation>not a yymmdd date within the days of TDate</translation>
+    </message>
+    <message>
+        <source>nem óópp időpont</source>
+        <translation>not an hhmm time</translation>
+    </message>
+    <message>
+        <source>nem 0-9 üzemmódkód</source>
+        <translation>not a 0-9 mode code</translation>
+    </message>
+    <message>
+        <source>nem egész szám</source>
+        <translation>not a whole number</translation>
+    </message>
+    <message>
+        <source>nem &quot;N&quot; és nem üres</source>
+        <translation>neither &quot;N&quot; nor empty</translation>
+    </message>
+    <message>
+        <source>nem &quot;D&quot; és nem üres</source>
+        <translation>neither &quot;D&quot; nor empty</translation>
+    </message>
+    <message>
+        <source>hiányzik az [END;...] sor</source>
+        <translation>the [END;...] line is missing</translation>
+    </message>
+    <message>
+        <source>szöveg az [END;...] sor után</source>
+        <translation>text after the [END;...] line</translation>
+    </message>
+    <message>
+        <source>a sor vége nem CR LF</source>
+        <translation>the line does not end in CR LF</translation>
+    </message>
+    <message>
+        <source>nem 7 bites ASCII karakter</source>
+        <translation>not a 7-bit ASCII character</translation>
+    </message>
+    <message>
+        <source>nem RS(T) riport (59, 599, 59s); a dB riportot (-05) a kiértékelő elutasítja</source>
+        <translation>not an RS(T) report (59, 599, 59s); the contest robot refuses a dB report (-05)</translation>
+    </message>
+    <message>
+        <source>nem egyezik a QSO-sorokkal</source>
+        <translation>does not match the QSO lines</translation>
+    </message>
+    <message>
+        <source>dátum</source>
+        <translation>date</translation>
+    </message>
+    <message>
+        <source>idő</source>
+        <translation>time</translation>
+    </message>
+    <message>
+        <source>hívójel</source>
+        <translation>callsign</translation>
+    </message>
+    <message>
+        <source>üzemmód</source>
+        <translation>mode</translation>
+    </message>
+    <message>
+        <source>adott riport</source>
+        <translation>sent report</translation>
+    </message>
+    <message>
+        <source>adott sorszám</source>
+        <translation>sent serial</translation>
+    </message>
+    <message>
+        <source>vett riport</source>
+        <translation>received report</translation>
+    </message>
+    <message>
+        <source>vett sorszám</source>
+        <translation>received serial</translation>
+    </message>
+    <message>
+        <source>kód</source>
+        <translation>exchange</translation>
+    </message>
+    <message>
+        <source>lokátor</source>
+        <translation>locator</translation>
+    </message>
+    <message>
+        <source>pont</source>
+        <translation>points</translation>
+    </message>
+    <message>
+        <source>új kód</source>
+        <translation>new exchange</translation>
+    </message>
+    <message>
+        <source>új lokátor</source>
+        <translation>new locator</translation>
+    </message>
+    <message>
+        <source>új DXCC</source>
+        <translation>new DXCC</translation>
+    </message>
+    <message>
+        <source>dupla</source>
+        <translation>dupe</translation>
+    </message>
+    <message>
+        <source>sor %1: %2 (%3)</source>
+        <translation>line %1: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>sor %1: %2</source>
+        <translation>line %1: %2</translation>
+    </message>
+    <message>
+        <source>sor %1, %2: %3 (%4)</source>
+        <translation>line %1, %2: %3 (%4)</translation>
+    </message>
+    <message>
+        <source>sor %1, %2: %3</source>
+        <translation>line %1, %2: %3</translation>
+    </message>
+    <message>
+        <source>Eredmények</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>Jegyzőkönyv</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>Eredm. kiszámolás</source>
+        <translation>Calculate result</translation>
+    </message>
+    <message>
+        <source>Jkönyv készités</source>
+        <translation>Make report</translation>
+    </message>
+    <message>
+        <source>Eredmény mentés</source>
+        <translation>Save result</translation>
+    </message>
+    <message>
+        <source>Eredmény beolvasás</source>
+        <translation>Load result</translation>
+    </message>
+    <message>
+        <source>Eredmény törlés</source>
+        <translation>Erase result</translation>
+    </message>
+    <message>
+        <source>Jegyzőkönyv mentés</source>
+        <translation>Save report</translation>
+    </message>
+    <message>
+        <source>ASCII-re</source>
+        <translation>To ASCII</translation>
+    </message>
+    <message>
+        <source>Az ékezetes és más nem ASCII betűk helyére alapbetűjük, ennek híján &quot;?&quot; kerül</source>
+        <translation>Accented and other non-ASCII letters become their base letter, or &quot;?&quot; where there is none</translation>
+    </message>
+    <message>
+        <source>EDIF készitése</source>
+        <translation>Making the EDI file</translation>
+    </message>
+    <message>
+        <source>Ismétlés: 0 pont, D jelölés</source>
+        <translation>Dupes: 0 points, marked D</translation>
+    </message>
+    <message>
+        <source>Bejelölve az ismételt hívójelű QSO a LOG-ban marad, 0 pontot kap, és a jegyzőkönyvben D jelölést; jelöletlenül a számolás megáll az ismétléseknél.</source>
+        <translation>Checked: a dupe QSO stays in the log with 0 points and is marked D in the report; unchecked: the calculation stops at the dupes.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A jegyzőkönyv ellenőrzése %n hibát talált:</source>
+        <translation>
+            <numerusform>The report check found %n error:</numerusform>
+            <numerusform>The report check found %n errors:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Menti így is?</source>
+        <translation>Save it anyway?</translation>
+    </message>
+    <message>
+        <source>Bad format!</source>
+        <translation>Bad format!</translation>
+    </message>
+    <message>
+        <source>End not found!</source>
+        <translation>End not found!</translation>
+    </message>
+    <message>
+        <source>Erase result data?</source>
+        <translation>Erase result data?</translation>
+    </message>
+</context>
+<context>
+    <name>vardex::gui::ExternalRefusal</name>
+    <message>
+        <source>a hívójelben nem betű, szám vagy / is áll</source>
+        <translation>the callsign holds something other than letters, digits or /</translation>
+    </message>
+    <message>
+        <source>a hívójel nem hívójel alakú</source>
+        <translation>the callsign is not shaped like a callsign</translation>
+    </message>
+    <message>
+        <source>a lokátor nem lokátor alakú</source>
+        <translation>the locator is not shaped like a locator</translation>
+    </message>
+    <message>
+        <source>4 jegyű lokátor: %1</source>
+        <translation>4-character locator: %1</translation>
+    </message>
+    <message>
+        <source>a küldött sorszám nem fér el négy jegyen</source>
+        <translation>the sent serial does not fit four digits</translation>
+    </message>
+    <message>
+        <source>a vett sorszám nem fér el négy jegyen</source>
+        <translation>the received serial does not fit four digits</translation>
+    </message>
+    <message>
+        <source>a dátum nem %1 és %2 közé esik</source>
+        <translation>the date is not between %1 and %2</translation>
+    </message>
+    <message>
+        <source>a küldött riport nem fér el változatlanul a LOG-ban: %1</source>
+        <translation>the sent report does not fit the log unchanged: %1</translation>
+    </message>
+    <message>
+        <source>a vett riport nem fér el változatlanul a LOG-ban: %1</source>
+        <translation>the received report does not fit the log unchanged: %1</translation>
+    </message>
+    <message>
+        <source>a módban nem ASCII jel is áll: %1</source>
+        <translation>the mode holds a non-ASCII character: %1</translation>
+    </message>
+</context>
+<context>
+    <name>vardex::gui::GuidePanel</name>
+    <message>
+        <source>Útmutató</source>
+        <translation>Guide</translation>
+    </message>
+</context>
+<context>
     <name>vardex::gui::LogEntryForm</name>
     <message>
         <source>Valós idő</source>
@@ -908,10 +1360,415 @@
     </message>
 </context>
 <context>
+    <name>vardex::gui::MapPanel</name>
+    <message>
+        <source>Térkép</source>
+        <translation>Map</translation>
+    </message>
+</context>
+<context>
+    <name>vardex::gui::PanelFiles</name>
+    <message>
+        <source>Elmentve!</source>
+        <translation>Saved!</translation>
+    </message>
+    <message>
+        <source>Mentés sikertelen!</source>
+        <translation>Saving failed!</translation>
+    </message>
+    <message>
+        <source>Beolvasás sikertelen!</source>
+        <translation>Loading failed!</translation>
+    </message>
+    <message>
+        <source>Hibás sor, a fájlt nem töltöttem be!</source>
+        <translation>Bad line, the file was not loaded!</translation>
+    </message>
+    <message>
+        <source>%1: %2. sor (vezérlőkarakter vagy túl hosszú sor)</source>
+        <translation>%1: line %2 (a control character or too long a line)</translation>
+    </message>
+</context>
+<context>
+    <name>vardex::gui::QtOperatorDialogs</name>
+    <message>
+        <source>&amp;Igen</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Nem</source>
+        <translation>&amp;No</translation>
+    </message>
+</context>
+<context>
+    <name>vardex::gui::ResultSubPanel</name>
+    <message>
+        <source>Calimed number of valid QSO&apos;s</source>
+        <translation>Claimed number of valid QSOs</translation>
+    </message>
+    <message>
+        <source>Band multiplier</source>
+        <translation>Band multiplier</translation>
+    </message>
+    <message>
+        <source>Calimed number if QSO-points</source>
+        <translation>Claimed number of QSO points</translation>
+    </message>
+    <message>
+        <source>Valid number of WWL&apos;s</source>
+        <translation>Valid number of WWLs</translation>
+    </message>
+    <message>
+        <source>Bonus per each new WWL</source>
+        <translation>Bonus per each new WWL</translation>
+    </message>
+    <message>
+        <source>WWL multiplier</source>
+        <translation>WWL multiplier</translation>
+    </message>
+    <message>
+        <source>Claimed number of WWL bonus points</source>
+        <translation>Claimed number of WWL bonus points</translation>
+    </message>
+    <message>
+        <source>Claimed number of Exchanges</source>
+        <translation>Claimed number of Exchanges</translation>
+    </message>
+    <message>
+        <source>Bonus per each new Exchange</source>
+        <translation>Bonus per each new Exchange</translation>
+    </message>
+    <message>
+        <source>Exchange multiplier</source>
+        <translation>Exchange multiplier</translation>
+    </message>
+    <message>
+        <source>Claimed number of Exchange bonus points</source>
+        <translation>Claimed number of Exchange bonus points</translation>
+    </message>
+    <message>
+        <source>Number of DXCC&apos;s</source>
+        <translation>Number of DXCCs</translation>
+    </message>
+    <message>
+        <source>Bonus per each new DXCC</source>
+        <translation>Bonus per each new DXCC</translation>
+    </message>
+    <message>
+        <source>DXCC multiplier</source>
+        <translation>DXCC multiplier</translation>
+    </message>
+    <message>
+        <source>Claimed number DXCC bonus</source>
+        <translation>Claimed number of DXCC bonus points</translation>
+    </message>
+    <message>
+        <source>Claimed total score</source>
+        <translation>Claimed total score</translation>
+    </message>
+    <message>
+        <source>Callsign of best DX contact</source>
+        <translation>Callsign of best DX contact</translation>
+    </message>
+    <message>
+        <source>WWL  of best DX contact</source>
+        <translation>WWL of best DX contact</translation>
+    </message>
+    <message>
+        <source>Distance  of best DX contact</source>
+        <translation>Distance of best DX contact</translation>
+    </message>
+    <message>
+        <source>Remark</source>
+        <translation>Remark</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Result</translation>
+    </message>
+</context>
+<context>
+    <name>vardex::gui::SquaresMap</name>
+    <message>
+        <source>Nagyítás: egérgörgő, + / -; mozgatás: nyilak</source>
+        <translation>Zoom: mouse wheel, + / -; move: arrow keys</translation>
+    </message>
+    <message>
+        <source>Nagy négyzetek: %1   QSO: %2</source>
+        <translation>Squares: %1   QSOs: %2</translation>
+    </message>
+    <message>
+        <source>   ◆ Best DX: %1</source>
+        <translation>   ◆ Best DX: %1</translation>
+    </message>
+</context>
+<context>
+    <name>vardex::gui::StationControl</name>
+    <message>
+        <source>nincs kapcsolat</source>
+        <translation>no connection</translation>
+    </message>
+    <message>
+        <source>nincs megnyitva</source>
+        <translation>not open</translation>
+    </message>
+    <message>
+        <source>nincs ilyen modell (%1)</source>
+        <translation>no such model (%1)</translation>
+    </message>
+    <message>
+        <source>értelmetlen frekvencia</source>
+        <translation>meaningless frequency</translation>
+    </message>
+    <message>
+        <source>érvénytelen érték</source>
+        <translation>invalid value</translation>
+    </message>
+    <message>
+        <source>hibás beállítás</source>
+        <translation>bad setting</translation>
+    </message>
+    <message>
+        <source>elfogyott a memória</source>
+        <translation>out of memory</translation>
+    </message>
+    <message>
+        <source>nem tudja ezt a műveletet</source>
+        <translation>cannot do this operation</translation>
+    </message>
+    <message>
+        <source>nem válaszol</source>
+        <translation>no answer</translation>
+    </message>
+    <message>
+        <source>a port nem érhető el</source>
+        <translation>the port is not available</translation>
+    </message>
+    <message>
+        <source>belső hiba</source>
+        <translation>internal error</translation>
+    </message>
+    <message>
+        <source>hibás válasz</source>
+        <translation>bad answer</translation>
+    </message>
+    <message>
+        <source>elutasította a parancsot</source>
+        <translation>refused the command</translation>
+    </message>
+    <message>
+        <source>csonka érték</source>
+        <translation>truncated value</translation>
+    </message>
+    <message>
+        <source>hibás VFO</source>
+        <translation>bad VFO</translation>
+    </message>
+    <message>
+        <source>buszhiba</source>
+        <translation>bus error</translation>
+    </message>
+    <message>
+        <source>a busz foglalt</source>
+        <translation>the bus is busy</translation>
+    </message>
+    <message>
+        <source>tartományon kívüli érték</source>
+        <translation>value out of range</translation>
+    </message>
+    <message>
+        <source>hozzáférés megtagadva</source>
+        <translation>access denied</translation>
+    </message>
+    <message>
+        <source>ki van kapcsolva</source>
+        <translation>switched off</translation>
+    </message>
+    <message>
+        <source>ismeretlen hiba (%1)</source>
+        <translation>unknown error (%1)</translation>
+    </message>
+</context>
+<context>
     <name>vardex::gui::StationDialog</name>
     <message>
         <source>Az új nyelv a program következő indításakor lép életbe.</source>
         <translation>The new language takes effect the next time Vardex starts.</translation>
+    </message>
+    <message>
+        <source>Állomás</source>
+        <translation>Station</translation>
+    </message>
+    <message>
+        <source>Mégse</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Rádió</source>
+        <translation>Radio</translation>
+    </message>
+    <message>
+        <source>Rotor</source>
+        <translation>Rotator</translation>
+    </message>
+    <message>
+        <source>Használom</source>
+        <translation>In use</translation>
+    </message>
+    <message>
+        <source>Hamlib modellek betöltése...</source>
+        <translation>Loading Hamlib models...</translation>
+    </message>
+    <message>
+        <source>/dev/ttyUSB0, hálózaton %1</source>
+        <translation>/dev/ttyUSB0, on a network %1</translation>
+    </message>
+    <message>
+        <source>nincs ilyen modell</source>
+        <translation>no such model</translation>
+    </message>
+    <message>
+        <source>Modell:</source>
+        <translation>Model:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Sebesség (baud):</source>
+        <translation>Speed (baud):</translation>
+    </message>
+    <message>
+        <source>Gépeljen a kereséshez</source>
+        <translation>Type to search</translation>
+    </message>
+    <message>
+        <source>Nem cím: %1 (például 127.0.0.1, vagy csoportcím: 239.255.0.1)</source>
+        <translation>Not an address: %1 (for example 127.0.0.1, or a multicast address: 239.255.0.1)</translation>
+    </message>
+    <message>
+        <source>Használom (a WSJT-X naplózott QSO-i a LOG-ba kerülnek)</source>
+        <translation>In use (the QSOs WSJT-X logs go into the log)</translation>
+    </message>
+    <message>
+        <source>127.0.0.1, vagy csoportcím: 239.255.0.1</source>
+        <translation>127.0.0.1, or a multicast address: 239.255.0.1</translation>
+    </message>
+    <message>
+        <source>A WSJT-X Reporting lapján a UDP Server címe</source>
+        <translation>The UDP Server address on the Reporting tab of WSJT-X</translation>
+    </message>
+    <message>
+        <source>Ez a cím a hálózat felé is megnyitja a kapcsolatot: más gépek is küldhetnek rá.</source>
+        <translation>This address opens the link to the network too: other computers may send to it.</translation>
+    </message>
+    <message>
+        <source>Cím:</source>
+        <translation>Address:</translation>
+    </message>
+    <message>
+        <source>A station.txt nem olvasható (%1): a rádió, a rotor és a WSJT-X ki van kapcsolva.</source>
+        <translation>station.txt cannot be read (%1): the radio, the rotator and WSJT-X are switched off.</translation>
+    </message>
+    <message>
+        <source>station.txt: a WSJT-X címe (%1) nem cím: a WSJT-X kapcsolat ki van kapcsolva.</source>
+        <translation>station.txt: the WSJT-X address (%1) is not an address: the WSJT-X link is switched off.</translation>
+    </message>
+    <message>
+        <source>station.txt: a WSJT-X portja (%1) nem 1 és 65535 közötti szám: a WSJT-X kapcsolat ki van kapcsolva.</source>
+        <translation>station.txt: the WSJT-X port (%1) is not a number from 1 to 65535: the WSJT-X link is switched off.</translation>
+    </message>
+</context>
+<context>
+    <name>vardex::gui::TopStrip</name>
+    <message>
+        <source>Adatlap</source>
+        <translation>Data sheet</translation>
+    </message>
+    <message>
+        <source>LOG készítés</source>
+        <translation>Logging</translation>
+    </message>
+    <message>
+        <source>Jegyzőkönyv készités</source>
+        <translation>EDI report</translation>
+    </message>
+    <message>
+        <source>Útmutató</source>
+        <translation>Guide</translation>
+    </message>
+    <message>
+        <source>Térkép</source>
+        <translation>Map</translation>
+    </message>
+    <message>
+        <source>Piros: a LOG mentetlen változásokat tartalmaz</source>
+        <translation>Red: the log holds unsaved changes</translation>
+    </message>
+    <message>
+        <source>Kilépés</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Rádió:</source>
+        <translation>Radio:</translation>
+    </message>
+    <message>
+        <source>Rotor:</source>
+        <translation>Rotator:</translation>
+    </message>
+    <message>
+        <source>Hívójel:</source>
+        <translation>Callsign:</translation>
+    </message>
+    <message>
+        <source>QRA:</source>
+        <translation>Locator:</translation>
+    </message>
+    <message>
+        <source>Kezelő:</source>
+        <translation>Operator:</translation>
+    </message>
+    <message>
+        <source>Sex:</source>
+        <translation>Sex:</translation>
+    </message>
+    <message>
+        <source>(Frekvencia sáv): </source>
+        <translation>(Band): </translation>
+    </message>
+    <message>
+        <source>Forgat</source>
+        <translation>Turn</translation>
+    </message>
+    <message>
+        <source>Az antennát a QSO irányába forgatja (F5)</source>
+        <translation>Turns the antenna towards the QSO (F5)</translation>
+    </message>
+    <message>
+        <source>Állomás</source>
+        <translation>Station</translation>
+    </message>
+    <message>
+        <source>A rádió és a rotor beállításai</source>
+        <translation>The radio and rotator settings</translation>
+    </message>
+    <message>
+        <source>nincs kapcsolat</source>
+        <translation>no connection</translation>
+    </message>
+    <message>
+        <source>nincs kapcsolat: %1</source>
+        <translation>no connection: %1</translation>
+    </message>
+    <message>
+        <source>%1,%2 MHz</source>
+        <translation>%1.%2 MHz</translation>
+    </message>
+    <message>
+        <source>A frekvencia nem a PBand sávjában van</source>
+        <translation>The frequency is outside the PBand band</translation>
     </message>
 </context>
 <context>
@@ -942,6 +1799,238 @@
     <message>
         <source>DUPLA! %1 %2</source>
         <translation>DUPE! %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>vardex::gui::Vardex_form</name>
+    <message>
+        <source>Előbb írja be a LOG-ot!</source>
+        <translation>Enter the log first!</translation>
+    </message>
+    <message>
+        <source>A munkamappák nem hozhatók létre:</source>
+        <translation>The working folders cannot be created:</translation>
+    </message>
+    <message>
+        <source>A rotor nem forgat: %1.</source>
+        <translation>The rotator does not turn: %1.</translation>
+    </message>
+    <message>
+        <source>A rádió nem érhető el (%1). A program a háttérben tovább próbálkozik.</source>
+        <translation>The radio cannot be reached (%1). The program keeps trying in the background.</translation>
+    </message>
+    <message>
+        <source>A rotor nem érhető el (%1). A program a háttérben tovább próbálkozik.</source>
+        <translation>The rotator cannot be reached (%1). The program keeps trying in the background.</translation>
+    </message>
+    <message>
+        <source>A rotor nem érhető el, nem forgat.</source>
+        <translation>The rotator cannot be reached: it does not turn.</translation>
+    </message>
+    <message>
+        <source>A LOG megváltozott, folytatja?</source>
+        <translation>The log has changed. Continue?</translation>
+    </message>
+</context>
+<context>
+    <name>vardex::gui::WsjtxLink</name>
+    <message>
+        <source>WSJT-X: hibás cím</source>
+        <translation>WSJT-X: bad address</translation>
+    </message>
+    <message>
+        <source>WSJT-X: nincs kapcsolat</source>
+        <translation>WSJT-X: no connection</translation>
+    </message>
+    <message>
+        <source>WSJT-X: kapcsolódva</source>
+        <translation>WSJT-X: connected</translation>
+    </message>
+    <message>
+        <source>WSJT-X: %1 %2</source>
+        <translation>WSJT-X: %1 %2</translation>
+    </message>
+    <message>
+        <source>%1,%2 MHz</source>
+        <translation>%1.%2 MHz</translation>
+    </message>
+    <message>
+        <source>WSJT-X: hibás cím: %1:%2</source>
+        <translation>WSJT-X: bad address: %1:%2</translation>
+    </message>
+    <message>
+        <source>WSJT-X: a %1:%2 cím nem használható (%3)</source>
+        <translation>WSJT-X: the address %1:%2 cannot be used (%3)</translation>
+    </message>
+    <message>
+        <source>WSJT-X: a %1 cím a hálózat felé is megnyitja a kapcsolatot: más gépek is küldhetnek rajta</source>
+        <translation>WSJT-X: the address %1 opens the link to the network too: other computers may send on it</translation>
+    </message>
+    <message>
+        <source>WSJT-X: hibás csomag eldobva (%1, %2 felől); a további hibás csomagokat szó nélkül eldobom</source>
+        <translation>WSJT-X: bad packet dropped (%1, from %2); further bad packets are dropped silently</translation>
+    </message>
+    <message>
+        <source>%1 nem a LOG sávja (%2)</source>
+        <translation>%1 is not the log&apos;s band (%2)</translation>
+    </message>
+    <message>
+        <source>WSJT-X: nincs naplózva: %1</source>
+        <translation>WSJT-X: not logged: %1</translation>
+    </message>
+    <message>
+        <source>WSJT-X: %1 nincs naplózva: %2</source>
+        <translation>WSJT-X: %1 not logged: %2</translation>
+    </message>
+</context>
+<context>
+    <name>vardex::gui::file_valasztas</name>
+    <message>
+        <source>Folder</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>File select</source>
+        <translation>File select</translation>
+    </message>
+    <message>
+        <source>Enter name</source>
+        <translation>Enter name</translation>
+    </message>
+    <message>
+        <source>&lt;Dblclk&gt; to select</source>
+        <translation>&lt;Dblclk&gt; to select</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>File name</translation>
+    </message>
+    <message>
+        <source>New directory name</source>
+        <translation>New directory name</translation>
+    </message>
+    <message>
+        <source>Filter (*.xxx&quot;)</source>
+        <translation>Filter (*.xxx&quot;)</translation>
+    </message>
+    <message>
+        <source>&amp;New directory</source>
+        <translation>&amp;New directory</translation>
+    </message>
+    <message>
+        <source>Creates a new directory</source>
+        <translation>Creates a new directory</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Ok</translation>
+    </message>
+    <message>
+        <source>Accept the data end exit</source>
+        <translation>Accept the data and exit</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Open folder:</source>
+        <translation>Open folder:</translation>
+    </message>
+    <message>
+        <source>Directory:</source>
+        <translation>Directory:</translation>
+    </message>
+    <message>
+        <source>File name:</source>
+        <translation>File name:</translation>
+    </message>
+    <message>
+        <source>New directory:</source>
+        <translation>New directory:</translation>
+    </message>
+    <message>
+        <source>Select directory before!</source>
+        <translation>Select directory before!</translation>
+    </message>
+    <message>
+        <source>Fill name before!</source>
+        <translation>Fill name before!</translation>
+    </message>
+    <message>
+        <source>Already exists: %1</source>
+        <translation>Already exists: %1</translation>
+    </message>
+    <message>
+        <source>Cannot create the directory %1 (no permission or an invalid name).</source>
+        <translation>Cannot create the directory %1 (no permission or an invalid name).</translation>
+    </message>
+    <message>
+        <source>Created!</source>
+        <translation>Created!</translation>
+    </message>
+    <message>
+        <source>No such directory: %1</source>
+        <translation>No such directory: %1</translation>
+    </message>
+</context>
+<context>
+    <name>vardex::gui::igen_nem</name>
+    <message>
+        <source>Create a new database?</source>
+        <translation>Create a new database?</translation>
+    </message>
+    <message>
+        <source>Quit?</source>
+        <translation>Quit?</translation>
+    </message>
+    <message>
+        <source>File exists, owerwrite?</source>
+        <translation>File exists, overwrite?</translation>
+    </message>
+    <message>
+        <source>Confirm?</source>
+        <translation>Confirm?</translation>
+    </message>
+    <message>
+        <source>Create a new contest form?</source>
+        <translation>Create a new contest form?</translation>
+    </message>
+    <message>
+        <source>Select station(s) for database?</source>
+        <translation>Select station(s) for database?</translation>
+    </message>
+    <message>
+        <source>Delete?</source>
+        <translation>Delete?</translation>
+    </message>
+    <message>
+        <source>Continue?</source>
+        <translation>Continue?</translation>
+    </message>
+    <message>
+        <source>Select link(s) for database?</source>
+        <translation>Select link(s) for database?</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>Confirmation</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;No</translation>
     </message>
 </context>
 </TS>

@@ -13,7 +13,7 @@ namespace vardex {
 // Each code with its reason for people and when it is found: the one description of a finding.
 struct EdiFindingKind {
     EdiFindingCode code;
-    std::string_view reason; // short English, the check-edi line's words in every language
+    std::string_view reason; // short English, shown after the line and field
     std::string_view when;   // what the check found
 };
 inline constexpr std::array<EdiFindingKind, 27> kEdiFindingKinds{{
@@ -76,15 +76,9 @@ static_assert(kinds_in_code_order(), "one row per code, in the enum's order");
 // A short English reason for a code ("not a 6-character locator").
 std::string_view finding_reason(EdiFindingCode code);
 
-// The reason for the operator as written (Hungarian, UTF-8), the source of its translations in
-// the context "EdiFinding": "nem 6 karakteres lokátor".
-std::string_view finding_source_text(EdiFindingCode code);
-
-// That reason in the language of the messages (texts/language.hpp), UTF-8.
-std::string_view finding_text(EdiFindingCode code);
-
 // One finding as a line for people: "line 5: PWWLo: not a 6-character locator: JN97" (Windows-1250),
-// in every language the same: scripts read the check's lines.
+// in every language the same: scripts read the check's lines. The desktop program words the
+// reasons for the operator in its own language.
 std::string describe_finding(const EdiFinding& finding);
 
 } // namespace vardex

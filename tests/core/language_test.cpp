@@ -81,8 +81,8 @@ TEST(Language, MessagesFollowTheSetLanguage) {
     EXPECT_EQ(translated("en", "MessageText", "no such text"), "no such text");
 }
 
-// The hint beside the received locator and the EDI check's reasons for the operator follow the
-// set language too, in every one with its values; the check's own lines do not.
+// The hint beside the received locator follows the set language too, with its values; the EDI
+// check's lines do not.
 TEST(Language, HintsAndFindingsFollowTheSetLanguage) {
     KnownLocator known;
     known.locator = "KN22EE";
@@ -97,23 +97,21 @@ TEST(Language, HintsAndFindingsFollowTheSetLanguage) {
         std::string_view language;
         std::string hint;
         std::string only_here;
-        std::string_view finding;
     };
     const Case cases[] = {
         {"hu",
          "ismert: KN22EE (9 log) / KN21EE (ebben a logban); kor\xE1"
          "bban: 2026-09-05, 432 MHz",
-         "ismert: JN97MM (ebben a logban)", "nem 6 karakteres lok\xC3\xA1tor"},
+         "ismert: JN97MM (ebben a logban)"},
         {"en", "known: KN22EE (logs: 9) / KN21EE (this log); worked before: 2026-09-05, 432 MHz",
-         "known: JN97MM (this log)", "not a 6-character locator"},
+         "known: JN97MM (this log)"},
         {"de", "bekannt: KN22EE (Logs: 9) / KN21EE (dieses Log); fr\xFCher gearbeitet: 2026-09-05, 432 MHz",
-         "bekannt: JN97MM (dieses Log)", "kein 6-stelliger Locator"},
+         "bekannt: JN97MM (dieses Log)"},
     };
     for (const Case& c : cases) {
         set_message_language(c.language);
         EXPECT_EQ(known_locator_hint(known), c.hint) << c.language;
         EXPECT_EQ(known_locator_hint(only_here), c.only_here) << c.language;
-        EXPECT_EQ(finding_text(finding.code), c.finding) << c.language;
         EXPECT_EQ(describe_finding(finding), "line 5: PWWLo: not a 6-character locator: JN97") << c.language;
     }
     set_message_language("hu");

@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QTest>
 
+#include "gui/app/language.hpp"
 #include "gui/support/gui_fixture.hpp"
 
 using vardex::gui::testing::FormFixture;
@@ -18,6 +19,45 @@ const std::string kDxccList = "230,DL,Germany,EU,CQ 14 ITU 28,,51.0N 10.0E\r\n"
                               "239,HA,Hungary,EU,CQ 15 ITU 28,,47.1N 19.4E\r\n"
                               "206,OE,Austria,EU,CQ 15 ITU 28,,47.3N 13.3E\r\n";
 
+// The same short contest typed in `language`: the bytes of the log, the data sheet, the result
+// data and the report it saves. Every question is answered by its role, never by its text.
+QList<QByteArray> contest_files(const std::string& language) {
+    vardex::gui::ProgramLanguage speaking;
+    if (!speaking.use(language, QStringLiteral(VARDEX_QM_DIR))) {
+        return {};
+    }
+    FormFixture f;
+    f.own_station(QStringLiteral("HG5ABC"), QStringLiteral("JN97MM"), QStringLiteral("KOVACS PETER"), 2);
+    f.open_log();
+    f.add_qso(QStringLiteral("20260502140500"), QStringLiteral("OE3ABC"), QStringLiteral("JN88NE"));
+    f.add_qso(QStringLiteral("20260502142000"), QStringLiteral("DL1XYZ"), QStringLiteral("JO60LJ"));
+    const QStringList paths = {
+        f.root() + QStringLiteral("/LOG/c.log"), f.root() + QStringLiteral("/ADATOK/c.hdr"),
+        f.root() + QStringLiteral("/TEMP/c.txt"), f.root() + QStringLiteral("/REPORT/c.edi")};
+    f.dialogs.files.enqueue(paths[0]);
+    f.click("save_log_cmd");
+    f.click("adatlap_cmd");
+    f.type("tx_TName", QStringLiteral("Spring VHF"));
+    f.type("tx_TDate_1", QStringLiteral("20260502"));
+    f.type("tx_TDate_2", QStringLiteral("20260503"));
+    f.dialogs.files.enqueue(paths[1]);
+    f.click("data_save_cmd");
+    f.click("jegyzokonyv_cmd");
+    f.click("edi_calculate_cmd");
+    f.dialogs.files.enqueue(paths[2]);
+    f.click("edi_save_cmd");
+    f.click("edi_riport_cmd");
+    f.dialogs.answers.enqueue(true); // save even with findings, should the check have any
+    f.dialogs.files.enqueue(paths[3]);
+    f.click("edi_save_riport_cmd");
+    QList<QByteArray> files;
+    for (const QString& path : paths) {
+        files << QByteArray::fromStdString(read_bytes(path));
+    }
+    f.dialogs.answers.clear();
+    return files;
+}
+
 } // namespace
 
 class EndToEndTest : public QObject {
@@ -26,7 +66,19 @@ private Q_SLOTS:
     // A question or a file request that no script answered fails the test that met it.
     void cleanup() { vardex::gui::testing::verify_all_scripted(); }
     void from_typing_to_a_saved_report();
+    void the_files_are_the_same_in_every_language();
 };
+
+void EndToEndTest::the_files_are_the_same_in_every_language() {
+    const QList<QByteArray> hungarian = contest_files("hu");
+    QCOMPARE(hungarian.size(), 4);
+    for (const QByteArray& file : hungarian) {
+        QVERIFY(!file.isEmpty());
+    }
+    QVERIFY(hungarian[3].contains("PCall=HG5ABC\r\n"));
+    QCOMPARE(contest_files("en"), hungarian);
+    QCOMPARE(contest_files("de"), hungarian);
+}
 
 void EndToEndTest::from_typing_to_a_saved_report() {
     FormFixture f;

@@ -10,6 +10,7 @@
 
 #include "core/log/log_line.hpp"
 #include "gui/app/guide_panel.hpp"
+#include "gui/app/language.hpp"
 #include "gui/support/gui_fixture.hpp"
 
 using vardex::gui::NoticeKind;
@@ -229,16 +230,36 @@ private Q_SLOTS:
         QCOMPARE(f.find<QLabel>("duplicate_label")->text(), QString());
     }
 
-    // The guide names every key the window answers.
+    // The guide of every language names every key the window answers (the German one by the
+    // names of a German keyboard), and each language has a guide of its own.
     void every_key_is_in_the_guide() {
         FormFixture f;
-        const QString guide = vardex::gui::GuidePanel::guide_text();
         const QList<QShortcut*> shortcuts = f.form->findChildren<QShortcut*>();
         QVERIFY(shortcuts.size() >= 10);
-        for (const QShortcut* shortcut : shortcuts) {
-            for (const QKeySequence& sequence : shortcut->keys()) {
-                const QString name = sequence.toString(QKeySequence::PortableText);
-                QVERIFY2(guide.contains(name), qPrintable(name));
+        const QList<std::pair<QString, QString>> german = {
+            {QStringLiteral("Ctrl+"), QStringLiteral("Strg+")},
+            {QStringLiteral("Space"), QStringLiteral("Leertaste")},
+            {QStringLiteral("Down"), QStringLiteral("Runter")},
+            {QStringLiteral("Up"), QStringLiteral("Hoch")},
+            {QStringLiteral("Del"), QStringLiteral("Entf")},
+            {QStringLiteral("Home"), QStringLiteral("Pos1")}};
+        QStringList guides;
+        vardex::gui::ProgramLanguage language;
+        for (const std::string& code : {std::string("hu"), std::string("en"), std::string("de")}) {
+            QVERIFY(language.use(code, QStringLiteral(VARDEX_QM_DIR)));
+            const QString guide = vardex::gui::GuidePanel::guide_text();
+            QVERIFY2(!guides.contains(guide), code.c_str());
+            guides << guide;
+            for (const QShortcut* shortcut : shortcuts) {
+                for (const QKeySequence& sequence : shortcut->keys()) {
+                    QString name = sequence.toString(QKeySequence::PortableText);
+                    if (code == "de") {
+                        for (const auto& [portable, shown] : german) {
+                            name.replace(portable, shown);
+                        }
+                    }
+                    QVERIFY2(guide.contains(name), qPrintable(QString::fromStdString(code) + u' ' + name));
+                }
             }
         }
     }

@@ -6,6 +6,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -13,9 +14,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "gui/app/language.hpp"
 #include "gui/app/top_strip.hpp"
 #include "gui/log/log_entry_form.hpp"
 #include "gui/map/map_place.hpp"
+#include "gui/station/station_dialog.hpp"
 #include "gui/support/gui_fixture.hpp"
 #include "gui/support/laptop_screen.hpp"
 
@@ -69,6 +72,29 @@ QString unreachable(Vardex_form& form, QWidget* within) {
     return names.join(QStringLiteral(", "));
 }
 
+// The labels and buttons whose text is wider than the widget shows: cut off, unless the widget
+// elides it on purpose (a label with no room to wrap shows its text whole or not at all).
+QString cut_texts(QWidget* within) {
+    QStringList names;
+    for (QWidget* child : within->findChildren<QWidget*>()) {
+        if (!child->isVisibleTo(within)) {
+            continue;
+        }
+        auto* label = qobject_cast<QLabel*>(child);
+        auto* button = qobject_cast<QAbstractButton*>(child);
+        const bool texted = (label != nullptr && !label->text().isEmpty() && !label->wordWrap() &&
+                             label->pixmap().isNull()) ||
+                            (button != nullptr && !button->text().isEmpty());
+        if (texted && child->sizeHint().width() > child->width()) {
+            names << QStringLiteral("%1 \"%2\" %3>%4")
+                         .arg(child->objectName(), label != nullptr ? label->text() : button->text())
+                         .arg(child->sizeHint().width())
+                         .arg(child->width());
+        }
+    }
+    return names.join(QStringLiteral(", "));
+}
+
 // The entry fields and their buttons, down to the list's heading.
 QRect entry_on_screen(const FormFixture& f) {
     const QWidget* entry = f.form->log_panel()->entry_form();
@@ -88,8 +114,18 @@ private Q_SLOTS:
         QCOMPARE(QGuiApplication::primaryScreen()->availableGeometry(), kLaptop);
     }
 
-    // The first size comes from the screen, and on it every control of every panel is in reach.
+    // The first size comes from the screen, and on it every control of every panel is in reach
+    // and no label or button text is cut off, in every language.
+    void every_control_is_within_reach_data() {
+        QTest::addColumn<QString>("language");
+        for (const char* code : {"hu", "en", "de"}) {
+            QTest::newRow(code) << QString::fromLatin1(code);
+        }
+    }
     void every_control_is_within_reach() {
+        QFETCH(QString, language);
+        vardex::gui::ProgramLanguage speaking;
+        QVERIFY(speaking.use(language.toStdString(), QStringLiteral(VARDEX_QM_DIR)));
         FormFixture f;
         QVERIFY(f.form->width() <= kLaptop.width());
         QVERIFY(f.form->height() <= kLaptop.height());
@@ -99,6 +135,7 @@ private Q_SLOTS:
         f.add_qso(QStringLiteral("20110315120000"), QStringLiteral("OK1KKK"), QStringLiteral("JO70AA"));
         // The layouts settle once their events have run.
         QTRY_COMPARE(unreachable(*f.form, f.form->top_strip()), QString());
+        QTRY_COMPARE(cut_texts(f.form->top_strip()), QString());
         const std::pair<const char*, const char*> panels[] = {{"log_cmd", "log_keret"},
                                                               {"adatlap_cmd", "adat_keret"},
                                                               {"jegyzokonyv_cmd", "riport_keret"},
@@ -108,8 +145,16 @@ private Q_SLOTS:
             QWidget* panel = f.find(name);
             QVERIFY(panel->isVisible());
             QTRY_COMPARE(unreachable(*f.form, panel), QString());
+            QTRY_COMPARE(cut_texts(panel), QString());
         }
         QVERIFY(f.dialogs.messages.isEmpty());
+
+        // The station settings window fits the screen and shows its texts whole.
+        vardex::gui::StationDialog station({});
+        station.show();
+        QTRY_VERIFY(station.isVisible());
+        QVERIFY(station.width() <= kLaptop.width() && station.height() <= kLaptop.height());
+        QTRY_COMPARE(cut_texts(&station), QString());
     }
 
     // Narrower than a whole line, the list scrolls sideways and its heading with it.

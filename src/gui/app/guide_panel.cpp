@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "gui/common/fixed_font.hpp"
+#include "texts/language.hpp"
 
 // The guide text is a resource of the static library, so it is registered by hand.
 static void register_guide_resource() {
@@ -15,7 +16,13 @@ namespace vardex::gui {
 
 QString GuidePanel::guide_text() {
     register_guide_resource();
-    QFile file(QStringLiteral(":/vardex/guide_hu.txt"));
+    // One guide a language: guide_<code>.txt, the Hungarian one when the language has none.
+    QFile file(QStringLiteral(":/vardex/guide_%1.txt")
+                   .arg(QString::fromUtf8(message_language().data(),
+                                          static_cast<qsizetype>(message_language().size()))));
+    if (!file.exists()) {
+        file.setFileName(QStringLiteral(":/vardex/guide_hu.txt"));
+    }
     if (!file.open(QIODevice::ReadOnly)) {
         return {};
     }
@@ -24,7 +31,7 @@ QString GuidePanel::guide_text() {
         .replace(QStringLiteral("@VERSION@"), QStringLiteral(VARDEX_VERSION));
 }
 
-GuidePanel::GuidePanel(QWidget* parent) : QGroupBox(QStringLiteral("Útmutató"), parent) {
+GuidePanel::GuidePanel(QWidget* parent) : QGroupBox(tr("Útmutató"), parent) {
     setObjectName(QStringLiteral("help_keret"));
     m_help_text = new QPlainTextEdit(this);
     m_help_text->setObjectName(QStringLiteral("help_text"));

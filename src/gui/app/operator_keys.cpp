@@ -94,7 +94,7 @@ void Vardex_form::panel_key(Panel which) {
         return;
     }
     if (which == Panel::report && contest_log().empty()) {
-        m_dialogs.notice(QStringLiteral("Előbb írja be a LOG-ot!"), NoticeKind::warning);
+        m_dialogs.notice(tr("Előbb írja be a LOG-ot!"), NoticeKind::warning);
         return;
     }
     if (which == Panel::data_sheet) {

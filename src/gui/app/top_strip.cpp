@@ -100,14 +100,14 @@ QHBoxLayout* TopStrip::build_command_row() {
         const char* caption;
     };
     static constexpr Command kPanels[] = {
-        {&TopStrip::m_adatlap_cmd, "adatlap_cmd", "Adatlap"},
-        {&TopStrip::m_log_cmd, "log_cmd", "LOG készítés"},
-        {&TopStrip::m_jegyzokonyv_cmd, "jegyzokonyv_cmd", "Jegyzőkönyv készités"},
-        {&TopStrip::m_help_cmd, "help_cmd", "Útmutató"},
-        {&TopStrip::m_map_cmd, "map_cmd", "Térkép"},
+        {&TopStrip::m_adatlap_cmd, "adatlap_cmd", QT_TR_NOOP("Adatlap")},
+        {&TopStrip::m_log_cmd, "log_cmd", QT_TR_NOOP("LOG készítés")},
+        {&TopStrip::m_jegyzokonyv_cmd, "jegyzokonyv_cmd", QT_TR_NOOP("Jegyzőkönyv készités")},
+        {&TopStrip::m_help_cmd, "help_cmd", QT_TR_NOOP("Útmutató")},
+        {&TopStrip::m_map_cmd, "map_cmd", QT_TR_NOOP("Térkép")},
     };
     for (const Command& command : kPanels) {
-        auto* button = new QPushButton(QString::fromUtf8(command.caption), this);
+        auto* button = new QPushButton(tr(command.caption), this);
         button->setObjectName(QLatin1String(command.name));
         button->setMinimumHeight(32);
         this->*command.button = button;
@@ -121,7 +121,7 @@ QHBoxLayout* TopStrip::build_command_row() {
     m_valtozas_jelzo->setFixedSize(22, 22);
     m_valtozas_jelzo->setAutoFillBackground(true);
     m_valtozas_jelzo->setFrameShape(QFrame::Box);
-    m_valtozas_jelzo->setToolTip(QStringLiteral("Piros: a LOG mentetlen változásokat tartalmaz"));
+    m_valtozas_jelzo->setToolTip(tr("Piros: a LOG mentetlen változásokat tartalmaz"));
     row->addWidget(m_valtozas_jelzo);
     row->addSpacing(8);
 
@@ -130,7 +130,7 @@ QHBoxLayout* TopStrip::build_command_row() {
     m_quit->setIcon(quit_icon());
     m_quit->setIconSize(QSize(32, 32));
     m_quit->setAutoRaise(true);
-    m_quit->setToolTip(QStringLiteral("Kilépés"));
+    m_quit->setToolTip(tr("Kilépés"));
     row->addWidget(m_quit);
     return row;
 }
@@ -147,15 +147,15 @@ QHBoxLayout* TopStrip::build_device_row() {
         const char* name;
     };
     static constexpr Device kDevices[] = {
-        {&TopStrip::m_radio_caption, &TopStrip::m_radio_text, "Rádió:", "radio_text"},
-        {&TopStrip::m_rotor_caption, &TopStrip::m_rotor_text, "Rotor:", "rotor_text"},
+        {&TopStrip::m_radio_caption, &TopStrip::m_radio_text, QT_TR_NOOP("Rádió:"), "radio_text"},
+        {&TopStrip::m_rotor_caption, &TopStrip::m_rotor_text, QT_TR_NOOP("Rotor:"), "rotor_text"},
     };
     for (const Device& device : kDevices) {
         auto* text = new QLabel(this);
         text->setObjectName(QLatin1String(device.name));
         text->setMinimumWidth(text->fontMetrics().horizontalAdvance(no_connection_text()));
         this->*device.text = text;
-        this->*device.caption = caption(QString::fromUtf8(device.caption_text), nullptr, this);
+        this->*device.caption = caption(tr(device.caption_text), nullptr, this);
         row->addWidget(this->*device.caption);
         row->addWidget(text);
         row->addSpacing(8);
@@ -166,8 +166,8 @@ QHBoxLayout* TopStrip::build_device_row() {
     m_wsjtx_text->setVisible(false);
     // Its text comes from outside: plain, one line, and a fixed width, so it never moves the strip.
     m_wsjtx_text->setTextFormat(Qt::PlainText);
-    m_wsjtx_text->setFixedWidth(
-        m_wsjtx_text->fontMetrics().horizontalAdvance(QStringLiteral("WSJT-X: MSK144 10368,100 MHz")));
+    m_wsjtx_text->setFixedWidth(m_wsjtx_text->fontMetrics().horizontalAdvance(
+        QStringLiteral("WSJT-X: MSK144 10368,100 MHz"))); // i18n: width sample
     row->addWidget(m_wsjtx_text);
     row->addSpacing(12);
     row->addStretch(1);
@@ -184,15 +184,15 @@ QHBoxLayout* TopStrip::build_station_row() {
         int width;
     };
     static constexpr Field kFields[] = {
-        {&TopStrip::m_hivojel_text, "hivojel_text", "Hívójel:", 110},
-        {&TopStrip::m_QRA_text, "QRA_text", "QRA:", 70},
-        {&TopStrip::m_kezelo_text, "kezelo_text", "Kezelő:", 140},
+        {&TopStrip::m_hivojel_text, "hivojel_text", QT_TR_NOOP("Hívójel:"), 110},
+        {&TopStrip::m_QRA_text, "QRA_text", QT_TR_NOOP("QRA:"), 70},
+        {&TopStrip::m_kezelo_text, "kezelo_text", QT_TR_NOOP("Kezelő:"), 140},
     };
     for (const Field& entry : kFields) {
         QLineEdit* field = text_field(QLatin1String(entry.name), entry.width, this);
         upper_case_typing(field);
         this->*entry.field = field;
-        row->addWidget(caption(QString::fromUtf8(entry.caption), field, this));
+        row->addWidget(caption(tr(entry.caption), field, this));
         row->addWidget(field);
         row->addSpacing(10);
     }
@@ -205,7 +205,7 @@ QHBoxLayout* TopStrip::build_station_row() {
         m_sex_combo->addItem(from_core(sex));
     }
     m_sex_combo->setMinimumWidth(90);
-    row->addWidget(caption(QStringLiteral("Sex:"), m_sex_combo, this));
+    row->addWidget(caption(tr("Sex:"), m_sex_combo, this));
     row->addWidget(m_sex_combo);
     row->addSpacing(10);
 
@@ -214,7 +214,7 @@ QHBoxLayout* TopStrip::build_station_row() {
     auto* band_key = caption(QStringLiteral("PBand"), m_tx_PBand, this);
     band_key->setObjectName(QStringLiteral("PBand_label"));
     row->addWidget(band_key);
-    row->addWidget(caption(QStringLiteral("(Frekvencia sáv): "), m_tx_PBand, this));
+    row->addWidget(caption(tr("(Frekvencia sáv): "), m_tx_PBand, this));
     row->addWidget(m_tx_PBand);
     row->addSpacing(14);
 
@@ -225,13 +225,15 @@ QHBoxLayout* TopStrip::build_station_row() {
         const char* tip;
     };
     static constexpr Command kStation[] = {
-        {&TopStrip::m_turn_cmd, "turn_cmd", "Forgat", "Az antennát a QSO irányába forgatja (F5)"},
-        {&TopStrip::m_station_cmd, "station_cmd", "Állomás", "A rádió és a rotor beállításai"},
+        {&TopStrip::m_turn_cmd, "turn_cmd", QT_TR_NOOP("Forgat"),
+         QT_TR_NOOP("Az antennát a QSO irányába forgatja (F5)")},
+        {&TopStrip::m_station_cmd, "station_cmd", QT_TR_NOOP("Állomás"),
+         QT_TR_NOOP("A rádió és a rotor beállításai")},
     };
     for (const Command& command : kStation) {
-        auto* button = new QPushButton(QString::fromUtf8(command.caption), this);
+        auto* button = new QPushButton(tr(command.caption), this);
         button->setObjectName(QLatin1String(command.name));
-        button->setToolTip(QString::fromUtf8(command.tip));
+        button->setToolTip(tr(command.tip));
         this->*command.button = button;
         row->addWidget(button);
     }
@@ -246,7 +248,7 @@ void TopStrip::form_inic() {
     m_QRA_text->clear();
     m_kezelo_text->clear();
     select_entry(m_sex_combo, 0);
-    m_tx_PBand->setText(QStringLiteral("145 MHZ"));
+    m_tx_PBand->setText(QStringLiteral("145 MHZ")); // i18n: a band name, as the log keeps it
 }
 
 OwnStation TopStrip::own_station() const {
@@ -280,11 +282,11 @@ QColor TopStrip::indicator_colour() const {
 }
 
 QString TopStrip::no_connection_text() {
-    return QStringLiteral("nincs kapcsolat");
+    return tr("nincs kapcsolat");
 }
 
 QString TopStrip::lost_text(const QString& reason) {
-    return reason.isEmpty() ? no_connection_text() : no_connection_text() + QStringLiteral(": ") + reason;
+    return reason.isEmpty() ? no_connection_text() : tr("nincs kapcsolat: %1").arg(reason);
 }
 
 QColor TopStrip::loss_colour() {
@@ -310,8 +312,8 @@ void TopStrip::show_radio(const RadioView& view) {
     m_radio_text->setVisible(shown);
     if (view.state == DeviceState::connected) {
         // MHz with a decimal comma, to 100 Hz.
-        QString text = QString::number(static_cast<double>(view.hz) / 1e6, 'f', 4).replace(u'.', u',');
-        text += QStringLiteral(" MHz");
+        const auto hundreds = static_cast<quint64>((view.hz + 50) / 100);
+        QString text = tr("%1,%2 MHz").arg(hundreds / 10000).arg(hundreds % 10000, 4, 10, QLatin1Char('0'));
         if (!view.mode.isEmpty()) {
             text += u' ' + view.mode;
         }
@@ -326,8 +328,7 @@ void TopStrip::show_band_check() {
     m_out_of_band = m_radio.state == DeviceState::connected &&
                     !frequency_in_band(to_core(m_tx_PBand->text()), m_radio.hz).value_or(true);
     mark(m_radio_text, m_out_of_band || m_radio.state == DeviceState::not_connected);
-    m_radio_text->setToolTip(m_out_of_band ? QStringLiteral("A frekvencia nem a PBand sávjában van")
-                                           : QString());
+    m_radio_text->setToolTip(m_out_of_band ? tr("A frekvencia nem a PBand sávjában van") : QString());
 }
 
 void TopStrip::show_rotator(const RotatorView& view) {
@@ -339,9 +340,9 @@ void TopStrip::show_rotator(const RotatorView& view) {
     if (view.state != DeviceState::connected) {
         m_rotor_text->setText(lost_text(device_reason_text(view.reason)));
     } else if (!view.known) {
-        m_rotor_text->setText(QStringLiteral("..."));
+        m_rotor_text->setText(QStringLiteral("...")); // i18n: no bearing yet
     } else {
-        m_rotor_text->setText(QStringLiteral("%1°").arg(qRound(view.azimuth) % 360));
+        m_rotor_text->setText(QStringLiteral("%1°").arg(qRound(view.azimuth) % 360)); // i18n: degrees
     }
 }
 

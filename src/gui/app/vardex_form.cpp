@@ -75,7 +75,7 @@ Vardex_form::~Vardex_form() {
 
 void Vardex_form::build() {
     setObjectName(QStringLiteral("Vardex_form"));
-    setWindowTitle(QStringLiteral("Vardex by Korlin"));
+    setWindowTitle(QStringLiteral("Vardex by Korlin")); // i18n: the program's name
 
     m_strip = new TopStrip(this);
     m_panels = new QStackedWidget(this);
@@ -197,7 +197,7 @@ void Vardex_form::Form_Load(const std::filesystem::path& program_dir) {
     m_strip->form_inic();
     const FolderCreation folders = ensure_working_folders(m_paths);
     if (!folders.failures.empty()) {
-        QString text = QStringLiteral("A munkamappák nem hozhatók létre:");
+        QString text = tr("A munkamappák nem hozhatók létre:");
         for (const auto& failure : folders.failures) {
             text += QStringLiteral("\r\n") + QString::fromStdString(failure);
         }
@@ -361,8 +361,7 @@ void Vardex_form::build_station() {
     });
     connect(m_station, &StationControl::device_failed, this, &Vardex_form::station_failed);
     connect(m_station, &StationControl::turn_refused, this, [this](const station::DeviceReason& reason) {
-        m_dialogs.notice(QStringLiteral("A rotor nem forgat: %1.").arg(device_reason_text(reason)),
-                         NoticeKind::warning);
+        m_dialogs.notice(tr("A rotor nem forgat: %1.").arg(device_reason_text(reason)), NoticeKind::warning);
     });
     connect(m_strip->station_cmd(), &QPushButton::clicked, this, &Vardex_form::station_cmd_Click);
     connect(m_strip->turn_cmd(), &QPushButton::clicked, this, &Vardex_form::turn_cmd_Click);
@@ -392,11 +391,12 @@ void Vardex_form::start_station() {
 // The strip shows "nincs kapcsolat" meanwhile and the worker keeps trying.
 void Vardex_form::station_failed(StationDevice device, const station::DeviceReason& why) {
     const QString reason = device_reason_text(why);
-    const QString name =
-        device == StationDevice::radio ? QStringLiteral("A rádió") : QStringLiteral("A rotor");
-    m_dialogs.notice(QStringLiteral("%1 nem érhető el (%2). A program a háttérben tovább próbálkozik.")
-                         .arg(name, reason.isEmpty() ? TopStrip::no_connection_text() : reason),
-                     NoticeKind::warning);
+    const QString shown = reason.isEmpty() ? TopStrip::no_connection_text() : reason;
+    m_dialogs.notice(
+        device == StationDevice::radio
+            ? tr("A rádió nem érhető el (%1). A program a háttérben tovább próbálkozik.").arg(shown)
+            : tr("A rotor nem érhető el (%1). A program a háttérben tovább próbálkozik.").arg(shown),
+        NoticeKind::warning);
 }
 
 void Vardex_form::station_cmd_Click() {
@@ -445,7 +445,7 @@ void Vardex_form::turn_cmd_Click() {
         return;
     }
     if (!m_station->rotator_connected()) {
-        m_dialogs.notice(QStringLiteral("A rotor nem érhető el, nem forgat."), NoticeKind::warning);
+        m_dialogs.notice(tr("A rotor nem érhető el, nem forgat."), NoticeKind::warning);
         return;
     }
     m_station->turn_to(*bearing);
@@ -510,7 +510,7 @@ void Vardex_form::jegyzokonyv_cmd_Click() {
         return;
     }
     if (contest_log().empty()) {
-        warn(m_dialogs, QStringLiteral("Előbb írja be a LOG-ot!"));
+        warn(m_dialogs, tr("Előbb írja be a LOG-ot!"));
         return;
     }
     show_panel(Panel::report);
@@ -521,7 +521,7 @@ bool Vardex_form::may_quit() {
     if (!m_state.log_changed) {
         return true;
     }
-    return ask(m_dialogs, QStringLiteral("A LOG megváltozott, folytatja?"));
+    return ask(m_dialogs, tr("A LOG megváltozott, folytatja?"));
 }
 
 void Vardex_form::quit_Click() {

@@ -9,14 +9,14 @@ namespace vardex::gui {
 
 QFont courier_new_font() {
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    font.setFamilies({QStringLiteral("Courier New"), font.family()});
+    font.setFamilies({QStringLiteral("Courier New"), font.family()}); // i18n: font family
     font.setStyleHint(QFont::TypeWriter);
     font.setFixedPitch(true);
     return font;
 }
 
 QFont mono_font(int point_size, bool bold) {
-    QFont font(QStringLiteral("DejaVu Sans Mono"));
+    QFont font(QStringLiteral("DejaVu Sans Mono")); // i18n: font family
     font.setStyleHint(QFont::Monospace);
     font.setFixedPitch(true);
     font.setBold(bold);

@@ -1,5 +1,7 @@
 #include "gui/common/outside_text.hpp"
 
+#include <QCoreApplication>
+
 namespace vardex::gui {
 
 namespace {
@@ -63,27 +65,36 @@ QString external_refusal_text(ExternalRefusal why, std::string_view value, int t
     constexpr int kShownValue = 40;
     switch (why) {
     case ExternalRefusal::callsign_byte:
-        return QStringLiteral("a hívójelben nem betű, szám vagy / is áll");
+        return QCoreApplication::translate("vardex::gui::ExternalRefusal",
+                                           "a hívójelben nem betű, szám vagy / is áll");
     case ExternalRefusal::callsign_shape:
-        return QStringLiteral("a hívójel nem hívójel alakú");
+        return QCoreApplication::translate("vardex::gui::ExternalRefusal", "a hívójel nem hívójel alakú");
     case ExternalRefusal::locator_shape:
-        return QStringLiteral("a lokátor nem lokátor alakú");
+        return QCoreApplication::translate("vardex::gui::ExternalRefusal", "a lokátor nem lokátor alakú");
     case ExternalRefusal::grid_only:
-        return QStringLiteral("4 jegyű lokátor: %1").arg(shown_outside_bytes(value, kShownValue));
+        return QCoreApplication::translate("vardex::gui::ExternalRefusal", "4 jegyű lokátor: %1")
+            .arg(shown_outside_bytes(value, kShownValue));
     case ExternalRefusal::sent_serial:
-        return QStringLiteral("a küldött sorszám nem fér el négy jegyen");
+        return QCoreApplication::translate("vardex::gui::ExternalRefusal",
+                                           "a küldött sorszám nem fér el négy jegyen");
     case ExternalRefusal::received_serial:
-        return QStringLiteral("a vett sorszám nem fér el négy jegyen");
+        return QCoreApplication::translate("vardex::gui::ExternalRefusal",
+                                           "a vett sorszám nem fér el négy jegyen");
     case ExternalRefusal::date_outside:
-        return QStringLiteral("a dátum nem %1 és %2 közé esik").arg(kFirstQsoYear).arg(this_year + 1);
+        return QCoreApplication::translate("vardex::gui::ExternalRefusal", "a dátum nem %1 és %2 közé esik")
+            .arg(kFirstQsoYear)
+            .arg(this_year + 1);
     case ExternalRefusal::sent_report:
-        return QStringLiteral("a küldött riport nem fér el változatlanul a LOG-ban: %1")
+        return QCoreApplication::translate("vardex::gui::ExternalRefusal",
+                                           "a küldött riport nem fér el változatlanul a LOG-ban: %1")
             .arg(shown_outside_bytes(value, kShownValue));
     case ExternalRefusal::received_report:
-        return QStringLiteral("a vett riport nem fér el változatlanul a LOG-ban: %1")
+        return QCoreApplication::translate("vardex::gui::ExternalRefusal",
+                                           "a vett riport nem fér el változatlanul a LOG-ban: %1")
             .arg(shown_outside_bytes(value, kShownValue));
     case ExternalRefusal::mode_byte:
-        return QStringLiteral("a módban nem ASCII jel is áll: %1")
+        return QCoreApplication::translate("vardex::gui::ExternalRefusal",
+                                           "a módban nem ASCII jel is áll: %1")
             .arg(shown_outside_bytes(value, kShownValue));
     }
     return {};

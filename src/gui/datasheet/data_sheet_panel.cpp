@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -46,47 +47,95 @@ Part text(const char* caption) {
 
 const std::vector<Row>& contest_rows() {
     static const std::vector<Row> rows = {
-        {key("TName", " (Neve)"), field("tx_TName", "Contest name", 75)},
-        {key("TDate", " (Kezdete - Vége)"), date("tx_TDate_1", "Beginning date of contest"), text("-"),
-         date("tx_TDate_2", "Ending date of contest")},
-        {key("PCall", " (Hívójel)"), field("tx_PCall", "Callsign used", 17), key("PWWLo", "(QRA)"),
-         field("tx_PWWLo", "WWL used", 8)},
-        {key("PExch", " (Exchange)"), field("tx_PExch", "Exchange used", 6)},
-        {key("PAdr1", " (Cím1)"), field("tx_PAdr1", "Address line 1 from where the contest took place", 75)},
-        {key("PAdr2", " (Cím2)"), field("tx_PAdr2", "Address line 2 from where the contest took place", 75)},
-        {key("PSect", " (Kategória)"), field("tx_PSect", "Section in which station participates")},
-        {key("PClub", " (Klub hívójele)"),
-         field("tx_PClub", "Club station where the points can be accumulated")},
+        {key("TName", QT_TRANSLATE_NOOP("vardex::gui::DataSheetPanel", " (Neve)")),
+         field("tx_TName", QT_TRANSLATE_NOOP("vardex::gui::DataSheetPanel", "Contest name"), 75)},
+        {key("TDate", QT_TRANSLATE_NOOP("vardex::gui::DataSheetPanel", " (Kezdete - Vége)")),
+         date("tx_TDate_1", QT_TRANSLATE_NOOP("vardex::gui::DataSheetPanel", "Beginning date of contest")),
+         text("-"),
+         date("tx_TDate_2", QT_TRANSLATE_NOOP("vardex::gui::DataSheetPanel", "Ending date of contest"))},
+        {key("PCall", QT_TRANSLATE_NOOP("vardex::gui::DataSheetPanel", " (Hívójel)")),
+         field("tx_PCall", QT_TRANSLATE_NOOP("vardex::gui::DataSheetPanel", "Callsign used"), 17),
+         key("PWWLo", QT_TRANSLATE_NOOP("vardex::gui::DataSheetPanel", "(QRA)")),
+         field("tx_PWWLo", QT_TRANSLATE_NOOP("vardex::gui::DataSheetPanel", "WWL used"), 8)},
+        {key("PExch", QT_TRANSLATE_NOOP("vardex::gui::DataSheetPanel", " (Exchange)")),
+         field("tx_PExch", QT_TRANSLATE_NOOP("vardex::gui::DataSheetPanel", "Exchange used"), 6)},
+        {key("PAdr1", QT_TRANSLATE_NOOP("vardex::gui::DataSheetPanel", " (Cím1)")),
+         field("tx_PAdr1",
+               QT_TRANSLATE_NOOP("vardex::gui::DataSheetPanel",
+                                 "Address line 1 from where the contest took place"),
+               75)},
+        {key("PAdr2", QT_TRANSLATE_NOOP("vardex::gui::DataSheetPanel", " (Cím2)")),
+         field("tx_PAdr2",
+               QT_TRANSLATE_NOOP("vardex::gui::DataSheetPanel",
+                                 "Address line 2 from where the contest took place"),
+               75)},
+        {key("PSect", QT_TRANSLATE_NOOP("vardex::gui::DataSheetPanel", " (Kategória)")),
+         field("tx_PSect",
+               QT_TRANSLATE_NOOP("vardex::gui::DataSheetPanel", "Section in which station participates"))},
+        {key("PClub", QT_TRANSLATE_NOOP("vardex::gui::DataSheetPanel", " (Klub hívójele)")),
+         field("tx_PClub", QT_TRANSLATE_NOOP("vardex::gui::DataSheetPanel",
+                                             "Club station where the points can be accumulated"))},
     };
     return rows;
 }
 
 const std::vector<Row>& responsible_rows() {
     static const std::vector<Row> rows = {
-        {key("RName", " (Név)"), field("tx_RName", "Name of responsible operator:", 75)},
-        {key("RCall", " (Hívójel)"), field("tx_RCall", "Callsign of responsible operator")},
-        {key("RAdr1", " (Cím1)"), field("tx_RAdr1", "Address line 1 of responsible operator", 75)},
-        {key("RAdr2", "(Cím2)"), field("tx_RAdr2", "Address line2 of responsible operator ", 75)},
-        {key("RPoCo", "(Irányítószám)"), field("tx_RPoCo", "Postal code of responsible operator")},
-        {key("RCity", "(Város)"), field("tx_RCity", "City of responsible operator", 75)},
-        {key("RCoun", "(Ország)"), field("tx_RCoun", "Country of responsible operator", 75)},
-        {key("RPhon", "(Telefonszám)"), field("tx_RPhon", "Phone number of responsible operator", 75)},
-        {key("RHBBS", "(BBS / E-mai)"), field("tx_RHBBS", "Home BBS of responsible operator", 75)},
-        {key("MOpe1", "(Kezelők1)"), field("tx_MOpe1", "Multi operator line 1", 75)},
-        {key("MOpe2", "(Kezelők2)"), field("tx_MOpe2", "Multi operator line 2", 75)},
+        {key("RName", QT_TRANSLATE_NOOP("vardex::gui::DataSheetPanel", " (Név)")),
+         field("tx_RName", QT_TRANSLATE_NOOP("vardex::gui::DataSheetPanel", "Name of responsible operator:"),
+               75)},
+        {key("RCall", QT_TRANSLATE_NOOP("vardex::gui::DataSheetPanel", " (Hívójel)")),
+         field("tx_RCall",
+               QT_TRANSLATE_NOOP("vardex::gui::DataSheetPanel", "Callsign of responsible operator"))},
+        {key("RAdr1", QT_TRANSLATE_NOOP("vardex::gui::DataSheetPanel", " (Cím1)")),
+         field("tx_RAdr1",
+               QT_TRANSLATE_NOOP("vardex::gui::DataSheetPanel", "Address line 1 of responsible operator"),
+               75)},
+        {key("RAdr2", QT_TRANSLATE_NOOP("vardex::gui::DataSheetPanel", "(Cím2)")),
+         field("tx_RAdr2",
+               QT_TRANSLATE_NOOP("vardex::gui::DataSheetPanel", "Address line2 of responsible operator "),
+               75)},
+        {key("RPoCo", QT_TRANSLATE_NOOP("vardex::gui::DataSheetPanel", "(Irányítószám)")),
+         field("tx_RPoCo",
+               QT_TRANSLATE_NOOP("vardex::gui::DataSheetPanel", "Postal code of responsible operator"))},
+        {key("RCity", QT_TRANSLATE_NOOP("vardex::gui::DataSheetPanel", "(Város)")),
+         field("tx_RCity", QT_TRANSLATE_NOOP("vardex::gui::DataSheetPanel", "City of responsible operator"),
+               75)},
+        {key("RCoun", QT_TRANSLATE_NOOP("vardex::gui::DataSheetPanel", "(Ország)")),
+         field("tx_RCoun",
+               QT_TRANSLATE_NOOP("vardex::gui::DataSheetPanel", "Country of responsible operator"), 75)},
+        {key("RPhon", QT_TRANSLATE_NOOP("vardex::gui::DataSheetPanel", "(Telefonszám)")),
+         field("tx_RPhon",
+               QT_TRANSLATE_NOOP("vardex::gui::DataSheetPanel", "Phone number of responsible operator"), 75)},
+        {key("RHBBS", QT_TRANSLATE_NOOP("vardex::gui::DataSheetPanel", "(BBS / E-mai)")),
+         field("tx_RHBBS",
+               QT_TRANSLATE_NOOP("vardex::gui::DataSheetPanel", "Home BBS of responsible operator"), 75)},
+        {key("MOpe1", QT_TRANSLATE_NOOP("vardex::gui::DataSheetPanel", "(Kezelők1)")),
+         field("tx_MOpe1", QT_TRANSLATE_NOOP("vardex::gui::DataSheetPanel", "Multi operator line 1"), 75)},
+        {key("MOpe2", QT_TRANSLATE_NOOP("vardex::gui::DataSheetPanel", "(Kezelők2)")),
+         field("tx_MOpe2", QT_TRANSLATE_NOOP("vardex::gui::DataSheetPanel", "Multi operator line 2"), 75)},
     };
     return rows;
 }
 
 const std::vector<Row>& setup_rows() {
     static const std::vector<Row> rows = {
-        {key("STXEq", " (Adó tipusa)"), field("tx_STXEq", "Tx equipment")},
-        {key("SPowe", " (Teljesítménye)"), field("tx_SPowe", "Tx power"), text("[Watt]")},
-        {key("SRXEq", " (Vevő tipusa)"), field("tx_SRXEq", "Rx equipment")},
-        {key("SAnte", " (Antenna tipusa)"), field("tx_SAnte", "Antenna")},
-        {key("SAntH", " (Antenna magassága Föld / Tenger)"),
-         field("tx_SAntH_ground", "Antenna height above ground level"), text("/"),
-         field("tx_SAntH_see", "Antenna height above see level"), text("[meter]")},
+        {key("STXEq", QT_TRANSLATE_NOOP("vardex::gui::DataSheetPanel", " (Adó tipusa)")),
+         field("tx_STXEq", QT_TRANSLATE_NOOP("vardex::gui::DataSheetPanel", "Tx equipment"))},
+        {key("SPowe", QT_TRANSLATE_NOOP("vardex::gui::DataSheetPanel", " (Teljesítménye)")),
+         field("tx_SPowe", QT_TRANSLATE_NOOP("vardex::gui::DataSheetPanel", "Tx power")),
+         text(QT_TRANSLATE_NOOP("vardex::gui::DataSheetPanel", "[Watt]"))},
+        {key("SRXEq", QT_TRANSLATE_NOOP("vardex::gui::DataSheetPanel", " (Vevő tipusa)")),
+         field("tx_SRXEq", QT_TRANSLATE_NOOP("vardex::gui::DataSheetPanel", "Rx equipment"))},
+        {key("SAnte", QT_TRANSLATE_NOOP("vardex::gui::DataSheetPanel", " (Antenna tipusa)")),
+         field("tx_SAnte", QT_TRANSLATE_NOOP("vardex::gui::DataSheetPanel", "Antenna"))},
+        {key("SAntH", QT_TRANSLATE_NOOP("vardex::gui::DataSheetPanel", " (Antenna magassága Föld / Tenger)")),
+         field("tx_SAntH_ground",
+               QT_TRANSLATE_NOOP("vardex::gui::DataSheetPanel", "Antenna height above ground level")),
+         text("/"),
+         field("tx_SAntH_see",
+               QT_TRANSLATE_NOOP("vardex::gui::DataSheetPanel", "Antenna height above see level")),
+         text(QT_TRANSLATE_NOOP("vardex::gui::DataSheetPanel", "[meter]"))},
     };
     return rows;
 }
@@ -95,10 +144,15 @@ QString utf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// A hint, a tool tip or a caption of the tables above, in the program's language.
+QString shown(const char* text) {
+    return QCoreApplication::translate("vardex::gui::DataSheetPanel", text);
+}
+
 QLineEdit* make_field(QWidget* owner, const Part& part, DataSheetFields& fields) {
     auto* edit = new QLineEdit(owner);
     edit->setObjectName(utf8(part.name));
-    edit->setToolTip(utf8(part.info));
+    edit->setToolTip(shown(part.info));
     if (part.kind == Part::Kind::date) {
         edit->setInputMask(QStringLiteral("9999-99-99;_"));
         edit->setFont(courier_new_font());
@@ -122,7 +176,7 @@ KeyLabels make_key(QWidget* owner, const Part& part) {
     QFont bold = key_label->font();
     bold.setBold(true);
     key_label->setFont(bold);
-    return {key_label, new QLabel(utf8(part.info), owner)};
+    return {key_label, new QLabel(shown(part.info), owner)};
 }
 
 // A frame whose rows are laid out as: key label, hint, then the fields of the row.
@@ -155,7 +209,7 @@ QGroupBox* make_frame(QWidget* owner, const QString& caption, const char* name, 
                 break;
             }
             case Part::Kind::text:
-                rest->addWidget(new QLabel(utf8(part.name), frame));
+                rest->addWidget(new QLabel(shown(part.name), frame));
                 break;
             case Part::Kind::key: {
                 const KeyLabels labels = make_key(frame, part);
@@ -183,10 +237,11 @@ QGroupBox* make_frame(QWidget* owner, const QString& caption, const char* name, 
 }
 
 QGroupBox* make_adif_frame(QWidget* owner, DataSheetFields& fields) {
-    auto* frame = new QGroupBox(QStringLiteral("ADIF / YL-OM"), owner);
+    auto* frame =
+        new QGroupBox(shown(QT_TRANSLATE_NOOP("vardex::gui::DataSheetPanel", "ADIF / YL-OM")), owner);
     frame->setObjectName(QStringLiteral("data_adif_keret"));
     auto* column = new QVBoxLayout(frame);
-    column->addWidget(new QLabel(QStringLiteral("Header:"), frame));
+    column->addWidget(new QLabel(shown(QT_TRANSLATE_NOOP("vardex::gui::DataSheetPanel", "Header:")), frame));
     for (int i = 0; i < 4; ++i) {
         auto* edit = new QLineEdit(frame);
         edit->setObjectName(QStringLiteral("header_text_%1").arg(i));
@@ -195,7 +250,7 @@ QGroupBox* make_adif_frame(QWidget* owner, DataSheetFields& fields) {
         column->addWidget(edit);
     }
     auto* frequency = new QHBoxLayout;
-    frequency->addWidget(new QLabel(QStringLiteral("Frq:"), frame));
+    frequency->addWidget(new QLabel(shown(QT_TRANSLATE_NOOP("vardex::gui::DataSheetPanel", "Frq:")), frame));
     auto* edit = new QLineEdit(frame);
     edit->setObjectName(QStringLiteral("yl_freki_text"));
     edit->setMaxLength(50);
@@ -214,20 +269,19 @@ QString field_value(const QLineEdit* edit) {
 
 DataSheetPanel::DataSheetPanel(OperatorDialogs& dialogs, vardex::AppPaths paths, BandAccess band,
                                QWidget* parent)
-    : QGroupBox(QStringLiteral("Adatlap"), parent), m_dialogs(dialogs), m_paths(std::move(paths)),
+    : QGroupBox(tr("Adatlap"), parent), m_dialogs(dialogs), m_paths(std::move(paths)),
       m_band_access(std::move(band)) {
     setObjectName(QStringLiteral("adat_keret"));
 
     // Two columns of about equal height: contest and setup with the buttons; the responsible
     // operator and the ADIF lines.
     auto* left = new QVBoxLayout;
-    left->addWidget(
-        make_frame(this, QStringLiteral("Verseny"), "data_contest_keret", contest_rows(), m_fields));
-    left->addWidget(make_frame(this, QStringLiteral("Setup"), "data_setup_keret", setup_rows(), m_fields));
+    left->addWidget(make_frame(this, tr("Verseny"), "data_contest_keret", contest_rows(), m_fields));
+    left->addWidget(make_frame(this, tr("Setup"), "data_setup_keret", setup_rows(), m_fields));
     auto* buttons = new QHBoxLayout;
-    auto* save = new QPushButton(QStringLiteral("Adatlap_mentés"), this);
+    auto* save = new QPushButton(tr("Adatlap_mentés"), this);
     save->setObjectName(QStringLiteral("data_save_cmd"));
-    auto* load = new QPushButton(QStringLiteral("Adatlap beolvasás"), this);
+    auto* load = new QPushButton(tr("Adatlap beolvasás"), this);
     load->setObjectName(QStringLiteral("data_load_cmd"));
     buttons->addWidget(save);
     buttons->addWidget(load);
@@ -236,8 +290,8 @@ DataSheetPanel::DataSheetPanel(OperatorDialogs& dialogs, vardex::AppPaths paths,
     left->addStretch(1);
 
     auto* right = new QVBoxLayout;
-    right->addWidget(make_frame(this, QStringLiteral("Felelős kezelő"), "data_responsible_keret",
-                                responsible_rows(), m_fields));
+    right->addWidget(
+        make_frame(this, tr("Felelős kezelő"), "data_responsible_keret", responsible_rows(), m_fields));
     right->addWidget(make_adif_frame(this, m_fields));
     right->addStretch(1);
 
@@ -306,7 +360,7 @@ void DataSheetPanel::data_load_cmd_Click() {
     }
     if (read.outcome != vardex::HeaderFileRead::Outcome::ok) {
         m_dialogs.beep();
-        m_dialogs.message(QStringLiteral("Wrong format!"));
+        m_dialogs.message(tr("Wrong format!"));
         return;
     }
     set_data_sheet(read.sheet);

@@ -58,7 +58,7 @@ private:
     vardex::AppPaths m_paths;
     BandAccess m_band_access;
     DataSheetFields m_fields;
-    QString m_own_band = QStringLiteral("145 MHZ");
+    QString m_own_band = QStringLiteral("145 MHZ"); // i18n: a band name, as the log keeps it
 };
 
 } // namespace vardex::gui

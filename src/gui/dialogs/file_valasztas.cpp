@@ -2,6 +2,7 @@
 
 #include <QAbstractFileIconProvider>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
@@ -51,7 +52,8 @@ public:
     }
     QIcon icon(const QFileInfo& info) const override { return info.isDir() ? m_folder : m_file; }
     QString type(const QFileInfo& info) const override {
-        return info.isDir() ? QStringLiteral("Folder") : QStringLiteral("File");
+        return info.isDir() ? QCoreApplication::translate("vardex::gui::file_valasztas", "Folder")
+                            : QCoreApplication::translate("vardex::gui::file_valasztas", "File");
     }
 
 private:
@@ -81,7 +83,7 @@ file_valasztas::file_valasztas(FileDialogRequest& request, const QString& root_d
                                QWidget* parent)
     : QDialog(parent), m_request(request), m_dialogs(dialogs) {
     setObjectName(QStringLiteral("file_valasztas"));
-    setWindowTitle(QStringLiteral("File select"));
+    setWindowTitle(tr("File select"));
     setModal(true);
     build();
 
@@ -91,7 +93,7 @@ file_valasztas::file_valasztas(FileDialogRequest& request, const QString& root_d
         m_request.start_directory = root_dir;
     }
     destination_library_Change(m_request.start_directory);
-    m_request.title = m_request.mode == 2 ? QStringLiteral("Enter name") : QStringLiteral("File select");
+    m_request.title = m_request.mode == 2 ? tr("Enter name") : tr("File select");
     setWindowTitle(m_request.title);
     m_filter_text->setText(m_request.extension);
     m_destination_nev->clear();
@@ -142,7 +144,7 @@ void file_valasztas::build_views() {
         m_destination_library->hideColumn(column);
     }
     m_destination_library->header()->hide();
-    m_destination_library->setToolTip(QStringLiteral("<Dblclk> to select"));
+    m_destination_library->setToolTip(tr("<Dblclk> to select"));
     m_destination_library->setMinimumSize(300, 300);
 
     // Where the file goes: the full path of the open folder, whatever the name field shows.
@@ -174,15 +176,15 @@ void file_valasztas::build_entries() {
     };
     static constexpr Field kFields[] = {
         {&file_valasztas::m_directory_nev, "directory_nev", nullptr, 0},
-        {&file_valasztas::m_destination_nev, "destination_nev", "File name", 0},
+        {&file_valasztas::m_destination_nev, "destination_nev", QT_TR_NOOP("File name"), 0},
         {&file_valasztas::m_filter_text, "filter_text", nullptr, 80},
-        {&file_valasztas::m_uj_directory_nev, "uj_directory_nev", "New directory name", 0},
+        {&file_valasztas::m_uj_directory_nev, "uj_directory_nev", QT_TR_NOOP("New directory name"), 0},
     };
     for (const Field& entry : kFields) {
         auto* field = new QLineEdit(this);
         field->setObjectName(QLatin1String(entry.name));
         if (entry.tip != nullptr) {
-            field->setToolTip(QLatin1String(entry.tip));
+            field->setToolTip(tr(entry.tip));
         }
         if (entry.max_width > 0) {
             field->setMaximumWidth(entry.max_width);
@@ -197,18 +199,20 @@ void file_valasztas::build_entries() {
         void (file_valasztas::*click)();
     };
     static constexpr Command kCommands[] = {
-        {&file_valasztas::m_filter_cmd, "filter_cmd", "Filter (*.xxx\")", nullptr,
+        {&file_valasztas::m_filter_cmd, "filter_cmd", QT_TR_NOOP("Filter (*.xxx\")"), nullptr,
          &file_valasztas::filter_cmd_Click},
-        {&file_valasztas::m_new_library, "new_library", "&New directory", "Creates a new directory",
-         &file_valasztas::new_library_Click},
-        {&file_valasztas::m_oke, "oke", "&Ok", "Accept the data end exit", &file_valasztas::oke_Click},
-        {&file_valasztas::m_cancel, "cancel", "&Cancel", "Cancel", &file_valasztas::cancel_Click},
+        {&file_valasztas::m_new_library, "new_library", QT_TR_NOOP("&New directory"),
+         QT_TR_NOOP("Creates a new directory"), &file_valasztas::new_library_Click},
+        {&file_valasztas::m_oke, "oke", QT_TR_NOOP("&Ok"), QT_TR_NOOP("Accept the data end exit"),
+         &file_valasztas::oke_Click},
+        {&file_valasztas::m_cancel, "cancel", QT_TR_NOOP("&Cancel"), QT_TR_NOOP("Cancel"),
+         &file_valasztas::cancel_Click},
     };
     for (const Command& command : kCommands) {
-        auto* button = new QPushButton(QLatin1String(command.caption), this);
+        auto* button = new QPushButton(tr(command.caption), this);
         button->setObjectName(QLatin1String(command.name));
         if (command.tip != nullptr) {
-            button->setToolTip(QLatin1String(command.tip));
+            button->setToolTip(tr(command.tip));
         }
         button->setAutoDefault(false);
         connect(button, &QPushButton::clicked, this, command.click);
@@ -218,7 +222,7 @@ void file_valasztas::build_entries() {
 }
 
 void file_valasztas::lay_out() {
-    const auto caption = [this](const char* text) { return new QLabel(QLatin1String(text), this); };
+    const auto caption = [this](const char* text) { return new QLabel(tr(text), this); };
     struct Cell {
         QWidget* widget;
         int row;
@@ -227,18 +231,18 @@ void file_valasztas::lay_out() {
         int columns;
     };
     const Cell cells[] = {
-        {caption("Open folder:"), 0, 0, 1, 1},
+        {caption(QT_TR_NOOP("Open folder:")), 0, 0, 1, 1},
         {m_open_folder_path, 0, 1, 1, 3},
-        {caption("Directory:"), 1, 0, 1, 1},
+        {caption(QT_TR_NOOP("Directory:")), 1, 0, 1, 1},
         {m_directory_nev, 1, 1, 1, 3},
         {m_destination_library, 2, 0, 1, 2},
         {m_destination_lista, 2, 2, 1, 2},
         {m_destination_file_lista, 2, 2, 1, 2},
-        {caption("File name:"), 3, 0, 1, 1},
+        {caption(QT_TR_NOOP("File name:")), 3, 0, 1, 1},
         {m_destination_nev, 3, 1, 1, 1},
         {m_filter_cmd, 3, 2, 1, 1},
         {m_filter_text, 3, 3, 1, 1},
-        {caption("New directory:"), 4, 0, 1, 1},
+        {caption(QT_TR_NOOP("New directory:")), 4, 0, 1, 1},
         {m_uj_directory_nev, 4, 1, 1, 1},
         {m_new_library, 4, 2, 1, 2},
     };
@@ -395,24 +399,23 @@ void file_valasztas::filter_cmd_Click() {
 void file_valasztas::new_library_Click() {
     if (m_directory_nev->text().trimmed().isEmpty()) {
         m_dialogs.beep();
-        m_dialogs.message(QStringLiteral("Select directory before!"));
+        m_dialogs.message(tr("Select directory before!"));
         return;
     }
     if (m_uj_directory_nev->text().trimmed().isEmpty()) {
         m_dialogs.beep();
-        m_dialogs.message(QStringLiteral("Fill name before!"));
+        m_dialogs.message(tr("Fill name before!"));
         return;
     }
     const QString path = joined(m_directory_nev->text(), m_uj_directory_nev->text());
     if (QFileInfo::exists(path)) {
         m_dialogs.beep();
-        m_dialogs.message(QStringLiteral("Already exists: ") + path);
+        m_dialogs.message(tr("Already exists: %1").arg(path));
         return;
     }
     if (!QDir().mkdir(path)) {
         m_dialogs.beep();
-        m_dialogs.message(QStringLiteral("Cannot create the directory ") + path +
-                          QStringLiteral(" (no permission or an invalid name)."));
+        m_dialogs.message(tr("Cannot create the directory %1 (no permission or an invalid name).").arg(path));
         return;
     }
     // The tree lists the new folder; the open folder stays.
@@ -421,7 +424,7 @@ void file_valasztas::new_library_Click() {
         m_destination_library->expand(parent_index);
     }
     m_dialogs.beep();
-    m_dialogs.message(QStringLiteral("Created!"));
+    m_dialogs.message(tr("Created!"));
 }
 
 QString file_valasztas::typed_path(const QString& text) const {
@@ -437,7 +440,7 @@ void file_valasztas::open_typed_folder() {
     const QString folder = text.isEmpty() ? QString() : typed_path(text);
     if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
         m_dialogs.beep();
-        m_dialogs.message(QStringLiteral("No such directory: ") + (folder.isEmpty() ? text : folder));
+        m_dialogs.message(tr("No such directory: %1").arg(folder.isEmpty() ? text : folder));
         return;
     }
     destination_library_Change(folder);

@@ -11,29 +11,29 @@
 namespace vardex::gui {
 
 QString igen_nem::question_for(int question_index, const QString& question_text) {
-    static const std::array<const char16_t*, 10> questions = {u"Create a new database?",
-                                                              u"Quit?",
-                                                              u"File exists, owerwrite?",
-                                                              u"Confirm?",
-                                                              u"Create a new contest form?",
-                                                              u"Select station(s) for database?",
-                                                              u"Delete?",
-                                                              u"Continue?",
-                                                              nullptr, // 9: the caller's own text
-                                                              u"Select link(s) for database?"};
+    static const std::array<const char*, 10> questions = {QT_TR_NOOP("Create a new database?"),
+                                                          QT_TR_NOOP("Quit?"),
+                                                          QT_TR_NOOP("File exists, owerwrite?"),
+                                                          QT_TR_NOOP("Confirm?"),
+                                                          QT_TR_NOOP("Create a new contest form?"),
+                                                          QT_TR_NOOP("Select station(s) for database?"),
+                                                          QT_TR_NOOP("Delete?"),
+                                                          QT_TR_NOOP("Continue?"),
+                                                          nullptr, // 9: the caller's own text
+                                                          QT_TR_NOOP("Select link(s) for database?")};
     if (question_index == 9) {
         return question_text;
     }
     if (question_index < 1 || question_index > 10) {
         return {};
     }
-    return QString::fromUtf16(questions[static_cast<std::size_t>(question_index - 1)]);
+    return tr(questions[static_cast<std::size_t>(question_index - 1)]);
 }
 
 igen_nem::igen_nem(ConfirmRequest& request, std::function<void()> beep, QWidget* parent)
     : QDialog(parent), m_request(request), m_beep(std::move(beep)) {
     setObjectName(QStringLiteral("igen_nem"));
-    setWindowTitle(QStringLiteral("Confirmation"));
+    setWindowTitle(tr("Confirmation"));
     setModal(true);
 
     QPalette window_palette = palette();
@@ -41,9 +41,9 @@ igen_nem::igen_nem(ConfirmRequest& request, std::function<void()> beep, QWidget*
     setPalette(window_palette);
     setAutoFillBackground(true);
 
-    m_label = new QLabel(QStringLiteral("Label"), this);
+    m_label = new QLabel(QStringLiteral("Label"), this); // i18n: replaced by the question
     m_label->setObjectName(QStringLiteral("Label"));
-    QFont question_font(QStringLiteral("Times New Roman"));
+    QFont question_font(QStringLiteral("Times New Roman")); // i18n: font family
     question_font.setStyleHint(QFont::Serif);
     question_font.setPointSizeF(14.25);
     question_font.setBold(true);
@@ -55,9 +55,9 @@ igen_nem::igen_nem(ConfirmRequest& request, std::function<void()> beep, QWidget*
     m_label->setWordWrap(true);
     m_label->setMinimumWidth(360);
 
-    m_igen = new QPushButton(QStringLiteral("&Yes"), this);
+    m_igen = new QPushButton(tr("&Yes"), this);
     m_igen->setObjectName(QStringLiteral("igen"));
-    m_nem = new QPushButton(QStringLiteral("&No"), this);
+    m_nem = new QPushButton(tr("&No"), this);
     m_nem->setObjectName(QStringLiteral("nem"));
     m_nem->setDefault(true);
     setTabOrder(m_nem, m_igen);

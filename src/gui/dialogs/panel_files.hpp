@@ -16,8 +16,6 @@
 
 namespace vardex::gui {
 
-inline const QString kSavedMessage = QStringLiteral("Elmentve!");
-
 // Shows the file dialog with the folder, extension (without its dot) and mode (1 open, 2 save);
 // the answer is the chosen path, empty when the operator cancelled or declined to overwrite.
 QString ask_file_name(OperatorDialogs& dialogs, const std::filesystem::path& start_directory,

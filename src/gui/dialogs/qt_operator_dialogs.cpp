@@ -1,6 +1,7 @@
 #include "gui/dialogs/qt_operator_dialogs.hpp"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -68,8 +69,10 @@ bool QtOperatorDialogs::confirm_list(const QString& lead, const QStringList& ite
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* question_label = new QLabel(question, &dialog);
     auto* buttons = new QDialogButtonBox(&dialog);
-    QPushButton* yes = buttons->addButton(QStringLiteral("&Igen"), QDialogButtonBox::YesRole);
-    QPushButton* no = buttons->addButton(QStringLiteral("&Nem"), QDialogButtonBox::NoRole);
+    QPushButton* yes = buttons->addButton(
+        QCoreApplication::translate("vardex::gui::QtOperatorDialogs", "&Igen"), QDialogButtonBox::YesRole);
+    QPushButton* no = buttons->addButton(
+        QCoreApplication::translate("vardex::gui::QtOperatorDialogs", "&Nem"), QDialogButtonBox::NoRole);
     yes->setAutoDefault(false);
     no->setDefault(true);
     no->setFocus();

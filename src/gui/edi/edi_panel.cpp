@@ -6,6 +6,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QListWidget>
@@ -36,76 +37,91 @@ QPushButton* make_button(QWidget* owner, const QString& caption, const char* nam
 }
 
 // Why the EDI check found a line wrong, for the operator.
-QString hungarian_reason(vardex::EdiFindingCode code) {
+QString reason_text(vardex::EdiFindingCode code) {
     using Code = vardex::EdiFindingCode;
     switch (code) {
     case Code::first_line:
-        return QStringLiteral("az első sor nem [REG1TEST;1]");
+        return QCoreApplication::translate("vardex::gui::EdiPanel", "az első sor nem [REG1TEST;1]");
     case Code::not_a_key_line:
-        return QStringLiteral("nem KULCS=érték sor");
+        return QCoreApplication::translate("vardex::gui::EdiPanel", "nem KULCS=érték sor");
     case Code::unknown_key:
-        return QStringLiteral("ismeretlen kulcs");
+        return QCoreApplication::translate("vardex::gui::EdiPanel", "ismeretlen kulcs");
     case Code::repeated_key:
-        return QStringLiteral("a kulcs többször szerepel");
+        return QCoreApplication::translate("vardex::gui::EdiPanel", "a kulcs többször szerepel");
     case Code::missing_key:
-        return QStringLiteral("hiányzó kulcs");
+        return QCoreApplication::translate("vardex::gui::EdiPanel", "hiányzó kulcs");
     case Code::bad_dates:
-        return QStringLiteral("nem két dátum (ééééhhnn;ééééhhnn), az első nem lehet a második után");
+        return QCoreApplication::translate(
+            "vardex::gui::EdiPanel", "nem két dátum (ééééhhnn;ééééhhnn), az első nem lehet a második után");
     case Code::bad_callsign:
-        return QStringLiteral("nem hívójel");
+        return QCoreApplication::translate("vardex::gui::EdiPanel", "nem hívójel");
     case Code::bad_locator:
-        return QStringLiteral("nem 6 karakteres QTH lokátor");
+        return QCoreApplication::translate("vardex::gui::EdiPanel", "nem 6 karakteres QTH lokátor");
     case Code::unknown_band:
-        return QStringLiteral("ismeretlen sávnév");
+        return QCoreApplication::translate("vardex::gui::EdiPanel", "ismeretlen sávnév");
     case Code::bad_numbers:
-        return QStringLiteral("nem \";\"-vel elválasztott egész számok");
+        return QCoreApplication::translate("vardex::gui::EdiPanel",
+                                           "nem \";\"-vel elválasztott egész számok");
     case Code::bad_odx:
-        return QStringLiteral("nem hívójel;lokátor;távolság");
+        return QCoreApplication::translate("vardex::gui::EdiPanel", "nem hívójel;lokátor;távolság");
     case Code::missing_remarks:
-        return QStringLiteral("hiányzik a [Remarks] sor a QSO-k előtt");
+        return QCoreApplication::translate("vardex::gui::EdiPanel", "hiányzik a [Remarks] sor a QSO-k előtt");
     case Code::missing_records:
-        return QStringLiteral("hiányzik a [QSORecords;N] sor");
+        return QCoreApplication::translate("vardex::gui::EdiPanel", "hiányzik a [QSORecords;N] sor");
     case Code::bad_record_count:
-        return QStringLiteral("N nem a következő QSO-sorok száma");
+        return QCoreApplication::translate("vardex::gui::EdiPanel", "N nem a következő QSO-sorok száma");
     case Code::field_count:
-        return QStringLiteral("a QSO-sor nem pontosan 15 mezőből áll");
+        return QCoreApplication::translate("vardex::gui::EdiPanel", "a QSO-sor nem pontosan 15 mezőből áll");
     case Code::record_date:
-        return QStringLiteral("nem ééhhnn dátum a TDate napjain belül");
+        return QCoreApplication::translate("vardex::gui::EdiPanel", "nem ééhhnn dátum a TDate napjain belül");
     case Code::record_time:
-        return QStringLiteral("nem óópp időpont");
+        return QCoreApplication::translate("vardex::gui::EdiPanel", "nem óópp időpont");
     case Code::mode_code:
-        return QStringLiteral("nem 0-9 üzemmódkód");
+        return QCoreApplication::translate("vardex::gui::EdiPanel", "nem 0-9 üzemmódkód");
     case Code::points:
-        return QStringLiteral("nem egész szám");
+        return QCoreApplication::translate("vardex::gui::EdiPanel", "nem egész szám");
     case Code::new_mark:
-        return QStringLiteral("nem \"N\" és nem üres");
+        return QCoreApplication::translate("vardex::gui::EdiPanel", "nem \"N\" és nem üres");
     case Code::duplicate_mark:
-        return QStringLiteral("nem \"D\" és nem üres");
+        return QCoreApplication::translate("vardex::gui::EdiPanel", "nem \"D\" és nem üres");
     case Code::missing_end:
-        return QStringLiteral("hiányzik az [END;...] sor");
+        return QCoreApplication::translate("vardex::gui::EdiPanel", "hiányzik az [END;...] sor");
     case Code::text_after_end:
-        return QStringLiteral("szöveg az [END;...] sor után");
+        return QCoreApplication::translate("vardex::gui::EdiPanel", "szöveg az [END;...] sor után");
     case Code::line_end:
-        return QStringLiteral("a sor vége nem CR LF");
+        return QCoreApplication::translate("vardex::gui::EdiPanel", "a sor vége nem CR LF");
     case Code::non_ascii:
-        return QStringLiteral("nem 7 bites ASCII karakter");
+        return QCoreApplication::translate("vardex::gui::EdiPanel", "nem 7 bites ASCII karakter");
     case Code::bad_report:
-        return QStringLiteral("nem RS(T) riport (59, 599, 59s); a dB riportot (-05) a kiértékelő elutasítja");
+        return QCoreApplication::translate(
+            "vardex::gui::EdiPanel",
+            "nem RS(T) riport (59, 599, 59s); a dB riportot (-05) a kiértékelő elutasítja");
     case Code::claim_disagrees:
-        return QStringLiteral("nem egyezik a QSO-sorokkal");
+        return QCoreApplication::translate("vardex::gui::EdiPanel", "nem egyezik a QSO-sorokkal");
     }
     return QString::fromUtf8(vardex::finding_reason(code));
 }
 
 // The record field's name for the operator, or the key as the format names it.
 QString field_name(const std::string& field) {
-    static const char* const kHungarian[15] = {"dátum",        "idő",           "hívójel",     "üzemmód",
-                                               "adott riport", "adott sorszám", "vett riport", "vett sorszám",
-                                               "kód",          "lokátor",       "pont",        "új kód",
-                                               "új lokátor",   "új DXCC",       "dupla"};
+    static const char* const kNames[15] = {QT_TRANSLATE_NOOP("vardex::gui::EdiPanel", "dátum"),
+                                           QT_TRANSLATE_NOOP("vardex::gui::EdiPanel", "idő"),
+                                           QT_TRANSLATE_NOOP("vardex::gui::EdiPanel", "hívójel"),
+                                           QT_TRANSLATE_NOOP("vardex::gui::EdiPanel", "üzemmód"),
+                                           QT_TRANSLATE_NOOP("vardex::gui::EdiPanel", "adott riport"),
+                                           QT_TRANSLATE_NOOP("vardex::gui::EdiPanel", "adott sorszám"),
+                                           QT_TRANSLATE_NOOP("vardex::gui::EdiPanel", "vett riport"),
+                                           QT_TRANSLATE_NOOP("vardex::gui::EdiPanel", "vett sorszám"),
+                                           QT_TRANSLATE_NOOP("vardex::gui::EdiPanel", "kód"),
+                                           QT_TRANSLATE_NOOP("vardex::gui::EdiPanel", "lokátor"),
+                                           QT_TRANSLATE_NOOP("vardex::gui::EdiPanel", "pont"),
+                                           QT_TRANSLATE_NOOP("vardex::gui::EdiPanel", "új kód"),
+                                           QT_TRANSLATE_NOOP("vardex::gui::EdiPanel", "új lokátor"),
+                                           QT_TRANSLATE_NOOP("vardex::gui::EdiPanel", "új DXCC"),
+                                           QT_TRANSLATE_NOOP("vardex::gui::EdiPanel", "dupla")};
     for (std::size_t i = 0; i < std::size(vardex::kEdiRecordFields); ++i) {
         if (field == vardex::kEdiRecordFields[i]) {
-            return QString::fromUtf8(kHungarian[i]);
+            return QCoreApplication::translate("vardex::gui::EdiPanel", kNames[i]);
         }
     }
     return from_core(field);
@@ -113,20 +129,30 @@ QString field_name(const std::string& field) {
 
 // One finding as a line of the list: "sor 5, PWWLo: nem 6 karakteres QTH lokátor (JN97)".
 QString finding_line(const vardex::EdiFinding& finding) {
-    QString line = QStringLiteral("sor %1").arg(finding.line);
-    if (!finding.field.empty()) {
-        line += QStringLiteral(", ") + field_name(finding.field);
-    }
-    line += QStringLiteral(": ") + hungarian_reason(finding.code);
+    const QString reason = reason_text(finding.code);
     // A key finding's value is the key itself, already named.
-    if (!finding.value.empty() && finding.value != finding.field) {
-        line += QStringLiteral(" (") + from_core(finding.value) + QLatin1Char(')');
+    const bool valued = !finding.value.empty() && finding.value != finding.field;
+    const QString value = from_core(finding.value);
+    if (finding.field.empty()) {
+        return valued ? QCoreApplication::translate("vardex::gui::EdiPanel", "sor %1: %2 (%3)")
+                            .arg(finding.line)
+                            .arg(reason, value)
+                      : QCoreApplication::translate("vardex::gui::EdiPanel", "sor %1: %2")
+                            .arg(finding.line)
+                            .arg(reason);
     }
-    return line;
+    const QString field = field_name(finding.field);
+    return valued ? QCoreApplication::translate("vardex::gui::EdiPanel", "sor %1, %2: %3 (%4)")
+                        .arg(finding.line)
+                        .arg(field, reason, value)
+                  : QCoreApplication::translate("vardex::gui::EdiPanel", "sor %1, %2: %3")
+                        .arg(finding.line)
+                        .arg(field, reason);
 }
 
 // The sub-panels' options, by their number.
-constexpr const char* kSubPanels[] = {"Eredmények", "Jegyzőkönyv"};
+constexpr const char* kSubPanels[] = {QT_TRANSLATE_NOOP("vardex::gui::EdiPanel", "Eredmények"),
+                                      QT_TRANSLATE_NOOP("vardex::gui::EdiPanel", "Jegyzőkönyv")};
 
 // The commands in the order they take the keyboard focus: the strip's before the repeat box,
 // the strip's after it (at the right), and the report's under its text.
@@ -139,16 +165,22 @@ struct Command {
     const char* tip;
 };
 constexpr Command kCommands[] = {
-    {"edi_calculate_cmd", "Eredm. kiszámolás", &EdiPanel::edi_calculate_cmd_Click, Place::strip_left,
-     nullptr},
-    {"edi_riport_cmd", "Jkönyv készités", &EdiPanel::edi_riport_cmd_Click, Place::strip_left, nullptr},
-    {"edi_save_cmd", "Eredmény mentés", &EdiPanel::edi_save_cmd_Click, Place::strip_right, nullptr},
-    {"edi_load_cmd", "Eredmény beolvasás", &EdiPanel::edi_load_cmd_Click, Place::strip_right, nullptr},
-    {"edi_erase_cmd", "Eredmény törlés", &EdiPanel::edi_erase_cmd_Click, Place::strip_right, nullptr},
-    {"edi_save_riport_cmd", "Jegyzőkönyv mentés", &EdiPanel::edi_save_riport_cmd_Click, Place::report,
-     nullptr},
-    {"edi_ascii_cmd", "ASCII-re", &EdiPanel::edi_ascii_cmd_Click, Place::report,
-     "Az ékezetes és más nem ASCII betűk helyére alapbetűjük, ennek híján \"?\" kerül"},
+    {"edi_calculate_cmd", QT_TRANSLATE_NOOP("vardex::gui::EdiPanel", "Eredm. kiszámolás"),
+     &EdiPanel::edi_calculate_cmd_Click, Place::strip_left, nullptr},
+    {"edi_riport_cmd", QT_TRANSLATE_NOOP("vardex::gui::EdiPanel", "Jkönyv készités"),
+     &EdiPanel::edi_riport_cmd_Click, Place::strip_left, nullptr},
+    {"edi_save_cmd", QT_TRANSLATE_NOOP("vardex::gui::EdiPanel", "Eredmény mentés"),
+     &EdiPanel::edi_save_cmd_Click, Place::strip_right, nullptr},
+    {"edi_load_cmd", QT_TRANSLATE_NOOP("vardex::gui::EdiPanel", "Eredmény beolvasás"),
+     &EdiPanel::edi_load_cmd_Click, Place::strip_right, nullptr},
+    {"edi_erase_cmd", QT_TRANSLATE_NOOP("vardex::gui::EdiPanel", "Eredmény törlés"),
+     &EdiPanel::edi_erase_cmd_Click, Place::strip_right, nullptr},
+    {"edi_save_riport_cmd", QT_TRANSLATE_NOOP("vardex::gui::EdiPanel", "Jegyzőkönyv mentés"),
+     &EdiPanel::edi_save_riport_cmd_Click, Place::report, nullptr},
+    {"edi_ascii_cmd", QT_TRANSLATE_NOOP("vardex::gui::EdiPanel", "ASCII-re"), &EdiPanel::edi_ascii_cmd_Click,
+     Place::report,
+     QT_TRANSLATE_NOOP("vardex::gui::EdiPanel",
+                       "Az ékezetes és más nem ASCII betűk helyére alapbetűjük, ennek híján \"?\" kerül")},
 };
 
 // The commands of one place, made in the table's order, each connected to its slot.
@@ -157,9 +189,9 @@ void add_commands(EdiPanel* panel, Place place, QWidget* owner, QBoxLayout* row)
         if (command.place != place) {
             continue;
         }
-        QPushButton* button = make_button(owner, QString::fromUtf8(command.caption), command.name);
+        QPushButton* button = make_button(owner, EdiPanel::tr(command.caption), command.name);
         if (command.tip != nullptr) {
-            button->setToolTip(QString::fromUtf8(command.tip));
+            button->setToolTip(EdiPanel::tr(command.tip));
         }
         QObject::connect(button, &QPushButton::clicked, panel, command.click);
         row->addWidget(button);
@@ -169,7 +201,7 @@ void add_commands(EdiPanel* panel, Place place, QWidget* owner, QBoxLayout* row)
 } // namespace
 
 EdiPanel::EdiPanel(OperatorDialogs& dialogs, vardex::AppPaths paths, EdiPanelSources sources, QWidget* parent)
-    : QGroupBox(QStringLiteral("EDIF készitése"), parent), m_dialogs(dialogs), m_paths(std::move(paths)),
+    : QGroupBox(tr("EDIF készitése"), parent), m_dialogs(dialogs), m_paths(std::move(paths)),
       m_sources(std::move(sources)) {
     setObjectName(QStringLiteral("riport_keret"));
 
@@ -177,7 +209,7 @@ EdiPanel::EdiPanel(OperatorDialogs& dialogs, vardex::AppPaths paths, EdiPanelSou
     m_valaszto = new QButtonGroup(this);
     m_valaszto->setObjectName(QStringLiteral("edi_valaszto"));
     for (int id = 0; id < static_cast<int>(std::size(kSubPanels)); ++id) {
-        auto* option = new QRadioButton(QString::fromUtf8(kSubPanels[id]), this);
+        auto* option = new QRadioButton(tr(kSubPanels[id]), this);
         option->setObjectName(QStringLiteral("edi_valaszto_%1").arg(id));
         m_valaszto->addButton(option, id);
         strip->addWidget(option);
@@ -186,18 +218,18 @@ EdiPanel::EdiPanel(OperatorDialogs& dialogs, vardex::AppPaths paths, EdiPanelSou
     add_commands(this, Place::strip_left, this, strip);
     auto* strip_right = new QHBoxLayout;
     add_commands(this, Place::strip_right, this, strip_right);
-    m_repeat_check = new QCheckBox(QStringLiteral("Ismétlés: 0 pont, D jelölés"), this);
+    m_repeat_check = new QCheckBox(tr("Ismétlés: 0 pont, D jelölés"), this);
     m_repeat_check->setObjectName(QStringLiteral("ismetles_check"));
-    m_repeat_check->setToolTip(QStringLiteral("Bejelölve az ismételt hívójelű QSO a LOG-ban marad, 0 pontot "
-                                              "kap, és a jegyzőkönyvben D jelölést; jelöletlenül "
-                                              "a számolás megáll az ismétléseknél."));
+    m_repeat_check->setToolTip(tr("Bejelölve az ismételt hívójelű QSO a LOG-ban marad, 0 pontot "
+                                  "kap, és a jegyzőkönyvben D jelölést; jelöletlenül "
+                                  "a számolás megáll az ismétléseknél."));
     strip->addWidget(m_repeat_check);
     strip->addStretch(1);
     strip->addLayout(strip_right);
 
     m_result = new ResultSubPanel(this);
 
-    m_riport = new QGroupBox(QStringLiteral("Jegyzőkönyv"), this);
+    m_riport = new QGroupBox(tr("Jegyzőkönyv"), this);
     m_riport->setObjectName(QStringLiteral("edi_riport_keret"));
     m_riport_text = new QPlainTextEdit(m_riport);
     m_riport_text->setObjectName(QStringLiteral("edi_riport_text"));
@@ -316,8 +348,8 @@ void EdiPanel::save_riport(const QString& text) {
             items << finding_line(finding);
         }
         const QString lead =
-            QStringLiteral("A jegyzőkönyv ellenőrzése %1 hibát talált:").arg(findings.size());
-        if (!m_dialogs.confirm_list(lead, items, QStringLiteral("Menti így is?"))) {
+            tr("A jegyzőkönyv ellenőrzése %n hibát talált:", nullptr, static_cast<int>(findings.size()));
+        if (!m_dialogs.confirm_list(lead, items, tr("Menti így is?"))) {
             return;
         }
     }
@@ -354,12 +386,12 @@ void EdiPanel::edi_load_cmd_Click() {
         return;
     case vardex::ResultFileRead::Outcome::bad_format:
         m_dialogs.beep();
-        m_dialogs.message(QStringLiteral("Bad format!"));
+        m_dialogs.message(tr("Bad format!"));
         return;
     case vardex::ResultFileRead::Outcome::end_not_found:
         set_result_sheet(read.sheet);
         m_dialogs.beep();
-        m_dialogs.message(QStringLiteral("End not found!"));
+        m_dialogs.message(tr("End not found!"));
         return;
     case vardex::ResultFileRead::Outcome::ok:
         set_result_sheet(read.sheet);
@@ -369,7 +401,7 @@ void EdiPanel::edi_load_cmd_Click() {
 }
 
 void EdiPanel::edi_erase_cmd_Click() {
-    if (ask(m_dialogs, QStringLiteral("Erase result data?"))) {
+    if (ask(m_dialogs, tr("Erase result data?"))) {
         edi_erase_rutin();
     }
 }

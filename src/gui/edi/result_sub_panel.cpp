@@ -28,27 +28,27 @@ struct ResultPlace {
 
 // The rows group each count with its bonus, multiplier and points.
 constexpr ResultPlace kPlaces[] = {
-    {"Calimed number of valid QSO's", 0, 0},
-    {"Band multiplier", 0, 1},
-    {"Calimed number if QSO-points", 0, 2},
-    {"Valid number of WWL's", 1, 0},
-    {"Bonus per each new WWL", 1, 1},
-    {"WWL multiplier", 1, 2},
-    {"Claimed number of WWL bonus points", 1, 3},
-    {"Claimed number of Exchanges", 2, 0},
-    {"Bonus per each new Exchange", 2, 1},
-    {"Exchange multiplier", 2, 2},
-    {"Claimed number of Exchange bonus points", 2, 3},
-    {"Number of DXCC's", 3, 0},
-    {"Bonus per each new DXCC", 3, 1},
-    {"DXCC multiplier", 3, 2},
-    {"Claimed number DXCC bonus", 3, 3},
-    {"Claimed total score", 4, 0},
-    {"Callsign of best DX contact", 5, 0},
-    {"WWL  of best DX contact", 5, 1},
-    {"Distance  of best DX contact", 5, 2},
+    {QT_TRANSLATE_NOOP("vardex::gui::ResultSubPanel", "Calimed number of valid QSO's"), 0, 0},
+    {QT_TRANSLATE_NOOP("vardex::gui::ResultSubPanel", "Band multiplier"), 0, 1},
+    {QT_TRANSLATE_NOOP("vardex::gui::ResultSubPanel", "Calimed number if QSO-points"), 0, 2},
+    {QT_TRANSLATE_NOOP("vardex::gui::ResultSubPanel", "Valid number of WWL's"), 1, 0},
+    {QT_TRANSLATE_NOOP("vardex::gui::ResultSubPanel", "Bonus per each new WWL"), 1, 1},
+    {QT_TRANSLATE_NOOP("vardex::gui::ResultSubPanel", "WWL multiplier"), 1, 2},
+    {QT_TRANSLATE_NOOP("vardex::gui::ResultSubPanel", "Claimed number of WWL bonus points"), 1, 3},
+    {QT_TRANSLATE_NOOP("vardex::gui::ResultSubPanel", "Claimed number of Exchanges"), 2, 0},
+    {QT_TRANSLATE_NOOP("vardex::gui::ResultSubPanel", "Bonus per each new Exchange"), 2, 1},
+    {QT_TRANSLATE_NOOP("vardex::gui::ResultSubPanel", "Exchange multiplier"), 2, 2},
+    {QT_TRANSLATE_NOOP("vardex::gui::ResultSubPanel", "Claimed number of Exchange bonus points"), 2, 3},
+    {QT_TRANSLATE_NOOP("vardex::gui::ResultSubPanel", "Number of DXCC's"), 3, 0},
+    {QT_TRANSLATE_NOOP("vardex::gui::ResultSubPanel", "Bonus per each new DXCC"), 3, 1},
+    {QT_TRANSLATE_NOOP("vardex::gui::ResultSubPanel", "DXCC multiplier"), 3, 2},
+    {QT_TRANSLATE_NOOP("vardex::gui::ResultSubPanel", "Claimed number DXCC bonus"), 3, 3},
+    {QT_TRANSLATE_NOOP("vardex::gui::ResultSubPanel", "Claimed total score"), 4, 0},
+    {QT_TRANSLATE_NOOP("vardex::gui::ResultSubPanel", "Callsign of best DX contact"), 5, 0},
+    {QT_TRANSLATE_NOOP("vardex::gui::ResultSubPanel", "WWL  of best DX contact"), 5, 1},
+    {QT_TRANSLATE_NOOP("vardex::gui::ResultSubPanel", "Distance  of best DX contact"), 5, 2},
     {"", 6, 0}, // QSORecords
-    {"Remark", 6, 1},
+    {QT_TRANSLATE_NOOP("vardex::gui::ResultSubPanel", "Remark"), 6, 1},
 };
 static_assert(std::size(kPlaces) == vardex::kResultFileFields.size());
 
@@ -92,7 +92,7 @@ QStringList to_qt_list(const std::vector<std::string>& entries) {
 
 } // namespace
 
-ResultSubPanel::ResultSubPanel(QWidget* parent) : QGroupBox(QStringLiteral("Result"), parent) {
+ResultSubPanel::ResultSubPanel(QWidget* parent) : QGroupBox(tr("Result"), parent) {
     setObjectName(QStringLiteral("edi_result_keret"));
     auto* grid = new QGridLayout(this);
 
@@ -102,7 +102,7 @@ ResultSubPanel::ResultSubPanel(QWidget* parent) : QGroupBox(QStringLiteral("Resu
         const bool remark = entry.control == "tx_Remark";
         auto* edit = new QLineEdit(this);
         edit->setObjectName(utf8(entry.control));
-        edit->setToolTip(utf8(place.tip));
+        edit->setToolTip(*place.tip != 0 ? tr(place.tip) : QString());
         keep_single_line(edit);
         const QString key = utf8(entry.key);
         auto* label = new QLabel(remark ? key + QLatin1Char(':') : key, this);

@@ -29,7 +29,7 @@ MapPicture map_picture(const WorkedSquares& worked, std::string_view own_locator
     if (worked.best_dx) {
         if (const auto best = locator_position(worked.best_dx->locator)) {
             picture.best_dx = point(*best);
-            picture.best_dx_label = QStringLiteral("%1 %2 km")
+            picture.best_dx_label = QStringLiteral("%1 %2 km") // i18n: a callsign and its distance
                                         .arg(from_core(worked.best_dx->callsign))
                                         .arg(worked.best_dx->distance);
         }
@@ -42,7 +42,7 @@ MapPicture map_picture(const WorkedSquares& worked, std::string_view own_locator
 
 MapPanel::MapPanel(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("map_panel"));
-    setWindowTitle(QStringLiteral("Térkép"));
+    setWindowTitle(tr("Térkép"));
     // Opening it leaves the keys with the main window, where the operator types.
     setAttribute(Qt::WA_ShowWithoutActivating);
     m_map = new SquaresMap(this);

@@ -88,7 +88,7 @@ SquaresMap::SquaresMap(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::StrongFocus);
     setAutoFillBackground(false);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setToolTip(QStringLiteral("Nagyítás: egérgörgő, + / -; mozgatás: nyilak"));
+    setToolTip(tr("Nagyítás: egérgörgő, + / -; mozgatás: nyilak"));
 }
 
 void SquaresMap::set_picture(MapPicture picture) {
@@ -430,13 +430,12 @@ void SquaresMap::paintEvent(QPaintEvent* /*event*/) {
     QFont marker_font = font();
     marker_font.setBold(true);
     painter.setFont(marker_font);
-    QString legend =
-        QStringLiteral("Nagy négyzetek: %1   QSO: %2").arg(m_picture.worked.size()).arg(m_total_qsos);
+    QString legend = tr("Nagy négyzetek: %1   QSO: %2").arg(m_picture.worked.size()).arg(m_total_qsos);
     if (!m_picture.own_label.isEmpty()) {
-        legend += QStringLiteral("   ○ ") + m_picture.own_label;
+        legend += QStringLiteral("   ○ ") + m_picture.own_label; // i18n: the marker of the own station
     }
     if (!m_picture.best_dx_label.isEmpty()) {
-        legend += QStringLiteral("   ◆ Best DX: ") + m_picture.best_dx_label;
+        legend += tr("   ◆ Best DX: %1").arg(m_picture.best_dx_label);
     }
     const QRectF box(8, 8, QFontMetrics(marker_font).horizontalAdvance(legend) + 16,
                      QFontMetrics(marker_font).height() + 8);

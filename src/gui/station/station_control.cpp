@@ -16,7 +16,7 @@ StationModels model_list(const std::vector<station::DeviceModel>& models) {
     StationModels list;
     list.reserve(static_cast<qsizetype>(models.size()));
     for (const auto& model : models) {
-        list.append({model.model, QStringLiteral("%1 %2 (%3)")
+        list.append({model.model, QStringLiteral("%1 %2 (%3)") // i18n: maker, model, number
                                       .arg(QString::fromStdString(model.maker).trimmed(),
                                            QString::fromStdString(model.name).trimmed())
                                       .arg(model.model)});
@@ -49,47 +49,49 @@ QString device_reason_text(const station::DeviceReason& reason) {
     case DeviceFault::none:
         return {};
     case DeviceFault::no_connection:
-        return QStringLiteral("nincs kapcsolat");
+        return QCoreApplication::translate("vardex::gui::StationControl", "nincs kapcsolat");
     case DeviceFault::not_open:
-        return QStringLiteral("nincs megnyitva");
+        return QCoreApplication::translate("vardex::gui::StationControl", "nincs megnyitva");
     case DeviceFault::no_such_model:
-        return QStringLiteral("nincs ilyen modell (%1)").arg(reason.value);
+        return QCoreApplication::translate("vardex::gui::StationControl", "nincs ilyen modell (%1)")
+            .arg(reason.value);
     case DeviceFault::bad_frequency:
-        return QStringLiteral("értelmetlen frekvencia");
+        return QCoreApplication::translate("vardex::gui::StationControl", "értelmetlen frekvencia");
     case DeviceFault::invalid_value:
-        return QStringLiteral("érvénytelen érték");
+        return QCoreApplication::translate("vardex::gui::StationControl", "érvénytelen érték");
     case DeviceFault::bad_setting:
-        return QStringLiteral("hibás beállítás");
+        return QCoreApplication::translate("vardex::gui::StationControl", "hibás beállítás");
     case DeviceFault::out_of_memory:
-        return QStringLiteral("elfogyott a memória");
+        return QCoreApplication::translate("vardex::gui::StationControl", "elfogyott a memória");
     case DeviceFault::not_supported:
-        return QStringLiteral("nem tudja ezt a műveletet");
+        return QCoreApplication::translate("vardex::gui::StationControl", "nem tudja ezt a műveletet");
     case DeviceFault::no_answer:
-        return QStringLiteral("nem válaszol");
+        return QCoreApplication::translate("vardex::gui::StationControl", "nem válaszol");
     case DeviceFault::port_unreachable:
-        return QStringLiteral("a port nem érhető el");
+        return QCoreApplication::translate("vardex::gui::StationControl", "a port nem érhető el");
     case DeviceFault::internal_error:
-        return QStringLiteral("belső hiba");
+        return QCoreApplication::translate("vardex::gui::StationControl", "belső hiba");
     case DeviceFault::bad_answer:
-        return QStringLiteral("hibás válasz");
+        return QCoreApplication::translate("vardex::gui::StationControl", "hibás válasz");
     case DeviceFault::command_refused:
-        return QStringLiteral("elutasította a parancsot");
+        return QCoreApplication::translate("vardex::gui::StationControl", "elutasította a parancsot");
     case DeviceFault::truncated:
-        return QStringLiteral("csonka érték");
+        return QCoreApplication::translate("vardex::gui::StationControl", "csonka érték");
     case DeviceFault::bad_vfo:
-        return QStringLiteral("hibás VFO");
+        return QCoreApplication::translate("vardex::gui::StationControl", "hibás VFO");
     case DeviceFault::bus_error:
-        return QStringLiteral("buszhiba");
+        return QCoreApplication::translate("vardex::gui::StationControl", "buszhiba");
     case DeviceFault::bus_busy:
-        return QStringLiteral("a busz foglalt");
+        return QCoreApplication::translate("vardex::gui::StationControl", "a busz foglalt");
     case DeviceFault::out_of_range:
-        return QStringLiteral("tartományon kívüli érték");
+        return QCoreApplication::translate("vardex::gui::StationControl", "tartományon kívüli érték");
     case DeviceFault::access_denied:
-        return QStringLiteral("hozzáférés megtagadva");
+        return QCoreApplication::translate("vardex::gui::StationControl", "hozzáférés megtagadva");
     case DeviceFault::powered_off:
-        return QStringLiteral("ki van kapcsolva");
+        return QCoreApplication::translate("vardex::gui::StationControl", "ki van kapcsolva");
     case DeviceFault::unknown_code:
-        return QStringLiteral("ismeretlen hiba (%1)").arg(reason.value);
+        return QCoreApplication::translate("vardex::gui::StationControl", "ismeretlen hiba (%1)")
+            .arg(reason.value);
     }
     return {};
 }

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCompleter>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -43,20 +44,20 @@ QString model_placeholder(int model) {
 
 StationDialog::StationDialog(const StationSettings& settings, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("station_dialog"));
-    setWindowTitle(QStringLiteral("Állomás"));
+    setWindowTitle(tr("Állomás"));
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("station_ok"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Mégse"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(tr("Mégse"));
     buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("station_cancel"));
     connect(buttons, &QDialogButtonBox::accepted, this, &StationDialog::accept_if_known);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* column = new QVBoxLayout(this);
-    column->addWidget(device_box(QStringLiteral("Rádió"), QStringLiteral("radio"), settings.radio, m_radio,
+    column->addWidget(device_box(tr("Rádió"), QStringLiteral("radio"), settings.radio, m_radio,
                                  station::kNetRadioModel, QStringLiteral("127.0.0.1:4532")));
-    column->addWidget(device_box(QStringLiteral("Rotor"), QStringLiteral("rotator"), settings.rotator,
-                                 m_rotator, station::kNetRotatorModel, QStringLiteral("127.0.0.1:4533")));
+    column->addWidget(device_box(tr("Rotor"), QStringLiteral("rotator"), settings.rotator, m_rotator,
+                                 station::kNetRotatorModel, QStringLiteral("127.0.0.1:4533")));
     column->addWidget(wsjtx_box(settings.wsjtx));
     column->addWidget(language_box());
     column->addWidget(buttons);
@@ -66,7 +67,7 @@ StationDialog::StationDialog(const StationSettings& settings, QWidget* parent) :
 QWidget* StationDialog::device_box(const QString& title, const QString& prefix, const DeviceSettings& device,
                                    DeviceFields& fields, int net_model, const QString& net_port) {
     auto* box = new QGroupBox(title, this);
-    fields.enabled = new QCheckBox(QStringLiteral("Használom"), box);
+    fields.enabled = new QCheckBox(tr("Használom"), box);
     fields.enabled->setObjectName(prefix + QStringLiteral("_enabled"));
     fields.enabled->setChecked(device.enabled);
 
@@ -78,13 +79,13 @@ QWidget* StationDialog::device_box(const QString& title, const QString& prefix, 
     fields.model->completer()->setCompletionMode(QCompleter::PopupCompletion);
     fields.model->completer()->setCaseSensitivity(Qt::CaseInsensitive);
     fields.model->setMinimumContentsLength(36);
-    fields.model->lineEdit()->setPlaceholderText(QStringLiteral("Hamlib modellek betöltése..."));
+    fields.model->lineEdit()->setPlaceholderText(tr("Hamlib modellek betöltése..."));
     fields.chosen_model = device.model;
     fields.model->setEditText(model_placeholder(device.model));
 
     fields.port = new QLineEdit(QString::fromStdString(device.port), box);
     fields.port->setObjectName(prefix + QStringLiteral("_port"));
-    fields.port->setPlaceholderText(QStringLiteral("/dev/ttyUSB0, hálózaton %1").arg(net_port));
+    fields.port->setPlaceholderText(tr("/dev/ttyUSB0, hálózaton %1").arg(net_port));
 
     fields.speed = new QComboBox(box);
     fields.speed->setObjectName(prefix + QStringLiteral("_speed"));
@@ -106,7 +107,7 @@ QWidget* StationDialog::device_box(const QString& title, const QString& prefix, 
         }
     });
 
-    fields.model_error = new QLabel(QStringLiteral("nincs ilyen modell"), box);
+    fields.model_error = new QLabel(tr("nincs ilyen modell"), box);
     fields.model_error->setObjectName(prefix + QStringLiteral("_model_error"));
     QPalette red = fields.model_error->palette();
     red.setColor(QPalette::WindowText, QColor(220, 0, 0));
@@ -116,10 +117,10 @@ QWidget* StationDialog::device_box(const QString& title, const QString& prefix, 
 
     auto* form = new QFormLayout(box);
     form->addRow(fields.enabled);
-    form->addRow(QStringLiteral("Modell:"), fields.model);
+    form->addRow(tr("Modell:"), fields.model);
     form->addRow(QString(), fields.model_error);
-    form->addRow(QStringLiteral("Port:"), fields.port);
-    form->addRow(QStringLiteral("Sebesség (baud):"), fields.speed);
+    form->addRow(tr("Port:"), fields.port);
+    form->addRow(tr("Sebesség (baud):"), fields.speed);
     return box;
 }
 
@@ -140,7 +141,7 @@ void StationDialog::fill_models(DeviceFields& fields, const StationModels& model
     if (at < 0) {
         fields.model->setEditText(model_placeholder(chosen));
     }
-    fields.model->lineEdit()->setPlaceholderText(QStringLiteral("Gépeljen a kereséshez"));
+    fields.model->lineEdit()->setPlaceholderText(tr("Gépeljen a kereséshez"));
 }
 
 std::optional<int> StationDialog::typed_model(const DeviceFields& fields) {
@@ -190,10 +191,10 @@ bool StationDialog::wsjtx_address_usable() {
     // What the settings file takes back, and what the link can listen on.
     const bool usable = check_station_settings("wsjtx.address=" + bytes + "\n").problems.empty() &&
                         (address == QStringLiteral("localhost") || !QHostAddress(address).isNull());
-    m_wsjtx_address_error->setText(
-        usable ? QString()
-               : QStringLiteral("Nem cím: %1 (például 127.0.0.1, vagy csoportcím: 239.255.0.1)")
-                     .arg(shown_outside_bytes(bytes, kShownDetailLength)));
+    m_wsjtx_address_error->setText(usable
+                                       ? QString()
+                                       : tr("Nem cím: %1 (például 127.0.0.1, vagy csoportcím: 239.255.0.1)")
+                                             .arg(shown_outside_bytes(bytes, kShownDetailLength)));
     m_wsjtx_address_error->setVisible(!usable);
     return usable;
 }
@@ -221,14 +222,13 @@ StationSettings StationDialog::settings() const {
 
 QWidget* StationDialog::wsjtx_box(const WsjtxSettings& wsjtx) {
     auto* box = new QGroupBox(QStringLiteral("WSJT-X"), this);
-    m_wsjtx_enabled =
-        new QCheckBox(QStringLiteral("Használom (a WSJT-X naplózott QSO-i a LOG-ba kerülnek)"), box);
+    m_wsjtx_enabled = new QCheckBox(tr("Használom (a WSJT-X naplózott QSO-i a LOG-ba kerülnek)"), box);
     m_wsjtx_enabled->setObjectName(QStringLiteral("wsjtx_enabled"));
     m_wsjtx_enabled->setChecked(wsjtx.enabled);
     m_wsjtx_address = new QLineEdit(QString::fromStdString(wsjtx.address), box);
     m_wsjtx_address->setObjectName(QStringLiteral("wsjtx_address"));
-    m_wsjtx_address->setPlaceholderText(QStringLiteral("127.0.0.1, vagy csoportcím: 239.255.0.1"));
-    m_wsjtx_address->setToolTip(QStringLiteral("A WSJT-X Reporting lapján a UDP Server címe"));
+    m_wsjtx_address->setPlaceholderText(tr("127.0.0.1, vagy csoportcím: 239.255.0.1"));
+    m_wsjtx_address->setToolTip(tr("A WSJT-X Reporting lapján a UDP Server címe"));
     m_wsjtx_port = new QSpinBox(box);
     m_wsjtx_port->setObjectName(QStringLiteral("wsjtx_port"));
     m_wsjtx_port->setRange(1, 65535);
@@ -236,8 +236,7 @@ QWidget* StationDialog::wsjtx_box(const WsjtxSettings& wsjtx) {
     // Told as the address is typed: any other address than loopback or a group lets other
     // machines of the network send to the link.
     m_wsjtx_network_note = new QLabel(
-        QStringLiteral("Ez a cím a hálózat felé is megnyitja a kapcsolatot: más gépek is küldhetnek rá."),
-        box);
+        tr("Ez a cím a hálózat felé is megnyitja a kapcsolatot: más gépek is küldhetnek rá."), box);
     m_wsjtx_network_note->setObjectName(QStringLiteral("wsjtx_network_note"));
     m_wsjtx_network_note->setStyleSheet(QStringLiteral("color: #b00000"));
     const auto show_note = [this] {
@@ -252,10 +251,10 @@ QWidget* StationDialog::wsjtx_box(const WsjtxSettings& wsjtx) {
     connect(m_wsjtx_address, &QLineEdit::textEdited, m_wsjtx_address_error, &QLabel::hide);
     auto* form = new QFormLayout(box);
     form->addRow(m_wsjtx_enabled);
-    form->addRow(QStringLiteral("Cím:"), m_wsjtx_address);
+    form->addRow(tr("Cím:"), m_wsjtx_address);
     form->addRow(m_wsjtx_network_note);
     form->addRow(m_wsjtx_address_error);
-    form->addRow(QStringLiteral("Port:"), m_wsjtx_port);
+    form->addRow(tr("Port:"), m_wsjtx_port);
     return box;
 }
 
@@ -269,15 +268,20 @@ QString station_problem_text(const StationProblem& problem) {
     const QString detail = shown_outside_bytes(problem.detail, kShownDetailLength);
     switch (problem.kind) {
     case StationProblem::Kind::unreadable:
-        return QStringLiteral(
+        return QCoreApplication::translate(
+                   "vardex::gui::StationDialog",
                    "A station.txt nem olvasható (%1): a rádió, a rotor és a WSJT-X ki van kapcsolva.")
             .arg(shown_outside(from_core(message_text(problem.unreadable)), kShownDetailLength));
     case StationProblem::Kind::wsjtx_address:
-        return QStringLiteral("station.txt: a WSJT-X címe (%1) nem cím: a WSJT-X kapcsolat ki van kapcsolva.")
+        return QCoreApplication::translate(
+                   "vardex::gui::StationDialog",
+                   "station.txt: a WSJT-X címe (%1) nem cím: a WSJT-X kapcsolat ki van kapcsolva.")
             .arg(detail);
     case StationProblem::Kind::wsjtx_port:
-        return QStringLiteral("station.txt: a WSJT-X portja (%1) nem 1 és 65535 közötti szám: a WSJT-X "
-                              "kapcsolat ki van kapcsolva.")
+        return QCoreApplication::translate(
+                   "vardex::gui::StationDialog",
+                   "station.txt: a WSJT-X portja (%1) nem 1 és 65535 közötti szám: a WSJT-X "
+                   "kapcsolat ki van kapcsolva.")
             .arg(detail);
     }
     return {};

@@ -1,5 +1,6 @@
 #include "gui/wsjtx/wsjtx_link.hpp"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QNetworkDatagram>
 #include <QTimer>
@@ -49,13 +50,13 @@ QString wsjtx_state_text(const WsjtxLinkState& state) {
     case WsjtxLinkState::Kind::off:
         return {};
     case WsjtxLinkState::Kind::bad_address:
-        return QStringLiteral("WSJT-X: hibás cím");
+        return QCoreApplication::translate("vardex::gui::WsjtxLink", "WSJT-X: hibás cím");
     case WsjtxLinkState::Kind::waiting:
-        return QStringLiteral("WSJT-X: nincs kapcsolat");
+        return QCoreApplication::translate("vardex::gui::WsjtxLink", "WSJT-X: nincs kapcsolat");
     case WsjtxLinkState::Kind::heard:
-        return QStringLiteral("WSJT-X: kapcsolódva");
+        return QCoreApplication::translate("vardex::gui::WsjtxLink", "WSJT-X: kapcsolódva");
     case WsjtxLinkState::Kind::running:
-        return QStringLiteral("WSJT-X: %1 %2")
+        return QCoreApplication::translate("vardex::gui::WsjtxLink", "WSJT-X: %1 %2")
             .arg(shown_outside(state.mode, kShownModeLength), megahertz_text(state.dial_hz));
     }
     return {};
@@ -63,7 +64,9 @@ QString wsjtx_state_text(const WsjtxLinkState& state) {
 
 QString megahertz_text(std::uint64_t hz) {
     const std::uint64_t khz = (hz + 500) / 1000;
-    return QStringLiteral("%1,%2 MHz").arg(khz / 1000).arg(khz % 1000, 3, 10, QLatin1Char('0'));
+    return QCoreApplication::translate("vardex::gui::WsjtxLink", "%1,%2 MHz")
+        .arg(khz / 1000)
+        .arg(khz % 1000, 3, 10, QLatin1Char('0'));
 }
 
 WsjtxLink::WsjtxLink(QObject* parent) : QObject(parent), m_heartbeat(new QTimer(this)) {
@@ -124,9 +127,8 @@ bool WsjtxLink::apply(const WsjtxSettings& settings) {
                                      ? QHostAddress(QHostAddress::LocalHost)
                                      : QHostAddress(address_text);
     if (address.isNull() || settings.port < 0 || settings.port > 65535) {
-        Q_EMIT notice(
-            QStringLiteral("WSJT-X: hibás cím: %1:%2").arg(shown_value(settings.address)).arg(settings.port),
-            true);
+        Q_EMIT notice(tr("WSJT-X: hibás cím: %1:%2").arg(shown_value(settings.address)).arg(settings.port),
+                      true);
         set_state(WsjtxLinkState::Kind::bad_address);
         return false;
     }
@@ -149,7 +151,7 @@ bool WsjtxLink::apply(const WsjtxSettings& settings) {
         const QString reason = m_socket->errorString();
         m_socket->deleteLater();
         m_socket = nullptr;
-        Q_EMIT notice(QStringLiteral("WSJT-X: a %1:%2 cím nem használható (%3)")
+        Q_EMIT notice(tr("WSJT-X: a %1:%2 cím nem használható (%3)")
                           .arg(address.toString())
                           .arg(settings.port)
                           .arg(reason),
@@ -159,8 +161,8 @@ bool WsjtxLink::apply(const WsjtxSettings& settings) {
     }
     connect(m_socket, &QUdpSocket::readyRead, this, &WsjtxLink::read_pending);
     if (!address.isLoopback() && !address.isMulticast()) {
-        Q_EMIT notice(QStringLiteral("WSJT-X: a %1 cím a hálózat felé is megnyitja a kapcsolatot: más gépek "
-                                     "is küldhetnek rajta")
+        Q_EMIT notice(tr("WSJT-X: a %1 cím a hálózat felé is megnyitja a kapcsolatot: más gépek "
+                         "is küldhetnek rajta")
                           .arg(address.toString()),
                       true);
     }
@@ -197,12 +199,11 @@ void WsjtxLink::take_datagram(const QByteArray& data, const QHostAddress& sender
         if (!m_drop_told) {
             m_drop_told = true;
             const std::string_view why = wsjtx::describe(result.error);
-            Q_EMIT notice(
-                QStringLiteral("WSJT-X: hibás csomag eldobva (%1, %2 felől); a további hibás csomagokat "
-                               "szó nélkül eldobom")
-                    .arg(QString::fromLatin1(why.data(), static_cast<qsizetype>(why.size())),
-                         sender.toString()),
-                true);
+            Q_EMIT notice(tr("WSJT-X: hibás csomag eldobva (%1, %2 felől); a további hibás csomagokat "
+                             "szó nélkül eldobom")
+                              .arg(QString::fromLatin1(why.data(), static_cast<qsizetype>(why.size())),
+                                   sender.toString()),
+                          true);
         }
         return;
     }
@@ -277,7 +278,7 @@ void WsjtxLink::handle(const wsjtx::Message& message, const QHostAddress& sender
         const ExternalQso qso = wsjtx::external_qso(*logged_qso);
         const std::string band = m_band ? m_band() : std::string();
         if (logged_qso->tx_frequency > 0 && frequency_in_band(band, logged_qso->tx_frequency) == false) {
-            refuse(qso, QStringLiteral("%1 nem a LOG sávja (%2)")
+            refuse(qso, tr("%1 nem a LOG sávja (%2)")
                             .arg(megahertz_text(logged_qso->tx_frequency), QString::fromStdString(band)));
             return;
         }
@@ -291,7 +292,7 @@ void WsjtxLink::handle(const wsjtx::Message& message, const QHostAddress& sender
         if (!read.ok) {
             if (!twin_of_recent(read.qso)) {
                 Q_EMIT notice(
-                    QStringLiteral("WSJT-X: nincs naplózva: %1")
+                    tr("WSJT-X: nincs naplózva: %1")
                         .arg(shown_outside(from_core(message_text(read.refusal)), kShownRefusalLength)),
                     true);
             }
@@ -313,8 +314,7 @@ void WsjtxLink::take_logged(const ExternalQso& qso) {
 // Told once for the QSO: its twin message is refused without a word.
 void WsjtxLink::refuse(const ExternalQso& qso, const QString& why) {
     if (!twin_of_recent(qso)) {
-        Q_EMIT notice(QStringLiteral("WSJT-X: %1 nincs naplózva: %2").arg(shown_value(qso.callsign), why),
-                      true);
+        Q_EMIT notice(tr("WSJT-X: %1 nincs naplózva: %2").arg(shown_value(qso.callsign), why), true);
     }
 }
 
