@@ -1276,7 +1276,7 @@
     </message>
     <message>
         <source>Hozzáad</source>
-        <translation>Loggen</translation>
+        <translation>QSO loggen</translation>
     </message>
     <message>
         <source>QSO szerkesztés</source>

@@ -79,7 +79,7 @@ void LogPanelLanguageTest::the_main_flows_speak_the_language_data() {
     QTest::newRow("en") << QStringLiteral("en") << QStringLiteral("Log QSO") << QStringLiteral("Time")
                         << QStringLiteral("No callsign. Ctrl+Enter: log it anyway.")
                         << QStringLiteral("Overwrite QSO serial 00001?");
-    QTest::newRow("de") << QStringLiteral("de") << QStringLiteral("Loggen") << QStringLiteral("Zeit")
+    QTest::newRow("de") << QStringLiteral("de") << QStringLiteral("QSO loggen") << QStringLiteral("Zeit")
                         << QStringLiteral("Kein Rufzeichen. Strg+Enter: trotzdem loggen.")
                         << QStringLiteral("QSO Nr. 00001 überschreiben?");
 }
