@@ -5,7 +5,7 @@
 
 1. Every entry of every .ts file (default: translations/vardex_*.ts) is finished: not unfinished,
    vanished or obsolete, no empty translation or plural form, and the same %1..%99 as its source.
-2. Every text the sources mark for translation (lupdate over src/gui and src/texts) is in every
+2. Every text the sources mark for translation (lupdate over src/gui, src/texts and src/cli) is in every
    .ts file: a text added to the code without its translations fails.
 3. In the converted rooms (translations/converted_rooms.txt: files or folders), no user-visible
    text escapes translation: a QStringLiteral (or QLatin1String, QString::fromUtf8) that reads as
@@ -58,8 +58,9 @@ def check_finished(path):
 def check_complete(ts_files, lupdate, root):
     with tempfile.TemporaryDirectory() as folder:
         extracted = pathlib.Path(folder) / "vardex_xx.ts"
+        sources = [str(root / folder) for folder in ("src/gui", "src/texts", "src/cli") if (root / folder).is_dir()]
         subprocess.run([lupdate, "-silent", "-locations", "none", "-extensions", "cpp,hpp", "-I", str(root / "src"),
-                        str(root / "src/gui"), str(root / "src/texts"), "-ts", str(extracted)],
+                        *sources, "-ts", str(extracted)],
                        check=True)
         marked = {(context, source) for context, source, _ in entries(extracted)}
     problems = []

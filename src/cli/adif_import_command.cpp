@@ -1,3 +1,4 @@
+#include "cli/cli_text.hpp"
 #include "cli/commands.hpp"
 
 #include "texts/message_text.hpp"
@@ -24,26 +25,31 @@ int this_utc_year() {
 std::string refusal_text(ExternalRefusal why, std::string_view value, int year) {
     switch (why) {
     case ExternalRefusal::callsign_byte:
-        return "the callsign holds a byte other than a capital, a digit or /";
+        return say(QT_TRANSLATE_NOOP("Cli", "a hívójelben nagybetűn, számjegyen és /-en kívül más is van"));
     case ExternalRefusal::callsign_shape:
-        return "the callsign is not the shape of a callsign";
+        return say(QT_TRANSLATE_NOOP("Cli", "a hívójel nem hívójel alakú"));
     case ExternalRefusal::locator_shape:
-        return "the locator is not the shape of a locator";
+        return say(QT_TRANSLATE_NOOP("Cli", "a lokátor nem lokátor alakú"));
     case ExternalRefusal::grid_only:
-        return "a four-character grid, the distance needs the whole locator: " + escaped(value);
+        return say(
+            QT_TRANSLATE_NOOP("Cli", "négy karakteres négyzet, a távolsághoz a teljes lokátor kell: %1"),
+            {escaped(value)});
     case ExternalRefusal::sent_serial:
-        return "the sent serial does not fit four digits";
+        return say(QT_TRANSLATE_NOOP("Cli", "a küldött sorszám nem fér el négy jegyen"));
     case ExternalRefusal::received_serial:
-        return "the received serial does not fit four digits";
+        return say(QT_TRANSLATE_NOOP("Cli", "a kapott sorszám nem fér el négy jegyen"));
     case ExternalRefusal::date_outside:
-        return "the date is not between " + std::to_string(kFirstQsoYear) + " and " +
-               std::to_string(year + 1);
+        return say(QT_TRANSLATE_NOOP("Cli", "a dátum nem %1 és %2 közé esik"),
+                   {std::to_string(kFirstQsoYear), std::to_string(year + 1)});
     case ExternalRefusal::sent_report:
-        return "the sent report does not fit the log unaltered: " + escaped(value);
+        return say(QT_TRANSLATE_NOOP("Cli", "a küldött riport változatlanul nem fér el a LOG-ban: %1"),
+                   {escaped(value)});
     case ExternalRefusal::received_report:
-        return "the received report does not fit the log unaltered: " + escaped(value);
+        return say(QT_TRANSLATE_NOOP("Cli", "a kapott riport változatlanul nem fér el a LOG-ban: %1"),
+                   {escaped(value)});
     case ExternalRefusal::mode_byte:
-        return "the mode holds a byte other than printable ASCII: " + escaped(value);
+        return say(QT_TRANSLATE_NOOP("Cli", "a módban nem nyomtatható ASCII bájt is van: %1"),
+                   {escaped(value)});
     }
     return {};
 }
@@ -62,13 +68,14 @@ int run_adif_import(const AdifImportOptions& options, std::ostream& out, std::os
         err << kCommand << shown(options.log) << ": ";
         switch (file.outcome) {
         case LogFileRead::Outcome::not_log_file:
-            err << "not a log file (\"Log records:\" missing)";
+            err << say(QT_TRANSLATE_NOOP("Cli", "nem LOG file (nincs \"Log records:\" sor)"));
             break;
         case LogFileRead::Outcome::junk_line:
-            err << "line " << file.bad_line << " is too long or holds a control byte";
+            err << say(QT_TRANSLATE_NOOP("Cli", "a(z) %1. sor túl hosszú, vagy vezérlő bájtot tartalmaz"),
+                       {std::to_string(file.bad_line)});
             break;
         default:
-            err << "the log file has no \"End\" line";
+            err << say(QT_TRANSLATE_NOOP("Cli", "a LOG file-ban nincs \"End\" sor"));
             break;
         }
         err << "\n";
@@ -76,7 +83,8 @@ int run_adif_import(const AdifImportOptions& options, std::ostream& out, std::os
     }
     const std::string multiplier = options.multiplier.value_or("1");
     if (!parse_multiplier(multiplier)) {
-        err << kCommand << "--multiplier " << multiplier << ": not a whole number 1-9\n";
+        err << kCommand << "--multiplier " << multiplier << ": "
+            << say(QT_TRANSLATE_NOOP("Cli", "nem 1-9 közötti egész szám")) << "\n";
         return 1;
     }
     std::vector<std::string> adif_files;
@@ -108,9 +116,10 @@ int run_adif_import(const AdifImportOptions& options, std::ostream& out, std::os
                 << refusal_text(refused.why, refused.value, year) << "\n";
         }
         for (const AdifImportReport::Repeat& repeat : report.repeats) {
-            err << kCommand << options.adif_files[i] << ": " << escaped(repeat.callsign)
-                << ": added, a repeat of the QSO at " << repeat.earlier.time << " (serial "
-                << repeat.earlier.serial << ")\n";
+            err << kCommand << options.adif_files[i] << ": " << escaped(repeat.callsign) << ": "
+                << say(QT_TRANSLATE_NOOP("Cli", "hozzáadva, a(z) %1 idejű QSO ismétlése (sorszám: %2)"),
+                       {repeat.earlier.time, repeat.earlier.serial})
+                << "\n";
         }
         added += report.added;
     }

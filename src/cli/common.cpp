@@ -1,3 +1,4 @@
+#include "cli/cli_text.hpp"
 #include "cli/commands.hpp"
 
 #include "core/app/app_paths.hpp"
@@ -72,7 +73,9 @@ DxccListChoice load_dxcc_list(const std::string& explicit_path) {
         choice.message = message_text(load.status);
         if (explicit_path.empty()) {
             // The user's own list stands in SYSTEM; going on without it would count no DXCC.
-            choice.message += "; fix the DXCC list or give one with --dxcc";
+            choice.message += utf8_to_cp1250(
+                "; " + say(QT_TRANSLATE_NOOP(
+                           "Cli", "javítsa ki a DXCC listát, vagy adjon meg egyet a --dxcc kapcsolóval")));
         }
         return choice;
     }
@@ -129,7 +132,7 @@ int finish_output(std::ostream& out, std::ostream& err, std::string_view command
     if (out) {
         return 0;
     }
-    err << "vardex-cli " << command << ": cannot write the output\n";
+    err << "vardex-cli " << command << ": " << say(QT_TRANSLATE_NOOP("Cli", "a kimenet nem írható")) << "\n";
     return 1;
 }
 
@@ -141,7 +144,8 @@ int write_output(const std::optional<std::string>& output_file, std::string_view
     }
     const IoStatus saved = save_file_atomic(*output_file, bytes);
     if (!saved.ok) {
-        err << "vardex-cli " << command << ": cannot write " << shown_status(saved) << "\n";
+        err << "vardex-cli " << command << ": "
+            << say(QT_TRANSLATE_NOOP("Cli", "nem írható: %1"), {shown_status(saved)}) << "\n";
         return 1;
     }
     return 0;

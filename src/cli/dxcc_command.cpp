@@ -1,3 +1,4 @@
+#include "cli/cli_text.hpp"
 #include "cli/commands.hpp"
 
 #include "core/dxcc/dxcc.hpp"
@@ -15,7 +16,8 @@ int run_dxcc(const DxccOptions& options, std::ostream& out, std::ostream& err) {
     }
     const DxccListChoice choice = load_dxcc_list(options.dxcc);
     if (choice.status == DxccListChoice::Status::none) {
-        err << "no DXCC list: give one with --dxcc\n";
+        err << say(QT_TRANSLATE_NOOP("Cli", "nincs DXCC lista: adjon meg egyet a --dxcc kapcsolóval"))
+            << "\n";
         return 1;
     }
     if (choice.status == DxccListChoice::Status::unreadable) {

@@ -1,3 +1,4 @@
+#include "cli/cli_text.hpp"
 #include "cli/commands.hpp"
 
 #include "core/dxcc/country_import.hpp"
@@ -23,12 +24,15 @@ int run_dxcc_import(const DxccImportOptions& options, std::ostream& out, std::os
         return 1;
     }
     if (imported.status != CountryImport::Status::ok) {
-        err << "vardex-cli dxcc-import: " << shown(input) << ": no country records found\n";
+        err << "vardex-cli dxcc-import: " << shown(input) << ": "
+            << say(QT_TRANSLATE_NOOP("Cli", "nincs benne ország rekord")) << "\n";
         return 1;
     }
     if (imported.skipped_lines > 0) {
-        err << "vardex-cli dxcc-import: " << shown(input) << ": " << imported.skipped_lines
-            << " lines are not country records and were left out\n";
+        err << "vardex-cli dxcc-import: " << shown(input) << ": "
+            << say(QT_TRANSLATE_NOOP("Cli", "%1 sor nem ország rekord, ezek kimaradtak"),
+                   {std::to_string(imported.skipped_lines)})
+            << "\n";
     }
     return write_output(options.output, imported.bytes, out, err, "dxcc-import");
 }

@@ -1,9 +1,12 @@
+#include "cli/cli_text.hpp"
 #include "cli/commands.hpp"
 #include "texts/language.hpp"
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <iostream>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -11,48 +14,62 @@ namespace {
 
 namespace cli = vardex::cli;
 
-// The usage line of each command, printed after an error of usage.
-constexpr std::string_view kUsage =
-    "usage: vardex-cli qrb [--multiplier M] OWN RECEIVED\n"
-    "       vardex-cli qrb --batch            (lines OWN<TAB>RECEIVED[<TAB>M] on standard input)\n"
-    "       vardex-cli report --log FILE [--header FILE] [--results FILE] [--dxcc FILE] [--output FILE] "
-    "[--ascii]\n"
-    "       vardex-cli check-edi FILE\n"
-    "       vardex-cli adif --log FILE [--header FILE] [--output FILE] [--created \"YYYYMMDD HHMMSS\"]\n"
-    "       vardex-cli adif-import --log FILE [--multiplier M] ADIF...\n"
-    "       vardex-cli dxcc [--dxcc FILE] CALL...\n"
-    "       vardex-cli dxcc-import COUNTRY_FILE [--output FILE]\n";
-
+// The usage of each command, printed after an error of usage; the first line of each stands in
+// the list of all of them.
 struct Usage {
     std::string_view command;
     std::string_view line;
 };
 constexpr Usage kCommandUsage[] = {
-    {"qrb", "usage: vardex-cli qrb [--multiplier M] OWN RECEIVED | vardex-cli qrb --batch\n"},
+    {"qrb", "vardex-cli qrb [--multiplier M] OWN RECEIVED"},
+    {"qrb", "vardex-cli qrb --batch"},
     {"report",
-     "usage: vardex-cli report --log FILE [--header FILE] [--results FILE] [--dxcc FILE] [--output FILE] "
-     "[--ascii]\n"},
-    {"check-edi", "usage: vardex-cli check-edi FILE\n"},
-    {"adif",
-     "usage: vardex-cli adif --log FILE [--header FILE] [--output FILE] [--created \"YYYYMMDD HHMMSS\"]\n"},
-    {"adif-import", "usage: vardex-cli adif-import --log FILE [--multiplier M] ADIF...\n"},
-    {"dxcc", "usage: vardex-cli dxcc [--dxcc FILE] CALL...\n"},
-    {"dxcc-import", "usage: vardex-cli dxcc-import COUNTRY_FILE [--output FILE]\n"},
+     "vardex-cli report --log FILE [--header FILE] [--results FILE] [--dxcc FILE] [--output FILE] [--ascii]"},
+    {"check-edi", "vardex-cli check-edi FILE"},
+    {"adif", "vardex-cli adif --log FILE [--header FILE] [--output FILE] [--created \"YYYYMMDD HHMMSS\"]"},
+    {"adif-import", "vardex-cli adif-import --log FILE [--multiplier M] ADIF..."},
+    {"dxcc", "vardex-cli dxcc [--dxcc FILE] CALL..."},
+    {"dxcc-import", "vardex-cli dxcc-import COUNTRY_FILE [--output FILE]"},
 };
 
-std::string_view usage_of(std::string_view command) {
-    for (const auto& usage : kCommandUsage) {
-        if (usage.command == command) {
-            return usage.line;
-        }
+// Characters, not bytes, of a UTF-8 text: the width it takes on a terminal.
+std::size_t width_of(std::string_view text) {
+    std::size_t width = 0;
+    for (const char c : text) {
+        width += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
     }
-    return kUsage;
+    return width;
+}
+
+// "usage: ..." of one command, or of all of them when `command` is none, the lines after the
+// first under it.
+std::string usage_of(std::string_view command) {
+    const std::string label = cli::say(QT_TRANSLATE_NOOP("Cli", "használat:")) + " ";
+    const bool known = std::any_of(std::begin(kCommandUsage), std::end(kCommandUsage),
+                                   [command](const Usage& usage) { return usage.command == command; });
+    std::string out;
+    for (const Usage& usage : kCommandUsage) {
+        if (known && usage.command != command) {
+            continue;
+        }
+        out += out.empty() ? label : std::string(width_of(label), ' ');
+        out += usage.line;
+        if (usage.line == "vardex-cli qrb --batch") {
+            out += " ";
+            out +=
+                cli::say(QT_TRANSLATE_NOOP("Cli", "(OWN<TAB>RECEIVED[<TAB>M] sorok a szabványos bemeneten)"));
+        }
+        out += "\n";
+    }
+    return out;
 }
 
 // A file name given to an option must not be empty.
-const CLI::Validator
-    kNonEmpty([](std::string& value) { return value.empty() ? std::string("an empty name") : std::string(); },
-              "", "non-empty");
+const CLI::Validator kNonEmpty(
+    [](std::string& value) {
+        return value.empty() ? cli::say(QT_TRANSLATE_NOOP("Cli", "üres név")) : std::string();
+    },
+    "", "non-empty");
 
 // "yyyymmdd hhmmss"
 const CLI::Validator kTimestamp(
@@ -61,7 +78,7 @@ const CLI::Validator kTimestamp(
         for (std::size_t i = 0; ok && i < value.size(); ++i) {
             ok = i == 8 || (value[i] >= '0' && value[i] <= '9');
         }
-        return ok ? std::string() : std::string("not YYYYMMDD HHMMSS: ") + value;
+        return ok ? std::string() : cli::say(QT_TRANSLATE_NOOP("Cli", "nem YYYYMMDD HHMMSS: %1"), {value});
     },
     "", "timestamp");
 
@@ -75,87 +92,144 @@ CLI::Option* optional_file(CLI::App& app, const std::string& name, std::optional
         ->type_name("FILE");
 }
 
+// The headings of the help in the language of the messages; the subcommands take them over.
+void label_help(CLI::App& app) {
+    const auto formatter = app.get_formatter();
+    formatter->label("Usage", cli::say(QT_TRANSLATE_NOOP("Cli", "Használat")));
+    formatter->label("OPTIONS", cli::say(QT_TRANSLATE_NOOP("Cli", "KAPCSOLÓK")));
+    formatter->label("SUBCOMMAND", cli::say(QT_TRANSLATE_NOOP("Cli", "PARANCS")));
+    formatter->label("SUBCOMMANDS", cli::say(QT_TRANSLATE_NOOP("Cli", "PARANCSOK")));
+    formatter->label("Positionals", cli::say(QT_TRANSLATE_NOOP("Cli", "Argumentumok")));
+    formatter->label("REQUIRED", cli::say(QT_TRANSLATE_NOOP("Cli", "KÖTELEZŐ")));
+    const std::string options = cli::say(QT_TRANSLATE_NOOP("Cli", "Kapcsolók"));
+    app.option_defaults()->group(options);
+    app.get_help_ptr()->group(options);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     cli::use_binary_standard_streams();
     // The messages for people follow the locale, as other command-line tools do.
     vardex::set_message_language(vardex::language_for_locale(vardex::locale_of_environment()));
-    CLI::App app("Vardex contest logger, headless: distances, EDI reports and their check, ADIF, DXCC",
-                 "vardex-cli");
-    app.set_version_flag("--version", std::string(VARDEX_VERSION));
+    CLI::App app(
+        cli::say(QT_TRANSLATE_NOOP(
+            "Cli",
+            "Vardex versenynapló, ablak nélkül: távolságok, EDI jelentések és ellenőrzésük, ADIF, DXCC")),
+        "vardex-cli");
+    app.set_help_flag("-h,--help", cli::say(QT_TRANSLATE_NOOP("Cli", "Ez a súgó, majd kilépés")));
+    app.set_version_flag("--version", std::string(VARDEX_VERSION),
+                         cli::say(QT_TRANSLATE_NOOP("Cli", "A változat kiírása, majd kilépés")));
+    app.get_version_ptr()->group(cli::say(QT_TRANSLATE_NOOP("Cli", "Kapcsolók")));
+    label_help(app);
     app.require_subcommand(1);
     app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::Throw);
 
     cli::QrbOptions qrb;
-    CLI::App* qrb_app = app.add_subcommand("qrb", "Distance, points and bearing between two locators");
-    qrb_app->add_flag("--batch", qrb.batch, "Read lines OWN<TAB>RECEIVED[<TAB>M] from standard input");
-    optional_file(*qrb_app, "--multiplier", qrb.multiplier, "Points multiplier 1-9 (default 1)")
+    CLI::App* qrb_app = app.add_subcommand(
+        "qrb", cli::say(QT_TRANSLATE_NOOP("Cli", "Távolság, pontszám és irány két lokátor között")));
+    qrb_app->add_flag("--batch", qrb.batch,
+                      cli::say(QT_TRANSLATE_NOOP(
+                          "Cli", "OWN<TAB>RECEIVED[<TAB>M] sorok olvasása a szabványos bemenetről")));
+    optional_file(*qrb_app, "--multiplier", qrb.multiplier,
+                  cli::say(QT_TRANSLATE_NOOP("Cli", "Pontszorzó 1-9 (alapértelmezés: 1)")))
         ->type_name("M");
-    qrb_app->add_option("locators", qrb.locators, "OWN RECEIVED: the two locators");
+    qrb_app->add_option("locators", qrb.locators,
+                        cli::say(QT_TRANSLATE_NOOP("Cli", "OWN RECEIVED: a két lokátor")));
 
     cli::ReportOptions report;
-    CLI::App* report_app = app.add_subcommand("report", "Write the EDI report of a log file");
-    report_app->add_option("--log", report.log, "The log file")
+    CLI::App* report_app = app.add_subcommand(
+        "report", cli::say(QT_TRANSLATE_NOOP("Cli", "Egy LOG file EDI jelentésének írása")));
+    report_app->add_option("--log", report.log, cli::say(QT_TRANSLATE_NOOP("Cli", "A LOG file")))
         ->required()
         ->check(kNonEmpty)
         ->type_name("FILE");
-    optional_file(*report_app, "--header", report.header, "The header file (data sheet)");
-    optional_file(*report_app, "--results", report.results, "The result file");
+    optional_file(*report_app, "--header", report.header,
+                  cli::say(QT_TRANSLATE_NOOP("Cli", "A fejléc file (adatlap)")));
+    optional_file(*report_app, "--results", report.results,
+                  cli::say(QT_TRANSLATE_NOOP("Cli", "Az eredmény file")));
     optional_file(*report_app, "--dxcc", report.dxcc,
-                  "The DXCC list (default: the user's, else the bundled one)");
-    optional_file(*report_app, "--output", report.output, "Write to this file instead of standard output");
-    report_app->add_flag("--ascii", report.ascii,
-                         "Write the report in 7-bit ASCII (accented letters unmarked)");
+                  cli::say(QT_TRANSLATE_NOOP(
+                      "Cli", "A DXCC lista (alapértelmezés: a felhasználóé, különben a mellékelt)")));
+    optional_file(*report_app, "--output", report.output,
+                  cli::say(QT_TRANSLATE_NOOP("Cli", "Írás ebbe a file-ba a szabványos kimenet helyett")));
+    report_app->add_flag(
+        "--ascii", report.ascii,
+        cli::say(QT_TRANSLATE_NOOP("Cli", "A jelentés 7 bites ASCII-ban (ékezetek nélkül)")));
 
     cli::CheckEdiOptions check;
     CLI::App* check_app = app.add_subcommand(
-        "check-edi", "Check an EDI report: findings one per line; exit 0 none, 3 findings, 1 unreadable");
-    check_app->add_option("FILE", check.file, "The EDI report")
+        "check-edi",
+        cli::say(QT_TRANSLATE_NOOP("Cli", "EDI jelentés ellenőrzése: soronként egy hiba; kilépési kód 0: "
+                                          "nincs hiba, 3: van, 1: olvashatatlan")));
+    check_app->add_option("FILE", check.file, cli::say(QT_TRANSLATE_NOOP("Cli", "Az EDI jelentés")))
         ->required()
         ->check(kNonEmpty)
         ->type_name("FILE");
 
     cli::AdifOptions adif;
-    CLI::App* adif_app = app.add_subcommand("adif", "Write the ADIF 3.1 export of a log file");
-    adif_app->add_option("--log", adif.log, "The log file")->required()->check(kNonEmpty)->type_name("FILE");
-    optional_file(*adif_app, "--header", adif.header,
-                  "The header file: callsign, locator, band and contest name");
-    optional_file(*adif_app, "--output", adif.output, "Write to this file instead of standard output");
+    CLI::App* adif_app = app.add_subcommand(
+        "adif", cli::say(QT_TRANSLATE_NOOP("Cli", "Egy LOG file ADIF 3.1 exportjának írása")));
+    adif_app->add_option("--log", adif.log, cli::say(QT_TRANSLATE_NOOP("Cli", "A LOG file")))
+        ->required()
+        ->check(kNonEmpty)
+        ->type_name("FILE");
+    optional_file(
+        *adif_app, "--header", adif.header,
+        cli::say(QT_TRANSLATE_NOOP("Cli", "A fejléc file: hívójel, lokátor, sáv és a verseny neve")));
+    optional_file(*adif_app, "--output", adif.output,
+                  cli::say(QT_TRANSLATE_NOOP("Cli", "Írás ebbe a file-ba a szabványos kimenet helyett")));
     adif_app
         ->add_option_function<std::string>(
             "--created", [&adif](const std::string& value) { adif.created = value; },
-            "CREATED_TIMESTAMP in UTC (default: now)")
+            cli::say(QT_TRANSLATE_NOOP("Cli", "CREATED_TIMESTAMP UTC-ben (alapértelmezés: most)")))
         ->check(kTimestamp)
         ->type_name("\"YYYYMMDD HHMMSS\"");
 
     cli::AdifImportOptions adif_import;
-    CLI::App* adif_import_app =
-        app.add_subcommand("adif-import", "Add the QSOs of ADIF files to a log file, keeping repeats out");
-    adif_import_app->add_option("--log", adif_import.log, "The log file, written back")
+    CLI::App* adif_import_app = app.add_subcommand(
+        "adif-import",
+        cli::say(QT_TRANSLATE_NOOP("Cli", "ADIF file-ok QSO-i egy LOG file-ba, a már benne levők nélkül")));
+    adif_import_app
+        ->add_option("--log", adif_import.log, cli::say(QT_TRANSLATE_NOOP("Cli", "A LOG file, visszaírva")))
         ->required()
         ->check(kNonEmpty)
         ->type_name("FILE");
     optional_file(*adif_import_app, "--multiplier", adif_import.multiplier,
-                  "Points multiplier 1-9 (default 1)")
+                  cli::say(QT_TRANSLATE_NOOP("Cli", "Pontszorzó 1-9 (alapértelmezés: 1)")))
         ->type_name("M");
-    adif_import_app->add_option("ADIF", adif_import.adif_files, "ADIF files")->required()->check(kNonEmpty);
+    adif_import_app
+        ->add_option("ADIF", adif_import.adif_files, cli::say(QT_TRANSLATE_NOOP("Cli", "ADIF file-ok")))
+        ->required()
+        ->check(kNonEmpty);
 
     cli::DxccOptions dxcc;
-    CLI::App* dxcc_app = app.add_subcommand("dxcc", "Look up the DXCC entry of each callsign");
-    dxcc_app->add_option("--dxcc", dxcc.dxcc, "The DXCC list (default: the user's, else the bundled one)")
+    CLI::App* dxcc_app =
+        app.add_subcommand("dxcc", cli::say(QT_TRANSLATE_NOOP("Cli", "A hívójelek DXCC bejegyzése")));
+    dxcc_app
+        ->add_option("--dxcc", dxcc.dxcc,
+                     cli::say(QT_TRANSLATE_NOOP(
+                         "Cli", "A DXCC lista (alapértelmezés: a felhasználóé, különben a mellékelt)")))
         ->check(kNonEmpty)
         ->type_name("FILE");
-    dxcc_app->add_option("CALL", dxcc.calls, "Callsigns")->required();
+    dxcc_app->add_option("CALL", dxcc.calls, cli::say(QT_TRANSLATE_NOOP("Cli", "Hívójelek")))->required();
 
     cli::DxccImportOptions import;
-    CLI::App* import_app =
-        app.add_subcommand("dxcc-import", "Write a DXCC list from the country file cty.csv");
-    import_app->add_option("COUNTRY_FILE", import.country_file, "The country file")
+    CLI::App* import_app = app.add_subcommand(
+        "dxcc-import", cli::say(QT_TRANSLATE_NOOP("Cli", "DXCC lista írása a cty.csv országfile-ból")));
+    import_app
+        ->add_option("COUNTRY_FILE", import.country_file, cli::say(QT_TRANSLATE_NOOP("Cli", "Az országfile")))
         ->required()
         ->check(kNonEmpty)
         ->type_name("FILE");
-    optional_file(*import_app, "--output", import.output, "Write to this file instead of standard output");
+    optional_file(*import_app, "--output", import.output,
+                  cli::say(QT_TRANSLATE_NOOP("Cli", "Írás ebbe a file-ba a szabványos kimenet helyett")));
+
+    const std::string commands = cli::say(QT_TRANSLATE_NOOP("Cli", "Parancsok"));
+    for (CLI::App* command : app.get_subcommands([](const CLI::App*) { return true; })) {
+        command->group(commands);
+        command->get_help_ptr()->group(app.get_help_ptr()->get_group());
+    }
 
     if (argc == 2 && std::string_view(argv[1]) == "help") {
         std::cout << app.help();
@@ -163,7 +237,9 @@ int main(int argc, char** argv) {
     }
     const auto named = [&](const CLI::App* command) { return argc >= 2 && command->get_name() == argv[1]; };
     if (argc >= 2 && argv[1][0] != '-' && app.get_subcommands(named).empty()) {
-        std::cerr << "vardex-cli: " << argv[1] << " is not a command\n" << kUsage;
+        std::cerr << "vardex-cli: " << cli::say(QT_TRANSLATE_NOOP("Cli", "%1: nem parancs"), {argv[1]})
+                  << "\n"
+                  << usage_of("");
         return 1;
     }
     try {
@@ -172,7 +248,8 @@ int main(int argc, char** argv) {
             const bool pair = qrb.locators.size() == 2 && !qrb.batch;
             const bool batch = qrb.batch && qrb.locators.empty() && !qrb.multiplier;
             if (!pair && !batch) {
-                throw CLI::ValidationError("give two locators, or --batch alone");
+                throw CLI::ValidationError(cli::say(
+                    QT_TRANSLATE_NOOP("Cli", "két lokátort adjon meg, vagy csak a --batch kapcsolót")));
             }
         }
     } catch (const CLI::CallForHelp& e) {
@@ -185,7 +262,7 @@ int main(int argc, char** argv) {
         const auto chosen = app.get_subcommands();
         const std::string command = chosen.empty() ? std::string() : chosen.front()->get_name();
         std::cerr << "vardex-cli" << (command.empty() ? "" : " ") << command << ": " << e.what() << "\n"
-                  << usage_of(command) << "Run with --help for more information.\n";
+                  << usage_of(command) << cli::say(QT_TRANSLATE_NOOP("Cli", "Bővebben: --help")) << "\n";
         return 1;
     }
 

@@ -1,3 +1,4 @@
+#include "cli/cli_text.hpp"
 #include "cli/commands.hpp"
 
 #include "texts/message_text.hpp"
@@ -45,8 +46,10 @@ void tell_locator_problems(std::string_view own, std::string_view received, std:
     const std::pair<const char*, std::string_view> locators[] = {{"OWN", own}, {"RECEIVED", received}};
     for (const auto& [name, locator] : locators) {
         if (const auto problem = locator_problem(locator)) {
-            err << where << name << " \"" << cp1250_to_utf8(locator) << "\" is not a locator: it "
-                << message_text(*problem) << "\n";
+            err << where
+                << say(QT_TRANSLATE_NOOP("Cli", "%1 \"%2\" nem lokátor: %3"),
+                       {name, cp1250_to_utf8(locator), cp1250_to_utf8(message_text(*problem))})
+                << "\n";
         }
     }
 }
@@ -63,16 +66,19 @@ int run_batch(std::istream& in, std::ostream& out, std::ostream& err) {
         const std::string cp1250_text = utf8_to_cp1250(text);
         const auto parts = split(cp1250_text, '\t');
         if (parts.size() < 2 || parts.size() > 3) {
-            err << "line " << number << ": expected OWN<TAB>RECEIVED or OWN<TAB>RECEIVED<TAB>M\n";
+            err << say(QT_TRANSLATE_NOOP("Cli", "%1. sor: OWN<TAB>RECEIVED vagy OWN<TAB>RECEIVED<TAB>M kell"),
+                       {std::to_string(number)})
+                << "\n";
             out << "-\t-\t-\n";
             status = 1;
             continue;
         }
-        tell_locator_problems(parts[0], parts[1], "line " + std::to_string(number) + ": ", err);
+        tell_locator_problems(parts[0], parts[1],
+                              say(QT_TRANSLATE_NOOP("Cli", "%1. sor: "), {std::to_string(number)}), err);
         const QrbLine line = qrb_line(parts[0], parts[1], parts.size() == 3 ? parts[2] : "1");
         if (!line.ok) {
-            err << "line " << number << ": " << cp1250_to_utf8(message_text(MessageCode::multiplier_error))
-                << "\n";
+            err << say(QT_TRANSLATE_NOOP("Cli", "%1. sor: "), {std::to_string(number)})
+                << cp1250_to_utf8(message_text(MessageCode::multiplier_error)) << "\n";
             status = 1;
         }
         out << line.distance << '\t' << line.points << '\t' << line.azimuth << '\n';

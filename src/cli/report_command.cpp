@@ -1,3 +1,4 @@
+#include "cli/cli_text.hpp"
 #include "cli/commands.hpp"
 
 #include "texts/message_text.hpp"
@@ -46,7 +47,9 @@ int run_report(const ReportOptions& options, std::ostream& out, std::ostream& er
     // The DXCC table: the given list, else the user's, else the bundled one.
     DxccListChoice dxcc = load_dxcc_list(options.dxcc.value_or(""));
     if (dxcc.status == DxccListChoice::Status::none) {
-        err << "vardex-cli report: no DXCC list found; every callsign is without a DXCC entry\n";
+        err << "vardex-cli report: "
+            << say(QT_TRANSLATE_NOOP("Cli", "nincs DXCC lista; egy hívójelnek sincs DXCC bejegyzése"))
+            << "\n";
     } else if (dxcc.status == DxccListChoice::Status::unreadable) {
         err << "vardex-cli report: " << for_people(dxcc.message);
         return 1;

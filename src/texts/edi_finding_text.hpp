@@ -76,7 +76,9 @@ static_assert(kinds_in_code_order(), "one row per code, in the enum's order");
 // A short English reason for a code ("not a 6-character locator").
 std::string_view finding_reason(EdiFindingCode code);
 
-// One finding as a line for people: "line 5: PWWLo: not a 6-character locator: JN97" (Windows-1250).
+// One finding as a line for people: "line 5: PWWLo: not a 6-character locator: JN97" (Windows-1250),
+// in every language the same: scripts read the check's lines. The desktop program words the
+// reasons for the operator in its own language.
 std::string describe_finding(const EdiFinding& finding);
 
 } // namespace vardex

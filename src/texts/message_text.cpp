@@ -111,8 +111,7 @@ std::string_view pattern_of(MessageCode code) {
 
 } // namespace
 
-std::string message_text(MessageCode code, const std::vector<std::string>& values) {
-    const std::string pattern = utf8_to_cp1250(translated(message_language(), kContext, pattern_of(code)));
+std::string fill_pattern(std::string_view pattern, const std::vector<std::string>& values) {
     std::string out;
     out.reserve(pattern.size());
     for (std::size_t i = 0; i < pattern.size(); ++i) {
@@ -128,6 +127,10 @@ std::string message_text(MessageCode code, const std::vector<std::string>& value
         }
     }
     return out;
+}
+
+std::string message_text(MessageCode code, const std::vector<std::string>& values) {
+    return fill_pattern(utf8_to_cp1250(translated(message_language(), kContext, pattern_of(code))), values);
 }
 
 std::string message_text(const Message& message) {

@@ -5,11 +5,15 @@
 // in the language set with set_message_language() (texts/language.hpp).
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/text/message.hpp"
 
 namespace vardex {
+
+// `pattern` with each %1 ... %9 replaced by the value of its number (none: left out).
+std::string fill_pattern(std::string_view pattern, const std::vector<std::string>& values);
 
 // The pattern of the code with %n replaced by the n-th value (the parts' texts follow the values).
 std::string message_text(MessageCode code, const std::vector<std::string>& values = {});

@@ -38,7 +38,7 @@ TEST(AdifImportCommand, AddsNewQsosKeepsRepeatsOutAndNamesRefusals) {
     EXPECT_EQ(r.exit_code, 0) << r.err;
     EXPECT_EQ(r.out, adif + ": 1 QSO hozzáadva, 1 kihagyva (már a LOG-ban), 2 elutasítva\n");
     EXPECT_NE(r.err.find("S51ABC: más sáv (70cm"), std::string::npos) << r.err;
-    EXPECT_NE(r.err.find("S59ABC: a four-character grid, the distance needs the whole locator: JN86"),
+    EXPECT_NE(r.err.find("S59ABC: négy karakteres négyzet, a távolsághoz a teljes lokátor kell: JN86"),
               std::string::npos)
         << r.err;
     EXPECT_EQ(
@@ -94,7 +94,7 @@ TEST(AdifImportCommand, ARepeatIsAddedAndTold) {
         folder, {"adif-import", "--log", (folder / "contest.log").string(), (folder / "later.adi").string()});
     EXPECT_EQ(r.exit_code, 0) << r.err;
     EXPECT_NE(r.out.find(": 1 QSO hozzáadva"), std::string::npos) << r.out;
-    EXPECT_NE(r.err.find("OE3ABC: added, a repeat of the QSO at 2026-05-02/14:05:10 (serial 00001)"),
+    EXPECT_NE(r.err.find("OE3ABC: hozzáadva, a(z) 2026-05-02/14:05:10 idejű QSO ismétlése (sorszám: 00001)"),
               std::string::npos)
         << r.err;
 }
@@ -117,7 +117,7 @@ TEST(AdifImportCommand, UnreadableInputChangesNothing) {
         {{"adif-import", "--log", (folder / "contest.log").string(), "--multiplier", "0",
           (folder / "wsjtx_log.adi").string()},
          "multiplier"},
-        {{"adif-import", "--log", (folder / "contest.log").string()}, "usage"},
+        {{"adif-import", "--log", (folder / "contest.log").string()}, "használat"},
     };
     for (const Case& c : cases) {
         const auto r = run_cli(folder, c.args);

@@ -1,5 +1,5 @@
-// The report's check, its ASCII form and the ADIF export, run as a user would; and the help and
-// version every command answers.
+// The report's check, its ASCII form and the ADIF export, run as a user would; the help and
+// version every command answers; and the locale's language in all that is meant for people only.
 
 #include "support/files.hpp"
 
@@ -21,7 +21,9 @@ const fs::path kSample = fs::path(VARDEX_TEST_DATA_DIR) / "golden" / "sample";
 
 class CheckEdiAdifCli : public ::testing::Test {
 protected:
-    CliRun run(const std::vector<std::string>& args) { return vardex::testing::run_cli(m_folder, args); }
+    CliRun run(const std::vector<std::string>& args, const std::string& lang = "C") {
+        return vardex::testing::run_cli(m_folder, args, vardex::testing::CliOptions::in_locale(lang));
+    }
     std::string path(const std::string& name) const { return (m_folder / name).string(); }
 
     vardex::testing::TempFolder m_folder;
@@ -100,7 +102,7 @@ TEST_F(CheckEdiAdifCli, EveryCommandHasHelpAndTheProgramAVersion) {
         SCOPED_TRACE(command);
         const CliRun help = run({command, "--help"});
         EXPECT_EQ(help.exit_code, 0);
-        EXPECT_NE(help.out.find("Usage: vardex-cli " + command), std::string::npos) << help.out;
+        EXPECT_NE(help.out.find("Használat: vardex-cli " + command), std::string::npos) << help.out;
         EXPECT_TRUE(help.err.empty());
     }
     const CliRun version = run({"--version"});
@@ -146,9 +148,67 @@ TEST_F(CheckEdiAdifCli, BadUsageOfTheNewCommandsExitsOne) {
         SCOPED_TRACE(::testing::PrintToString(args));
         const CliRun r = run(args);
         EXPECT_EQ(r.exit_code, 1);
-        EXPECT_NE(r.err.find("usage: vardex-cli"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("használat: vardex-cli"), std::string::npos) << r.err;
         EXPECT_TRUE(r.out.empty());
     }
+}
+
+// The help and the messages are in the locale's language; what goes into files, and the lines
+// scripts read, are the same bytes in every one.
+TEST_F(CheckEdiAdifCli, HelpAndMessagesFollowTheLocaleWhileTheOutputsDoNot) {
+    struct Case {
+        std::string lang;
+        std::string usage;       // the help's usage line
+        std::string option;      // an option's words in the help
+        std::string no_records;  // a message of the command line's own
+        std::string not_command; // and one with a value in it
+    };
+    const Case cases[] = {
+        {"C", "Használat: vardex-cli report [KAPCSOLÓK]", "A LOG file", "nincs benne ország rekord",
+         "vardex-cli: bogus: nem parancs\nhasználat: vardex-cli qrb"},
+        {"hu_HU.UTF-8", "Használat: vardex-cli report [KAPCSOLÓK]", "A LOG file", "nincs benne ország rekord",
+         "vardex-cli: bogus: nem parancs\nhasználat: vardex-cli qrb"},
+        {"en_US.UTF-8", "Usage: vardex-cli report [OPTIONS]", "The log file", "no country records found",
+         "vardex-cli: bogus is not a command\nusage: vardex-cli qrb"},
+        {"de_DE.UTF-8", "Aufruf: vardex-cli report [OPTIONEN]", "Die Logdatei", "keine Länderzeilen gefunden",
+         "vardex-cli: bogus ist kein Befehl\nAufruf: vardex-cli qrb"},
+    };
+    write_bytes(path("empty.csv"), "");
+    const std::string log = (kSample / "contest.log").string();
+    const std::string header = (kSample / "contest.hdr").string();
+    const std::string dxcc = (kSample / "dxcc_list.txt").string();
+    const CliRun c_check = run({"check-edi", (kSample / "expected.edi").string()});
+    const CliRun c_qrb = run({"qrb", "JN97MM", "JO60SD"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lang);
+        const CliRun help = run({"report", "--help"}, c.lang);
+        EXPECT_EQ(help.exit_code, 0);
+        EXPECT_NE(help.out.find(c.usage), std::string::npos) << help.out;
+        EXPECT_NE(help.out.find(c.option), std::string::npos) << help.out;
+        const CliRun empty = run({"dxcc-import", path("empty.csv")}, c.lang);
+        EXPECT_EQ(empty.exit_code, 1);
+        EXPECT_NE(empty.err.find(c.no_records), std::string::npos) << empty.err;
+        const CliRun bogus = run({"bogus"}, c.lang);
+        EXPECT_EQ(bogus.err.rfind(c.not_command, 0), 0u) << bogus.err;
+
+        const std::string edi = path("report-" + c.lang + ".edi");
+        const std::string adi = path("log-" + c.lang + ".adi");
+        ASSERT_EQ(run({"report", "--log", log, "--header", header, "--dxcc", dxcc, "--output", edi}, c.lang)
+                      .exit_code,
+                  0);
+        ASSERT_EQ(
+            run({"adif", "--log", log, "--header", header, "--created", "20260601 120000", "--output", adi},
+                c.lang)
+                .exit_code,
+            0);
+        EXPECT_EQ(read_bytes(edi), read_bytes(kSample / "expected.edi"));
+        EXPECT_EQ(read_bytes(adi), read_bytes(kSample / "expected.adi"));
+        const CliRun check = run({"check-edi", (kSample / "expected.edi").string()}, c.lang);
+        EXPECT_EQ(check.exit_code, c_check.exit_code);
+        EXPECT_EQ(check.out, c_check.out);
+        EXPECT_EQ(run({"qrb", "JN97MM", "JO60SD"}, c.lang).out, c_qrb.out);
+    }
+    EXPECT_FALSE(c_check.out.empty()); // the accented report has findings to compare
 }
 
 } // namespace

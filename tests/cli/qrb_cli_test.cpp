@@ -26,7 +26,8 @@ TEST(QrbCommand, SinglePair) {
     EXPECT_TRUE(r.err.empty()) << r.err;
 }
 
-// An invalid locator keeps the output and exit code, and standard error says which one and why.
+// An invalid locator keeps the output and exit code, and standard error says which one and why
+// (in English, where the reason reads as one sentence with its locator).
 TEST(QrbCommand, AnInvalidLocatorIsNamedOnStandardError) {
     const TempFolder folder;
     struct Case {
@@ -46,7 +47,7 @@ TEST(QrbCommand, AnInvalidLocatorIsNamedOnStandardError) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.args));
-        const CliRun r = run_cli(folder, c.args);
+        const CliRun r = run_cli(folder, c.args, vardex::testing::CliOptions::in_locale("en_US.UTF-8"));
         EXPECT_EQ(r.exit_code, 0);
         EXPECT_EQ(r.out, "00000 00000 -\n");
         EXPECT_EQ(r.err, c.err);
@@ -57,8 +58,8 @@ TEST(QrbCommand, BatchKeepsOrderAndBlanks) {
     const TempFolder folder;
     write_bytes(folder / "batch.txt",
                 "JN97MM\tJN97MM\nJN97MM\tJN97MM \r\n\t\nJN97MM\tJN96MM\t3\nJN97MM\tJN96MM\tx\n");
-    const CliRun r = run_cli(folder, {"qrb", "--batch"},
-                             vardex::testing::CliOptions::input_from((folder / "batch.txt").string()));
+    const CliRun r =
+        run_cli(folder, {"qrb", "--batch"}, {{}, (folder / "batch.txt").string(), "en_US.UTF-8"});
     EXPECT_EQ(r.exit_code, 1); // the bad multiplier of the last line
     EXPECT_EQ(r.out, "00005\t00005\t0\n"
                      "00000\t00000\t0\n"
@@ -136,7 +137,7 @@ TEST(CommandOutput, AnOutputThatCannotBeWrittenExitsOne) {
         options.stdin_from = c.input;
         const CliRun r = run_cli(folder, c.args, options);
         EXPECT_EQ(r.exit_code, 1);
-        EXPECT_NE(r.err.find("cannot write"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("a kimenet nem írható"), std::string::npos) << r.err;
         // The same command with somewhere to write goes through.
         options.stdout_to.clear();
         EXPECT_EQ(run_cli(folder, c.args, options).exit_code, 0);

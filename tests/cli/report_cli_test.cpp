@@ -72,7 +72,7 @@ TEST_F(Cli, BadUsage) {
         const CliRun r = run(args);
         SCOPED_TRACE(::testing::PrintToString(args));
         EXPECT_EQ(r.exit_code, 1);
-        EXPECT_NE(r.err.find("usage: vardex-cli"), std::string::npos);
+        EXPECT_NE(r.err.find("használat: vardex-cli"), std::string::npos);
         EXPECT_TRUE(r.out.empty());
     }
 }
@@ -93,7 +93,7 @@ TEST_F(Cli, UnreadableOrInvalidInputNamesTheFile) {
         {{"report", "--log", log, "--results", hdr}, hdr, "Bad format!"},
         {{"report", "--log", log, "--dxcc", missing}, missing, "nem tal\xC3\xA1lhat\xC3\xB3!"},
         {{"report", "--log", log, "--output", (m_dir / "no/such/folder.edi").string()}, "folder.edi", ""},
-        {{"dxcc-import", hdr}, hdr, "no country records"},
+        {{"dxcc-import", hdr}, hdr, "nincs benne ország rekord"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.args));

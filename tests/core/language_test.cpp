@@ -1,3 +1,5 @@
+#include "texts/edi_finding_text.hpp"
+#include "texts/known_hint_text.hpp"
 #include "texts/language.hpp"
 #include "texts/message_text.hpp"
 
@@ -81,6 +83,42 @@ TEST(Language, MessagesFollowTheSetLanguage) {
     EXPECT_EQ(message_language(), "hu");
     EXPECT_EQ(message_text(MessageCode::adif_import_summary, values), hungarian);
     EXPECT_EQ(translated("en", "MessageText", "no such text"), "no such text");
+}
+
+// The hint beside the received locator follows the set language too, with its values; the EDI
+// check's lines do not.
+TEST(Language, HintsAndFindingsFollowTheSetLanguage) {
+    KnownLocator known;
+    known.locator = "KN22EE";
+    known.logs = 9;
+    known.other = "KN21EE";
+    known.worked_date = "2026-09-05";
+    known.worked_band = "432 MHz";
+    KnownLocator only_here;
+    only_here.locator = "JN97MM";
+    const EdiFinding finding{5, "PWWLo", EdiFindingCode::bad_locator, "JN97"};
+    struct Case {
+        std::string_view language;
+        std::string hint;
+        std::string only_here;
+    };
+    const Case cases[] = {
+        {"hu",
+         "ismert: KN22EE (9 log) / KN21EE (ebben a logban); kor\xE1"
+         "bban: 2026-09-05, 432 MHz",
+         "ismert: JN97MM (ebben a logban)"},
+        {"en", "known: KN22EE (logs: 9) / KN21EE (this log); worked before: 2026-09-05, 432 MHz",
+         "known: JN97MM (this log)"},
+        {"de", "bekannt: KN22EE (Logs: 9) / KN21EE (dieses Log); fr\xFCher gearbeitet: 2026-09-05, 432 MHz",
+         "bekannt: JN97MM (dieses Log)"},
+    };
+    for (const Case& c : cases) {
+        set_message_language(c.language);
+        EXPECT_EQ(known_locator_hint(known), c.hint) << c.language;
+        EXPECT_EQ(known_locator_hint(only_here), c.only_here) << c.language;
+        EXPECT_EQ(describe_finding(finding), "line 5: PWWLo: not a 6-character locator: JN97") << c.language;
+    }
+    set_message_language("hu");
 }
 
 } // namespace

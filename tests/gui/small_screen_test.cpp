@@ -20,6 +20,7 @@
 #include "gui/map/map_place.hpp"
 #include "gui/station/station_dialog.hpp"
 #include "gui/support/gui_fixture.hpp"
+#include "gui/support/laptop_screen.hpp"
 
 using vardex::gui::map_place;
 using vardex::gui::map_place_kept;
@@ -238,26 +239,8 @@ private Q_SLOTS:
     }
 };
 
-// The one screen of the offscreen platform, set before the application starts.
 int main(int argc, char** argv) {
-    QTemporaryDir dir;
-    const QString config = dir.filePath(QStringLiteral("screen.json"));
-    QFile file(config);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return 1;
-    }
-    file.write(
-        R"({"screens": [{"name": "laptop", "x": 0, "y": 0, "width": 1366, "height": 768, "logicalDpi": 96}]})");
-    file.close();
-    // Named from its own folder: the platform's arguments are split at every ':', which a
-    // Windows drive letter has.
-    if (!QDir::setCurrent(dir.path())) {
-        return 1;
-    }
-    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=screen.json"));
-    QApplication app(argc, argv);
-    SmallScreenTest test;
-    return QTest::qExec(&test, argc, argv);
+    return vardex::gui::testing::run_on_laptop_screen<SmallScreenTest>(argc, argv);
 }
 
 #include "small_screen_test.moc"

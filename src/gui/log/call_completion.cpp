@@ -24,8 +24,8 @@ CallCompletion::CallCompletion(QLineEdit* field, QWidget* parent) : QListWidget(
     setFixedWidth(gridSize().width() * 2 + 2 * frameWidth() + verticalScrollBar()->sizeHint().width() +
                   2 * spacing() + 8);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
-    setToolTip(QStringLiteral("Ismert hívójelek: Ctrl+Szóköz beírja a kiemeltet, Ctrl+Le/Fel választ; "
-                              "* = már a logban"));
+    setToolTip(tr("Ismert hívójelek: Ctrl+Szóköz beírja a kiemeltet, Ctrl+Le/Fel választ; "
+                  "* = már a logban"));
     connect(m_field, &QLineEdit::textChanged, this, &CallCompletion::refresh);
     connect(this, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
         setCurrentItem(item);

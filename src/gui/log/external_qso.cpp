@@ -55,26 +55,26 @@ LogPanel::ExternalAdd LogPanel::add_external_qso(const ExternalQso& qso) {
     const QString call = from_core(qso.callsign);
     if (find_same_qso(contest_log(), qso.callsign, qso.time)) {
         result.status = ExternalAdd::Status::already_logged;
-        result.message = QStringLiteral("WSJT-X: %1 már a LOG-ban van (%2), nem vettem fel újra")
-                             .arg(call, from_core(qso.time));
+        result.message =
+            tr("WSJT-X: %1 már a LOG-ban van (%2), nem vettem fel újra").arg(call, from_core(qso.time));
         return result;
     }
     const ExternalLine line = compose_external_qso(qso, scoring_choice(), contest_log());
     if (line.status != ExternalLine::Status::ok) {
-        result.message = QStringLiteral("WSJT-X: %1 nincs naplózva: %2")
-                             .arg(call, from_core(message_text(external_refusal(line))));
+        result.message =
+            tr("WSJT-X: %1 nincs naplózva: %2").arg(call, from_core(message_text(external_refusal(line))));
         return result;
     }
     const std::optional<LoggedCall> earlier = contest_log().find_callsign(qso.callsign);
     result.status = ExternalAdd::Status::added;
     result.row = add_external_line(line.line);
-    result.message = QStringLiteral("WSJT-X: %1 naplózva").arg(call);
+    result.message = tr("WSJT-X: %1 naplózva").arg(call);
     if (earlier) {
         result.repeat = true;
         result.message += QStringLiteral(", %1").arg(duplicate_warning(*earlier));
     }
     if (line.sent_serial && *line.sent_serial != line.expected_serial) {
-        result.message += QStringLiteral(" (a WSJT-X %1. sorszámot küldött, a LOG szerint a %2. következett)")
+        result.message += tr(" (a WSJT-X %1. sorszámot küldött, a LOG szerint a %2. következett)")
                               .arg(*line.sent_serial)
                               .arg(line.expected_serial);
     }
@@ -191,7 +191,7 @@ void LogPanel::import_slice_done() {
 
 void LogPanel::show_import_progress() {
     const AdifImport& import = m_import->import;
-    QString text = QStringLiteral("ADIF beolvasás: %1 / %2").arg(import.taken()).arg(import.records());
+    QString text = tr("ADIF beolvasás: %1 / %2").arg(import.taken()).arg(import.records());
     if (text != m_import->progress) {
         m_dialogs.notice(text, NoticeKind::info);
         m_import->progress = std::move(text);
@@ -212,10 +212,10 @@ void LogPanel::import_finished(bool cancelled) {
     QStringList lines;
     if (cancelled) {
         // The records read so far are all there are to tell of when the reading was cut.
-        const QString stopped = QStringLiteral("ADIF beolvasás leállítva: %1 / %2 rekord, %3 QSO felvéve")
-                                    .arg(running->import.taken())
-                                    .arg(running->import.records())
-                                    .arg(report.added);
+        const QString stopped =
+            tr("ADIF beolvasás leállítva: %1 / %2 rekord, %n QSO felvéve", nullptr, report.added)
+                .arg(running->import.taken())
+                .arg(running->import.records());
         m_dialogs.notice(stopped, NoticeKind::info);
         lines << stopped;
     }
@@ -239,11 +239,11 @@ void LogPanel::import_finished(bool cancelled) {
         }
         lines << heading << items.mid(0, kListedReasons);
         if (items.size() > kListedReasons) {
-            lines << QStringLiteral("... és még %1").arg(items.size() - kListedReasons);
+            lines << tr("... és még %n", nullptr, static_cast<int>(items.size() - kListedReasons));
         }
     };
-    list(QStringLiteral("Elutasítva:"), reasons);
-    list(QStringLiteral("Felvéve, de dupla:"), repeats);
+    list(tr("Elutasítva:"), reasons);
+    list(tr("Felvéve, de dupla:"), repeats);
     if (report.refused > 0) {
         m_dialogs.beep();
     }

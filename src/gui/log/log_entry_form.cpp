@@ -137,7 +137,7 @@ void LogEntryForm::build_fields() {
         this->*list.field = list_field(this, QLatin1String(list.name), list.entries);
     }
 
-    m_real_time_check = new QCheckBox(QStringLiteral("Valós idő"), this);
+    m_real_time_check = new QCheckBox(tr("Valós idő"), this);
     m_real_time_check->setObjectName(QStringLiteral("real_time_check"));
 
     // The log serial stands out: large, red and centred.
@@ -169,10 +169,11 @@ void LogEntryForm::build_top_row(QBoxLayout* row) {
     row->addSpacing(16);
     row->addWidget(m_log_sorszam_text);
     row->addSpacing(16);
-    const std::pair<const char*, QComboBox*> lists[] = {
-        {"Mód:", m_mod_combo}, {"Szorzó:", m_szorzo_combo}, {"Szabály:", m_szabaly_combo}};
+    const std::pair<const char*, QComboBox*> lists[] = {{QT_TR_NOOP("Mód:"), m_mod_combo},
+                                                        {QT_TR_NOOP("Szorzó:"), m_szorzo_combo},
+                                                        {QT_TR_NOOP("Szabály:"), m_szabaly_combo}};
     for (const auto& [text, list] : lists) {
-        row->addWidget(caption(this, QString::fromUtf8(text), list));
+        row->addWidget(caption(this, tr(text), list));
         row->addWidget(list);
     }
     row->addSpacing(24);
@@ -196,15 +197,20 @@ void LogEntryForm::build_grid(QGridLayout* grid) {
         QWidget* field;
     };
     const Place places[] = {
-        {0, 0, "Kapott &hívójel:", m_kapott_hivojel_text},  {0, 1, "Kapott sorszám:", m_kapott_sorszam_text},
-        {0, 2, "Kapott riport:", m_kapott_riport_text},     {0, 3, "Kapott QRA:", m_kapott_QRA_text},
-        {0, 4, "Kapott sex:", m_kapott_sex_combo},          {2, 0, "Küldött riport:", m_kuldott_riport_text},
-        {2, 1, "Küldött sorszám:", m_kuldott_sorszam_text}, {2, 2, "Távolság:", m_tavolsag_text},
-        {2, 3, "Irány:", m_aids->bearing_field()},          {2, 4, "Pontszám:", m_pontszam_text},
-        {2, 5, "Össz. pontszám:", m_ossz_pontszam_text},
+        {0, 0, QT_TR_NOOP("Kapott &hívójel:"), m_kapott_hivojel_text},
+        {0, 1, QT_TR_NOOP("Kapott sorszám:"), m_kapott_sorszam_text},
+        {0, 2, QT_TR_NOOP("Kapott riport:"), m_kapott_riport_text},
+        {0, 3, QT_TR_NOOP("Kapott QRA:"), m_kapott_QRA_text},
+        {0, 4, QT_TR_NOOP("Kapott sex:"), m_kapott_sex_combo},
+        {2, 0, QT_TR_NOOP("Küldött riport:"), m_kuldott_riport_text},
+        {2, 1, QT_TR_NOOP("Küldött sorszám:"), m_kuldott_sorszam_text},
+        {2, 2, QT_TR_NOOP("Távolság:"), m_tavolsag_text},
+        {2, 3, QT_TR_NOOP("Irány:"), m_aids->bearing_field()},
+        {2, 4, QT_TR_NOOP("Pontszám:"), m_pontszam_text},
+        {2, 5, QT_TR_NOOP("Össz. pontszám:"), m_ossz_pontszam_text},
     };
     for (const Place& place : places) {
-        QLabel* label = caption(this, QString::fromUtf8(place.caption), place.field);
+        QLabel* label = caption(this, tr(place.caption), place.field);
         grid->addWidget(label, place.row, place.column);
         grid->addWidget(place.field, place.row + 1, place.column);
         if (place.field == m_kapott_hivojel_text) {
@@ -381,32 +387,31 @@ void LogEntryForm::take_back(const std::string& line) {
 
 std::optional<QString> LogEntryForm::fast_path_refusal() const {
     if (m_kapott_hivojel_text->text().trimmed().isEmpty()) {
-        return QStringLiteral("Nincs hívójel.");
+        return tr("Nincs hívójel.");
     }
     if (!QDateTime::fromString(m_log_ido->displayText(), QStringLiteral("yyyy-MM-dd/HH:mm:ss")).isValid()) {
-        return QStringLiteral("Hiányos vagy hibás QSO idő.");
+        return tr("Hiányos vagy hibás QSO idő.");
     }
     if (m_mod_combo->currentText() == from_core(kModes.front())) {
-        return QStringLiteral("Nincs mód kiválasztva.");
+        return tr("Nincs mód kiválasztva.");
     }
     if (!received_locator_valid()) {
-        return QStringLiteral("Hibás vagy hiányzó kapott QRA.");
+        return tr("Hibás vagy hiányzó kapott QRA.");
     }
     // The line keeps four places of a serial and cuts the rest ("10005" goes in as "1000"): the
     // offered sent serial passes 9999 once the log holds 9999 QSOs, a received one may be mistyped.
     const std::pair<const QLineEdit*, QString> serials[] = {
-        {m_kapott_sorszam_text, QStringLiteral("kapott")},
-        {m_kuldott_sorszam_text, QStringLiteral("küldött")}};
-    for (const auto& [serial, which] : serials) {
+        {m_kapott_sorszam_text, tr("A kapott sorszám (%1) nem fér el négy jegyen.")},
+        {m_kuldott_sorszam_text, tr("A küldött sorszám (%1) nem fér el négy jegyen.")}};
+    for (const auto& [serial, refusal] : serials) {
         // Written in five places, a value that fits four ends in the blank that fills the fifth.
         if (numeric_rule(to_core(serial->text()), 4, 5).back() != ' ') {
-            return QStringLiteral("A %1 sorszám (%2) nem fér el négy jegyen.")
-                .arg(which, serial->text().trimmed());
+            return refusal.arg(serial->text().trimmed());
         }
     }
     // After "QSO szerkesztés" the serial is the edited QSO's: Enter would log it a second time.
     if (m_log.has_serial(to_core(m_log_sorszam_text->text()))) {
-        return QStringLiteral("A(z) %1 sorszámú QSO már a LOG-ban van (QSO felülírás vagy Esc).")
+        return tr("A(z) %1 sorszámú QSO már a LOG-ban van (QSO felülírás vagy Esc).")
             .arg(m_log_sorszam_text->text());
     }
     return std::nullopt;
@@ -442,8 +447,7 @@ void LogEntryForm::check_time_behind() {
     }
     m_time_behind.tell(
         m_dialogs,
-        QStringLiteral("A QSO ideje %1 perccel a pontos idő mögött jár, a Valós idő ki van kapcsolva.")
-            .arg(behind / 60),
+        tr("A QSO ideje %1 perccel a pontos idő mögött jár, a Valós idő ki van kapcsolva.").arg(behind / 60),
         NoticeKind::warning);
 }
 

@@ -1,5 +1,6 @@
 #include "gui/log/log_files.hpp"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include "gui/common/text_bridge.hpp"
@@ -11,15 +12,20 @@ namespace vardex::gui {
 namespace {
 
 const QString kLogExtension = QStringLiteral("log");
-const QString kFileEndError = QStringLiteral("File vég hiba!");
-const QString kNothingToSave = QStringLiteral("Nincs mit menteni!");
+QString file_end_error() {
+    return QCoreApplication::translate("LogFiles", "File vég hiba!");
+}
+
+QString nothing_to_save() {
+    return QCoreApplication::translate("LogFiles", "Nincs mit menteni!");
+}
 
 } // namespace
 
 std::optional<QString> save_log_file(OperatorDialogs& dialogs, const AppPaths& paths,
                                      const OwnStation& station, const ContestLog& log, Telling telling) {
     if (log.empty()) {
-        refuse(dialogs, telling, kNothingToSave, NoticeKind::warning);
+        refuse(dialogs, telling, nothing_to_save(), NoticeKind::warning);
         return std::nullopt;
     }
     const QString file_path = ask_file_name(dialogs, paths.log_dir, kLogExtension, kSaveMode);
@@ -33,7 +39,7 @@ std::optional<QString> save_log_file(OperatorDialogs& dialogs, const AppPaths& p
 bool save_log_file_again(OperatorDialogs& dialogs, const QString& file_path, const OwnStation& station,
                          const ContestLog& log) {
     if (log.empty()) {
-        refuse(dialogs, Telling::status_line, kNothingToSave, NoticeKind::warning);
+        refuse(dialogs, Telling::status_line, nothing_to_save(), NoticeKind::warning);
         return false;
     }
     return save_and_tell(dialogs, file_path, compose_log_file(station, log.lines()), SavedTone::silent,
@@ -52,7 +58,7 @@ std::optional<ChosenLogFile> read_log_file(OperatorDialogs& dialogs, const AppPa
     LogFileRead file = parse_log_file(*bytes);
     // A file that is not a log, or that ends before its own-station line, leaves the log as it was.
     if (file.outcome == LogFileRead::Outcome::not_log_file) {
-        warn(dialogs, QStringLiteral("Nem LOG file!"));
+        warn(dialogs, QCoreApplication::translate("LogFiles", "Nem LOG file!"));
         return std::nullopt;
     }
     if (file.outcome == LogFileRead::Outcome::junk_line) {
@@ -60,7 +66,7 @@ std::optional<ChosenLogFile> read_log_file(OperatorDialogs& dialogs, const AppPa
         return std::nullopt;
     }
     if (!file.has_station) {
-        warn(dialogs, kFileEndError);
+        warn(dialogs, file_end_error());
         return std::nullopt;
     }
     return ChosenLogFile{std::move(file), file_path};
@@ -73,12 +79,16 @@ QString adif_warning_text(const AdifWarning& warning) {
     const QString serial = from_core(warning.log_serial);
     switch (warning.code) {
     case AdifWarning::Code::unknown_band:
-        return QStringLiteral("A sáv (PBand) nem ismert: \"%1\"; a rekordokban nincs BAND.").arg(value);
+        return QCoreApplication::translate("LogFiles",
+                                           "A sáv (PBand) nem ismert: \"%1\"; a rekordokban nincs BAND.")
+            .arg(value);
     case AdifWarning::Code::bad_time:
-        return QStringLiteral("%1 sorszámú QSO: hibás időpont (%2); nincs QSO_DATE és TIME_ON.")
+        return QCoreApplication::translate("LogFiles",
+                                           "%1 sorszámú QSO: hibás időpont (%2); nincs QSO_DATE és TIME_ON.")
             .arg(serial, value);
     case AdifWarning::Code::bad_locator:
-        return QStringLiteral("%1 sorszámú QSO: hibás QRA (%2); nincs GRIDSQUARE és DISTANCE.")
+        return QCoreApplication::translate("LogFiles",
+                                           "%1 sorszámú QSO: hibás QRA (%2); nincs GRIDSQUARE és DISTANCE.")
             .arg(serial, value);
     }
     return value;
@@ -89,7 +99,7 @@ QString adif_warning_text(const AdifWarning& warning) {
 std::optional<QString> save_adif_file(OperatorDialogs& dialogs, const AppPaths& paths,
                                       const AdifSource& source) {
     if (source.log_lines.empty()) {
-        warn(dialogs, kNothingToSave);
+        warn(dialogs, nothing_to_save());
         return std::nullopt;
     }
     const QString file_path = ask_file_name(dialogs, paths.report_dir, QStringLiteral("adi"), kSaveMode);
@@ -101,7 +111,7 @@ std::optional<QString> save_adif_file(OperatorDialogs& dialogs, const AppPaths& 
         return std::nullopt;
     }
     if (!exported.warnings.empty()) {
-        QStringList lines{QStringLiteral("Az ADIF fájlból kimaradt:")};
+        QStringList lines{QCoreApplication::translate("LogFiles", "Az ADIF fájlból kimaradt:")};
         for (const AdifWarning& warning : exported.warnings) {
             lines << adif_warning_text(warning);
         }
@@ -112,7 +122,7 @@ std::optional<QString> save_adif_file(OperatorDialogs& dialogs, const AppPaths& 
 
 void tell_missing_end(OperatorDialogs& dialogs, const LogFileRead& file) {
     if (file.outcome == LogFileRead::Outcome::no_end) {
-        warn(dialogs, kFileEndError);
+        warn(dialogs, file_end_error());
     }
 }
 

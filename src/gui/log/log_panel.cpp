@@ -29,7 +29,35 @@ namespace vardex::gui {
 
 namespace {
 
-const QString kNothingSelected = QStringLiteral("Nincs kijelölt QSO!");
+QString nothing_selected() {
+    return LogPanel::tr("Nincs kijelölt QSO!");
+}
+
+// The list's heading, its words starting in the columns of the line's values (as log_heading()
+// puts them), each cut to the room before the next.
+QString list_heading() {
+    struct Word {
+        int column;
+        const char* text;
+    };
+    static constexpr Word kWords[] = {
+        {1, QT_TRANSLATE_NOOP("vardex::gui::LogPanel", "Időpont")},
+        {22, QT_TRANSLATE_NOOP("vardex::gui::LogPanel", "Hívójel")},
+        {42, QT_TRANSLATE_NOOP("vardex::gui::LogPanel", "Kapott")},
+        {60, QT_TRANSLATE_NOOP("vardex::gui::LogPanel", "Küldött")},
+        {75, QT_TRANSLATE_NOOP("vardex::gui::LogPanel", "Táv")},
+        {81, QT_TRANSLATE_NOOP("vardex::gui::LogPanel", "Pont")},
+        {87, QT_TRANSLATE_NOOP("vardex::gui::LogPanel", "Sorsz.")},
+    };
+    const int length = static_cast<int>(log_heading().size());
+    QString heading(length, QLatin1Char(' '));
+    for (std::size_t i = 0; i < std::size(kWords); ++i) {
+        const int end = i + 1 < std::size(kWords) ? kWords[i + 1].column - 2 : length;
+        const QString word = LogPanel::tr(kWords[i].text).left(end - kWords[i].column + 1);
+        heading.replace(kWords[i].column - 1, word.size(), word);
+    }
+    return heading;
+}
 
 QPushButton* button(QWidget* parent, const QString& name, const QString& caption) {
     auto* b = new QPushButton(caption, parent);
@@ -42,8 +70,8 @@ QPushButton* button(QWidget* parent, const QString& name, const QString& caption
 
 LogPanel::LogPanel(OwnStationAccess station, ContestState& state, const AppPaths& paths,
                    OperatorDialogs& dialogs, QWidget* parent)
-    : QGroupBox(QStringLiteral("LOG"), parent), m_station(station), m_state(state), m_paths(paths),
-      m_dialogs(dialogs), m_model(new LogListModel(this)),
+    : QGroupBox(tr("LOG"), parent), m_station(station), m_state(state), m_paths(paths), m_dialogs(dialogs),
+      m_model(new LogListModel(this)),
       m_form(new LogEntryForm(dialogs, std::move(station), m_model->log(), this)) {
     setObjectName(QStringLiteral("log_keret"));
     m_form->aids()->set_worked(m_model->worked());
@@ -151,20 +179,22 @@ void LogPanel::build() {
         bool list_side;
     };
     static constexpr Command kCommands[] = {
-        {&LogPanel::m_log_hozzaad_cmd, "log_hozzaad_cmd", "Hozzáad", "", false},
-        {&LogPanel::m_edit_cmd, "edit_cmd", "QSO szerkesztés", "", false},
-        {&LogPanel::m_log_felulir_cmd, "log_felulir_cmd", "QSO felülírás", "", false},
-        {&LogPanel::m_QSO_torol_cmd, "QSO_torol_cmd", "QSO törlés", "", false},
-        {&LogPanel::m_torles_cmd, "torles_cmd", "Törlés", "", false},
-        {&LogPanel::m_tavolsag_szamolo_cmd, "tavolsag_szamolo_cmd", "Távolság számolás", "", false},
-        {&LogPanel::m_save_log_cmd, "save_log_cmd", "Lista mentés", "", true},
-        {&LogPanel::m_load_log_cmd, "load_log_cmd", "Lista beolvasás", "", true},
-        {&LogPanel::m_adif_save_cmd, "adif_save_cmd", "ADIF mentés",
-         "A LOG ADIF formában a REPORT mappába, díjakhoz és QSL-hez", true},
-        {&LogPanel::m_adif_load_cmd, "adif_load_cmd", "ADIF beolvasás",
-         "Egy ADIF fájl (például a WSJT-X wsjtx_log.adi fájlja) QSO-i a LOG-ba; ami már benne van, kimarad",
+        {&LogPanel::m_log_hozzaad_cmd, "log_hozzaad_cmd", QT_TR_NOOP("Hozzáad"), "", false},
+        {&LogPanel::m_edit_cmd, "edit_cmd", QT_TR_NOOP("QSO szerkesztés"), "", false},
+        {&LogPanel::m_log_felulir_cmd, "log_felulir_cmd", QT_TR_NOOP("QSO felülírás"), "", false},
+        {&LogPanel::m_QSO_torol_cmd, "QSO_torol_cmd", QT_TR_NOOP("QSO törlés"), "", false},
+        {&LogPanel::m_torles_cmd, "torles_cmd", QT_TR_NOOP("Törlés"), "", false},
+        {&LogPanel::m_tavolsag_szamolo_cmd, "tavolsag_szamolo_cmd", QT_TR_NOOP("Távolság számolás"), "",
+         false},
+        {&LogPanel::m_save_log_cmd, "save_log_cmd", QT_TR_NOOP("Lista mentés"), "", true},
+        {&LogPanel::m_load_log_cmd, "load_log_cmd", QT_TR_NOOP("Lista beolvasás"), "", true},
+        {&LogPanel::m_adif_save_cmd, "adif_save_cmd", QT_TR_NOOP("ADIF mentés"),
+         QT_TR_NOOP("A LOG ADIF formában a REPORT mappába, díjakhoz és QSL-hez"), true},
+        {&LogPanel::m_adif_load_cmd, "adif_load_cmd", QT_TR_NOOP("ADIF beolvasás"),
+         QT_TR_NOOP("Egy ADIF fájl (például a WSJT-X wsjtx_log.adi fájlja) QSO-i a LOG-ba; ami már benne "
+                    "van, kimarad"),
          true},
-        {&LogPanel::m_uj_lista_cmd, "uj_lista_cmd", "Új lista", "", true},
+        {&LogPanel::m_uj_lista_cmd, "uj_lista_cmd", QT_TR_NOOP("Új lista"), "", true},
     };
     auto* qso_buttons = new QHBoxLayout;
     bool list_side = false;
@@ -173,17 +203,15 @@ void LogPanel::build() {
             qso_buttons->addStretch(1);
             list_side = true;
         }
-        QPushButton* b = button(this, QLatin1String(command.name), QString::fromUtf8(command.caption));
-        b->setToolTip(QString::fromUtf8(command.tip));
+        QPushButton* b = button(this, QLatin1String(command.name), tr(command.caption));
+        b->setToolTip(*command.tip != '\0' ? tr(command.tip) : QString());
         this->*command.button = b;
         qso_buttons->addWidget(b);
     }
 
     // Stands beside the list's buttons while an ADIF file is being read.
-    m_import_cancel_cmd =
-        button(this, QStringLiteral("import_cancel_cmd"), QStringLiteral("Beolvasás leállítása"));
-    m_import_cancel_cmd->setToolTip(
-        QStringLiteral("Az ADIF beolvasás leáll; ami addig bekerült, a LOG-ban marad"));
+    m_import_cancel_cmd = button(this, QStringLiteral("import_cancel_cmd"), tr("Beolvasás leállítása"));
+    m_import_cancel_cmd->setToolTip(tr("Az ADIF beolvasás leáll; ami addig bekerült, a LOG-ban marad"));
     m_import_cancel_cmd->hide();
     qso_buttons->addWidget(m_import_cancel_cmd);
 
@@ -248,7 +276,7 @@ void LogPanel::connect_handlers() {
 }
 
 void LogPanel::open_panel() {
-    m_log_label->setText(from_core(log_heading()));
+    m_log_label->setText(list_heading());
     m_form->open(contest_log());
 }
 
@@ -303,8 +331,7 @@ void LogPanel::log_from_keyboard(bool anyway) {
     }
     if (!anyway) {
         if (const std::optional<QString> refusal = m_form->fast_path_refusal()) {
-            m_refusal.tell(m_dialogs, *refusal + QStringLiteral(" Ctrl+Enter: rögzítés mégis."),
-                           NoticeKind::alert);
+            m_refusal.tell(m_dialogs, tr("%1 Ctrl+Enter: rögzítés mégis.").arg(*refusal), NoticeKind::alert);
             return;
         }
     }
@@ -317,7 +344,7 @@ void LogPanel::log_from_keyboard(bool anyway) {
     }
     clear_for_next_qso();
     if (zero) {
-        m_dialogs.notice(QStringLiteral("Lokátor nélkül rögzítve: 0 km, 0 pont."), NoticeKind::info);
+        m_dialogs.notice(tr("Lokátor nélkül rögzítve: 0 km, 0 pont."), NoticeKind::info);
     }
 }
 
@@ -335,7 +362,7 @@ void LogPanel::toggle_list_focus() {
 
 void LogPanel::edit_from_keyboard() {
     if (selected_row() < 0) {
-        m_dialogs.notice(kNothingSelected, NoticeKind::warning);
+        m_dialogs.notice(nothing_selected(), NoticeKind::warning);
         return;
     }
     edit_cmd_Click();
@@ -355,7 +382,7 @@ void LogPanel::overwrite_from_keyboard() {
 
 void LogPanel::delete_from_keyboard() {
     if (selected_row() < 0) {
-        m_dialogs.notice(kNothingSelected, NoticeKind::warning);
+        m_dialogs.notice(nothing_selected(), NoticeKind::warning);
         return;
     }
     // The entry may hold the deleted QSO: it is cleared as "Törlés" clears it.
@@ -416,7 +443,7 @@ void LogPanel::edit_cmd_Click() {
     m_form->hold_real_time();
     const int row = selected_row();
     if (row < 0) {
-        warn(m_dialogs, kNothingSelected);
+        warn(m_dialogs, nothing_selected());
         return;
     }
     m_form->take_back(contest_log().at(static_cast<std::size_t>(row)));
@@ -431,11 +458,11 @@ bool LogPanel::overwrite(Telling telling) {
     const QString serial = m_form->log_serial();
     const auto found = contest_log().find_serial(to_core(serial));
     if (!found) {
-        refuse(m_dialogs, telling, kNothingSelected, NoticeKind::warning);
+        refuse(m_dialogs, telling, nothing_selected(), NoticeKind::warning);
         return false;
     }
     select_row(static_cast<int>(*found));
-    if (!ask(m_dialogs, QStringLiteral("Felulírja a(z) ") + serial + QStringLiteral(" sorszámu QSO-t?"))) {
+    if (!ask(m_dialogs, tr("Felulírja a(z) %1 sorszámu QSO-t?").arg(serial))) {
         return false;
     }
     // The new line is composed first, so a refused line leaves the old one in place.
@@ -466,10 +493,10 @@ void LogPanel::QSO_torol_cmd_Click() {
 bool LogPanel::delete_selected() {
     const int row = selected_row();
     if (row < 0) {
-        warn(m_dialogs, kNothingSelected);
+        warn(m_dialogs, nothing_selected());
         return false;
     }
-    if (!ask(m_dialogs, QStringLiteral("Törli a kijelölt QSO-t?"))) {
+    if (!ask(m_dialogs, tr("Törli a kijelölt QSO-t?"))) {
         return false;
     }
     m_model->remove(row);
@@ -490,7 +517,7 @@ void LogPanel::torles_cmd_Click() {
 }
 
 void LogPanel::uj_lista_cmd_Click() {
-    if (!ask(m_dialogs, QStringLiteral("Akar új listát készíteni?"))) {
+    if (!ask(m_dialogs, tr("Akar új listát készíteni?"))) {
         return;
     }
     cancel_import();
@@ -512,7 +539,7 @@ void LogPanel::save_log_cmd_Click() {
 }
 
 void LogPanel::load_log_cmd_Click() {
-    if (m_state.log_changed && !ask(m_dialogs, QStringLiteral("A LOG megváltozott, folytatja?"))) {
+    if (m_state.log_changed && !ask(m_dialogs, tr("A LOG megváltozott, folytatja?"))) {
         return;
     }
     std::optional<ChosenLogFile> chosen = read_log_file(m_dialogs, m_paths);

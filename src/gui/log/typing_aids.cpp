@@ -31,6 +31,11 @@ QLabel* warning_label(QWidget* parent, const QString& name, const QString& longe
     return label;
 }
 
+// The rate beside the fields: QSOs in the last hour, and the last ten minutes' pace.
+QString rate_text(int last_hour, int now) {
+    return TypingAids::tr("QSO/óra: %n   most: %1", nullptr, last_hour).arg(now);
+}
+
 } // namespace
 
 TypingAids::TypingAids(Fields fields, const ContestLog& log, std::function<std::string()> own_locator,
@@ -41,11 +46,12 @@ TypingAids::TypingAids(Fields fields, const ContestLog& log, std::function<std::
     m_bearing_text = log_line_field(form, QStringLiteral("bearing_text"), 3);
     m_bearing_text->setReadOnly(true);
     m_bearing_text->setFocusPolicy(Qt::NoFocus);
-    m_bearing_text->setToolTip(QStringLiteral("Az antenna iránya a kapott QRA felé, fokban (0 = észak)"));
-    m_duplicate_label = warning_label(form, QStringLiteral("duplicate_label"),
-                                      QStringLiteral("DUPLA! 00:00 00000"), QColor(220, 0, 0));
-    m_new_label = warning_label(form, QStringLiteral("new_label"), QStringLiteral("ÚJ NÉGYZET  ÚJ DXCC"),
-                                QColor(0, 140, 0));
+    m_bearing_text->setToolTip(tr("Az antenna iránya a kapott QRA felé, fokban (0 = észak)"));
+    m_duplicate_label =
+        warning_label(form, QStringLiteral("duplicate_label"),
+                      duplicate_warning(LoggedCall{"0000-00-00/00:00:00", "00000", 0}), QColor(220, 0, 0));
+    m_new_label = warning_label(form, QStringLiteral("new_label"),
+                                tr("ÚJ NÉGYZET") + QStringLiteral("  ") + tr("ÚJ DXCC"), QColor(0, 140, 0));
     m_known_label = new QLabel(form);
     m_known_label->setObjectName(QStringLiteral("known_label"));
     // A long hint takes the room there is, on two lines beside the fields, and never narrows them.
@@ -55,9 +61,8 @@ TypingAids::TypingAids(Fields fields, const ContestLog& log, std::function<std::
     m_rate_label = new QLabel(form);
     m_rate_label->setObjectName(QStringLiteral("qso_rate_label"));
     // Its room is kept from the start, so that the first rate shown widens nothing.
-    m_rate_label->setMinimumWidth(
-        m_rate_label->fontMetrics().horizontalAdvance(QStringLiteral("QSO/óra: 999   most: 999")));
-    m_rate_label->setToolTip(QStringLiteral("QSO az utolsó 60 percben; az utolsó 10 perc hatszorosa"));
+    m_rate_label->setMinimumWidth(m_rate_label->fontMetrics().horizontalAdvance(rate_text(999, 999)));
+    m_rate_label->setToolTip(tr("QSO az utolsó 60 percben; az utolsó 10 perc hatszorosa"));
 
     connect(m_fields.callsign, &QLineEdit::textChanged, this, &TypingAids::check_duplicate);
     connect(m_fields.log_serial, &QLineEdit::textChanged, this, &TypingAids::check_duplicate);
@@ -95,7 +100,7 @@ void TypingAids::check_duplicate() {
 }
 
 QString duplicate_warning(const LoggedCall& earlier) {
-    return QStringLiteral("DUPLA! %1 %2").arg(from_core(earlier.time).mid(11, 5), from_core(earlier.serial));
+    return TypingAids::tr("DUPLA! %1 %2").arg(from_core(earlier.time).mid(11, 5), from_core(earlier.serial));
 }
 
 void TypingAids::quiet_duplicate_of_fields() {
@@ -109,19 +114,17 @@ void TypingAids::show_new() {
     }
     QStringList news;
     if (m_worked->new_square(to_core(m_fields.locator->text()))) {
-        news << QStringLiteral("ÚJ NÉGYZET");
+        news << tr("ÚJ NÉGYZET");
     }
     if (m_worked->new_entity(to_core(m_fields.callsign->text()))) {
-        news << QStringLiteral("ÚJ DXCC");
+        news << tr("ÚJ DXCC");
     }
     m_new_label->setText(news.join(QStringLiteral("  ")));
 }
 
 void TypingAids::show_rate(const QString& now) {
     const std::optional<QsoRate> rate = qso_rate(m_log, to_core(now));
-    m_rate_label->setText(
-        rate ? QStringLiteral("QSO/óra: %1   most: %2").arg(rate->last_hour).arg(rate->per_hour_now())
-             : QString());
+    m_rate_label->setText(rate ? rate_text(rate->last_hour, rate->per_hour_now()) : QString());
 }
 
 void TypingAids::show_bearing() {
