@@ -1496,6 +1496,81 @@
     </message>
 </context>
 <context>
+    <name>vardex::gui::SessionKeeper</name>
+    <message>
+        <source>A program a memóriában dolgozik; mentse a LOG-ot gyakran.</source>
+        <translation>Das Programm arbeitet nur im Speicher; speichern Sie das Log oft.</translation>
+    </message>
+    <message>
+        <source>csak memóriában: a QSO-k nincsenek biztonságban</source>
+        <translation>nur im Speicher: die QSOs sind nicht gesichert</translation>
+    </message>
+    <message>
+        <source>A Vardex már fut ebben a munkamappában (folyamat: %1).</source>
+        <translation>Vardex läuft bereits in diesem Arbeitsordner (Prozess %1).</translation>
+    </message>
+    <message>
+        <source>A Vardex már fut ebben a munkamappában.</source>
+        <translation>Vardex läuft bereits in diesem Arbeitsordner.</translation>
+    </message>
+    <message>
+        <source>Egy munkamappát egyszerre csak egy program használhat.</source>
+        <translation>Einen Arbeitsordner kann nur ein Programm zugleich benutzen.</translation>
+    </message>
+    <message>
+        <source>A zárolófájl helyén hivatkozás állt; félretéve: %1</source>
+        <translation>An der Stelle der Sperrdatei stand ein Link; beiseitegelegt: %1</translation>
+    </message>
+    <message>
+        <source>A munkamappa zárolása nem sikerült:</source>
+        <translation>Der Arbeitsordner konnte nicht gesperrt werden:</translation>
+    </message>
+    <message>
+        <source>A TEMP mappa helyén nem mappa állt; félretéve: %1. A TEMP mappa újra létrehozva.</source>
+        <translation>An der Stelle von TEMP stand kein Ordner; beiseitegelegt: %1. Der Ordner TEMP wurde neu angelegt.</translation>
+    </message>
+    <message>
+        <source>A munkamenet-tár az új változat formájára alakítva; a régi félretéve: %1</source>
+        <translation>Der Sitzungsspeicher wurde in die Form der neuen Version gebracht; der alte wurde beiseitegelegt: %1</translation>
+    </message>
+    <message>
+        <source>A munkamenet-tár nem írható:</source>
+        <translation>Der Sitzungsspeicher ist nicht beschreibbar:</translation>
+    </message>
+    <message>
+        <source>Mentetlen LOG maradt az előző futásból: %1 QSO, utolsó változás %2 UTC. Visszaállítja?</source>
+        <translation>Vom letzten Lauf blieb ein ungespeichertes Log (QSOs: %1, letzte Änderung %2 UTC). Wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>A mentetlen LOG félretéve: %1</source>
+        <translation>Das ungespeicherte Log wurde beiseitegelegt: %1</translation>
+    </message>
+    <message>
+        <source>A munkamenet-tár nem olvasható:</source>
+        <translation>Der Sitzungsspeicher ist nicht lesbar:</translation>
+    </message>
+    <message>
+        <source>Félretéve: %1</source>
+        <translation>Beiseitegelegt: %1</translation>
+    </message>
+    <message>
+        <source>A munkamenet-tár fájljai megváltoztak (%1); a teljes LOG új tárba írva.</source>
+        <translation>Die Dateien des Sitzungsspeichers haben sich geändert (%1); das ganze Log wurde in einen neuen Speicher geschrieben.</translation>
+    </message>
+    <message>
+        <source>A munkamenet-tár írása nem sikerült: %1 A program a memóriában dolgozik tovább, és újra próbálkozik; mentse a LOG-ot.</source>
+        <translation>Der Sitzungsspeicher konnte nicht geschrieben werden: %1 Das Programm arbeitet im Speicher weiter und versucht es erneut; speichern Sie das Log.</translation>
+    </message>
+    <message>
+        <source>A munkamenet-tár írása újra sikerül.</source>
+        <translation>Der Sitzungsspeicher wird wieder geschrieben.</translation>
+    </message>
+    <message>
+        <source>A munkamappa zárolófájlja eltűnt, és nem vehető vissza: %1</source>
+        <translation>Die Sperrdatei des Arbeitsordners ist verschwunden und kann nicht zurückgeholt werden: %1</translation>
+    </message>
+</context>
+<context>
     <name>vardex::gui::SquaresMap</name>
     <message>
         <source>Nagyítás: egérgörgő, + / -; mozgatás: nyilak</source>

@@ -1496,6 +1496,81 @@
     </message>
 </context>
 <context>
+    <name>vardex::gui::SessionKeeper</name>
+    <message>
+        <source>A program a memóriában dolgozik; mentse a LOG-ot gyakran.</source>
+        <translation>The program works in memory only; save the log often.</translation>
+    </message>
+    <message>
+        <source>csak memóriában: a QSO-k nincsenek biztonságban</source>
+        <translation>memory only: the QSOs are not safe</translation>
+    </message>
+    <message>
+        <source>A Vardex már fut ebben a munkamappában (folyamat: %1).</source>
+        <translation>Vardex is already running in this working folder (process %1).</translation>
+    </message>
+    <message>
+        <source>A Vardex már fut ebben a munkamappában.</source>
+        <translation>Vardex is already running in this working folder.</translation>
+    </message>
+    <message>
+        <source>Egy munkamappát egyszerre csak egy program használhat.</source>
+        <translation>Only one program at a time may use a working folder.</translation>
+    </message>
+    <message>
+        <source>A zárolófájl helyén hivatkozás állt; félretéve: %1</source>
+        <translation>A link stood where the lock file belongs; kept aside: %1</translation>
+    </message>
+    <message>
+        <source>A munkamappa zárolása nem sikerült:</source>
+        <translation>The working folder could not be locked:</translation>
+    </message>
+    <message>
+        <source>A TEMP mappa helyén nem mappa állt; félretéve: %1. A TEMP mappa újra létrehozva.</source>
+        <translation>Something other than a folder stood where TEMP belongs; kept aside: %1. The TEMP folder was made again.</translation>
+    </message>
+    <message>
+        <source>A munkamenet-tár az új változat formájára alakítva; a régi félretéve: %1</source>
+        <translation>The session store was brought to the new version's form; the old one was kept aside: %1</translation>
+    </message>
+    <message>
+        <source>A munkamenet-tár nem írható:</source>
+        <translation>The session store cannot be written:</translation>
+    </message>
+    <message>
+        <source>Mentetlen LOG maradt az előző futásból: %1 QSO, utolsó változás %2 UTC. Visszaállítja?</source>
+        <translation>An unsaved log was left from the last run (QSOs: %1, last change %2 UTC). Restore it?</translation>
+    </message>
+    <message>
+        <source>A mentetlen LOG félretéve: %1</source>
+        <translation>The unsaved log was kept aside: %1</translation>
+    </message>
+    <message>
+        <source>A munkamenet-tár nem olvasható:</source>
+        <translation>The session store cannot be read:</translation>
+    </message>
+    <message>
+        <source>Félretéve: %1</source>
+        <translation>Kept aside: %1</translation>
+    </message>
+    <message>
+        <source>A munkamenet-tár fájljai megváltoztak (%1); a teljes LOG új tárba írva.</source>
+        <translation>The session store's files changed (%1); the whole log was written to a new store.</translation>
+    </message>
+    <message>
+        <source>A munkamenet-tár írása nem sikerült: %1 A program a memóriában dolgozik tovább, és újra próbálkozik; mentse a LOG-ot.</source>
+        <translation>The session store could not be written: %1 The program goes on in memory and tries again; save the log.</translation>
+    </message>
+    <message>
+        <source>A munkamenet-tár írása újra sikerül.</source>
+        <translation>The session store is written again.</translation>
+    </message>
+    <message>
+        <source>A munkamappa zárolófájlja eltűnt, és nem vehető vissza: %1</source>
+        <translation>The working folder's lock file is gone and cannot be taken back: %1</translation>
+    </message>
+</context>
+<context>
     <name>vardex::gui::SquaresMap</name>
     <message>
         <source>Nagyítás: egérgörgő, + / -; mozgatás: nyilak</source>

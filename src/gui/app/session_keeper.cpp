@@ -1,5 +1,6 @@
 #include "gui/app/session_keeper.hpp"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QEvent>
 
@@ -19,21 +20,33 @@ QString people_text(const std::string& message) {
     return QString::fromLocal8Bit(QByteArray::fromStdString(message));
 }
 
-const QString kMemoryOnly = QStringLiteral("\r\nA program a memóriában dolgozik; mentse a LOG-ot gyakran.");
+QString memory_only() {
+    return QStringLiteral("\r\n") +
+           QCoreApplication::translate("vardex::gui::SessionKeeper",
+                                       "A program a memóriában dolgozik; mentse a LOG-ot gyakran.");
+}
 
 // The standing notice while no store can be made.
-const QString kMemoryOnlyNotice = QStringLiteral("csak memóriában: a QSO-k nincsenek biztonságban");
+QString memory_only_notice() {
+    return QCoreApplication::translate("vardex::gui::SessionKeeper",
+                                       "csak memóriában: a QSO-k nincsenek biztonságban");
+}
 
 QString utc_text(std::int64_t seconds) {
-    return QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    const QString format = QStringLiteral("yyyy-MM-dd HH:mm:ss"); // i18n: as the log's, in every language
+    return QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC).toString(format);
 }
 
 QString running_elsewhere(std::int64_t holder) {
-    QString text = QStringLiteral("A Vardex már fut ebben a munkamappában");
-    if (holder > 0) {
-        text += QStringLiteral(" (folyamat: %1)").arg(holder);
-    }
-    return text + QStringLiteral(".\r\nEgy munkamappát egyszerre csak egy program használhat.");
+    const QString running =
+        holder > 0 ? QCoreApplication::translate("vardex::gui::SessionKeeper",
+                                                 "A Vardex már fut ebben a munkamappában (folyamat: %1).")
+                         .arg(holder)
+                   : QCoreApplication::translate("vardex::gui::SessionKeeper",
+                                                 "A Vardex már fut ebben a munkamappában.");
+    return running + QStringLiteral("\r\n") +
+           QCoreApplication::translate("vardex::gui::SessionKeeper",
+                                       "Egy munkamappát egyszerre csak egy program használhat.");
 }
 
 // Tells every show and hide of the widget it watches.
@@ -100,8 +113,8 @@ bool SessionKeeper::take_lock() {
     if (lock.outcome == InstanceLockResult::Outcome::link) {
         // A link is never written through: it is kept aside and the lock made anew.
         const KeptAside aside = keep_aside_dated(path, now());
-        m_dialogs.message(QStringLiteral("A zárolófájl helyén hivatkozás állt; félretéve: ") +
-                          (aside.ok ? from_path(aside.path) : people_text(aside.message)));
+        m_dialogs.message(tr("A zárolófájl helyén hivatkozás állt; félretéve: %1")
+                              .arg(aside.ok ? from_path(aside.path) : people_text(aside.message)));
         lock = InstanceLock::acquire(path);
     }
     switch (lock.outcome) {
@@ -115,7 +128,7 @@ bool SessionKeeper::take_lock() {
     case InstanceLockResult::Outcome::failed:
         // Without the lock the store still guards the folder; the operator learns why the lock is off.
         warn(m_dialogs,
-             QStringLiteral("A munkamappa zárolása nem sikerült:\r\n") + people_text(lock.message));
+             tr("A munkamappa zárolása nem sikerült:") + QStringLiteral("\r\n") + people_text(lock.message));
         return true;
     }
     return true;
@@ -124,8 +137,9 @@ bool SessionKeeper::take_lock() {
 bool SessionKeeper::ready_folder() {
     const StoreFolder folder = ready_store_folder(m_paths.temp_dir, now());
     if (!folder.kept_aside.empty()) {
-        const QString text = QStringLiteral("A TEMP mappa helyén nem mappa állt; félretéve: ") +
-                             from_path(folder.kept_aside) + QStringLiteral(". A TEMP mappa újra létrehozva.");
+        const QString text =
+            tr("A TEMP mappa helyén nem mappa állt; félretéve: %1. A TEMP mappa újra létrehozva.")
+                .arg(from_path(folder.kept_aside));
         if (m_started) {
             m_dialogs.notice(text, NoticeKind::warning);
         } else {
@@ -159,9 +173,8 @@ SessionKeeper::Start SessionKeeper::start() {
     if (opened.status == StoreStatus::ok) {
         m_store = std::move(opened.store);
         if (!opened.upgraded_from.empty()) {
-            m_dialogs.message(
-                QStringLiteral("A munkamenet-tár az új változat formájára alakítva; a régi félretéve: ") +
-                from_path(opened.upgraded_from));
+            m_dialogs.message(tr("A munkamenet-tár az új változat formájára alakítva; a régi félretéve: %1")
+                                  .arg(from_path(opened.upgraded_from)));
         }
         StoreRead read = m_store->read();
         offer = read.result.ok() && worth_restoring(read.session);
@@ -171,12 +184,11 @@ SessionKeeper::Start SessionKeeper::start() {
         offer = worth_restoring(opened.salvaged);
         kept = std::move(opened.salvaged);
         m_rewrite_after_restore = true;
-        tell(QStringLiteral("A munkamenet-tár nem írható:\r\n") + people_text(opened.message));
+        tell(tr("A munkamenet-tár nem írható:") + QStringLiteral("\r\n") + people_text(opened.message));
     }
     if (offer) {
         const QString question =
-            QStringLiteral("Mentetlen LOG maradt az előző futásból: %1 QSO, utolsó változás %2 UTC. "
-                           "Visszaállítja?")
+            tr("Mentetlen LOG maradt az előző futásból: %1 QSO, utolsó változás %2 UTC. Visszaállítja?")
                 .arg(kept.lines.size())
                 .arg(utc_text(kept.last_change_utc));
         if (ask(m_dialogs, question)) {
@@ -200,22 +212,22 @@ SessionKeeper::Start SessionKeeper::start() {
         if (!aside.ok) {
             // The old store stays where it is, untouched, until it can be kept aside.
             m_aside_pending = true;
-            warn(m_dialogs, people_text(aside.message) + kMemoryOnly);
+            warn(m_dialogs, people_text(aside.message) + memory_only());
         } else {
-            m_dialogs.message(QStringLiteral("A mentetlen LOG félretéve: ") + from_path(aside.path));
+            m_dialogs.message(tr("A mentetlen LOG félretéve: %1").arg(from_path(aside.path)));
         }
     } else if (opened.status != StoreStatus::ok && opened.status != StoreStatus::cannot_open) {
         // A store that cannot be read is never deleted: it is kept aside and a new one starts.
         const KeptAside aside = keep_aside_dated(path, now());
         if (!aside.ok) {
             m_aside_pending = true;
-            warn(m_dialogs, QStringLiteral("A munkamenet-tár nem olvasható:\r\n") +
+            warn(m_dialogs, tr("A munkamenet-tár nem olvasható:") + QStringLiteral("\r\n") +
                                 people_text(opened.message) + QStringLiteral("\r\n") +
-                                people_text(aside.message) + kMemoryOnly);
+                                people_text(aside.message) + memory_only());
         } else {
-            warn(m_dialogs, QStringLiteral("A munkamenet-tár nem olvasható:\r\n") +
-                                people_text(opened.message) + QStringLiteral("\r\nFélretéve: ") +
-                                from_path(aside.path));
+            warn(m_dialogs, tr("A munkamenet-tár nem olvasható:") + QStringLiteral("\r\n") +
+                                people_text(opened.message) + QStringLiteral("\r\n") +
+                                tr("Félretéve: %1").arg(from_path(aside.path)));
         }
     }
     // A fresh session: the store holds the program's start values.
@@ -287,8 +299,8 @@ bool SessionKeeper::open_store() {
     if (!aside.ok) {
         return false;
     }
-    tell(QStringLiteral("A munkamenet-tár nem olvasható:\r\n") + people_text(opened.message) +
-         QStringLiteral("\r\nFélretéve: ") + from_path(aside.path));
+    tell(tr("A munkamenet-tár nem olvasható:") + QStringLiteral("\r\n") + people_text(opened.message) +
+         QStringLiteral("\r\n") + tr("Félretéve: %1").arg(from_path(aside.path)));
     opened = SessionStore::open(path, m_clock);
     if (opened.status != StoreStatus::ok) {
         return false;
@@ -331,8 +343,8 @@ void SessionKeeper::renew_when_changed() {
     const bool was_on = m_state == StoreState::on;
     stored();
     if (was_on) {
-        m_dialogs.notice(QStringLiteral("A munkamenet-tár fájljai megváltoztak (") + people_text(changed) +
-                             QStringLiteral("); a teljes LOG új tárba írva."),
+        m_dialogs.notice(tr("A munkamenet-tár fájljai megváltoztak (%1); a teljes LOG új tárba írva.")
+                             .arg(people_text(changed)),
                          NoticeKind::warning);
     }
 }
@@ -374,10 +386,9 @@ void SessionKeeper::failed(const StoreResult& result, bool list_change) {
         }
         m_state = StoreState::retrying;
         // Told in the status line: a window here would take the keys the operator is typing.
-        m_dialogs.notice(QStringLiteral("A munkamenet-tár írása nem sikerült: ") +
-                             people_text(result.message) +
-                             QStringLiteral(" A program a memóriában dolgozik tovább, és újra próbálkozik; "
-                                            "mentse a LOG-ot."),
+        m_dialogs.notice(tr("A munkamenet-tár írása nem sikerült: %1 A program a memóriában dolgozik tovább, "
+                            "és újra próbálkozik; mentse a LOG-ot.")
+                             .arg(people_text(result.message)),
                          NoticeKind::alert);
         return;
     }
@@ -386,7 +397,7 @@ void SessionKeeper::failed(const StoreResult& result, bool list_change) {
     const bool begins = m_state != StoreState::memory_only;
     m_state = StoreState::memory_only;
     if (m_started && (begins || list_change)) {
-        m_memory_only_notice.tell(m_dialogs, kMemoryOnlyNotice, NoticeKind::alert);
+        m_memory_only_notice.tell(m_dialogs, memory_only_notice(), NoticeKind::alert);
     }
 }
 
@@ -397,7 +408,7 @@ void SessionKeeper::stored() {
     m_state = StoreState::on;
     m_memory_only_due = false;
     m_memory_only_notice.withdraw(m_dialogs);
-    m_dialogs.notice(QStringLiteral("A munkamenet-tár írása újra sikerül."), NoticeKind::info);
+    m_dialogs.notice(tr("A munkamenet-tár írása újra sikerül."), NoticeKind::info);
 }
 
 void SessionKeeper::watch() {
@@ -415,9 +426,9 @@ void SessionKeeper::watch() {
             m_lock_lost_told = false;
         } else if (!m_lock_lost_told) {
             m_lock_lost_told = true;
-            m_dialogs.notice(QStringLiteral("A munkamappa zárolófájlja eltűnt, és nem vehető vissza: ") +
-                                 people_text(reason),
-                             NoticeKind::warning);
+            m_dialogs.notice(
+                tr("A munkamappa zárolófájlja eltűnt, és nem vehető vissza: %1").arg(people_text(reason)),
+                NoticeKind::warning);
         }
     }
     renew_when_changed();

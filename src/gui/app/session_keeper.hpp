@@ -9,6 +9,7 @@
 // and the operator is told once. When no store can be made at all, a standing notice says so
 // until one can.
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QString>
 #include <QTimer>
@@ -36,6 +37,8 @@ std::filesystem::path session_store_path(const AppPaths& paths);
 std::filesystem::path session_lock_path(const AppPaths& paths);
 
 class SessionKeeper : public LogJournal {
+    Q_DECLARE_TR_FUNCTIONS(vardex::gui::SessionKeeper)
+
 public:
     // What the keeper reads of the program when it must write the whole state again.
     struct Sources {
