@@ -32,14 +32,22 @@ set(vardex_windows_left_out
   station_test               "starts rigctld and rotctld as forked children"
 )
 
+# The suites only a Windows build has: they test through Windows calls what a suite above tests
+# through POSIX ones.
+set(vardex_windows_only
+  session_store_terminate_test # session_store_kill_test, with CreateProcessW and TerminateProcess
+)
+
 # Sets `out` to true when the suite `name` is left out of this build.
 function(vardex_left_out name out)
   set(left_out FALSE)
   if(WIN32)
     list(FIND vardex_windows_left_out ${name} at)
-    if(NOT at EQUAL -1)
-      set(left_out TRUE)
-    endif()
+  else()
+    list(FIND vardex_windows_only ${name} at)
+  endif()
+  if(NOT at EQUAL -1)
+    set(left_out TRUE)
   endif()
   set(${out} ${left_out} PARENT_SCOPE)
 endfunction()
