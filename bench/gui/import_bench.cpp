@@ -1,6 +1,6 @@
 // Big work in the main window with the session store on: "ADIF beolvasás" of 10,000 and of 99,999
 // records from the click to the summary, with the longest time one slice of it held the window's
-// thread; "Lista beolvasás" of 99,999 QSOs, which runs in one piece; and the time from a key press
+// thread; "Lista beolvasás" of 99,999 QSOs; and the time from a key press
 // to its character in the callsign field while WSJT-X floods the link with 10,000 datagrams a
 // second from another thread on loopback. Times are real time.
 
@@ -64,14 +64,18 @@ struct StoredForm {
         form->log_panel()->uj_lista_cmd_Click();
         QCoreApplication::processEvents();
     }
-    // Clicks "ADIF beolvasás" and turns the event loop until the summary is shown.
+    // Clicks "ADIF beolvasás" and turns the event loop until the summary is shown and the store
+    // has written the import.
     void import(const QString& file) {
         const auto shown = dialogs.messages.size();
         dialogs.files.enqueue(file);
         form->log_panel()->adif_load_cmd_Click();
-        while (dialogs.messages.size() == shown) {
+        while (dialogs.messages.size() == shown || form->storing()) {
             QCoreApplication::processEvents(QEventLoop::AllEvents);
         }
+    }
+    double store_longest_ms() const {
+        return std::chrono::duration<double, std::milli>(form->store_work()->longest_slice()).count();
     }
 };
 
@@ -79,7 +83,7 @@ void adif_import(benchmark::State& state, int records) {
     StoredForm f;
     const QString file = f.dir.filePath(QStringLiteral("big.adi"));
     vardex::gui::testing::write_bytes(file, vardex::testing::adif_file(records));
-    double longest_ms = 0;
+    double longest_ms = 0, store_ms = 0;
     for (auto _ : state) {
         state.PauseTiming();
         f.new_list();
@@ -93,9 +97,11 @@ void adif_import(benchmark::State& state, int records) {
         longest_ms = std::max(longest_ms, std::chrono::duration<double, std::milli>(
                                               f.form->log_panel()->import_work()->longest_slice())
                                               .count());
+        store_ms = std::max(store_ms, f.store_longest_ms());
         state.ResumeTiming();
     }
     state.counters["longest slice ms"] = longest_ms;
+    state.counters["store slice ms"] = store_ms;
 }
 
 void BM_AdifImport10000(benchmark::State& state) {
@@ -108,8 +114,8 @@ void BM_AdifImport99999(benchmark::State& state) {
 }
 BENCHMARK(BM_AdifImport99999)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 
-// "Lista beolvasás" of 99,999 QSOs: the click and the store's write after it, each one hold of the
-// window's thread.
+// "Lista beolvasás" of 99,999 QSOs: the click, and the longest turn of the event loop while the
+// store writes the load after it.
 void BM_LoadLog99999(benchmark::State& state) {
     StoredForm f;
     std::vector<std::string> lines;
@@ -134,9 +140,12 @@ void BM_LoadLog99999(benchmark::State& state) {
         clock.start();
         f.form->log_panel()->load_log_cmd_Click();
         click_ms = std::max(click_ms, static_cast<double>(clock.nsecsElapsed()) / 1e6);
-        clock.restart();
-        QCoreApplication::processEvents();
-        store_ms = std::max(store_ms, static_cast<double>(clock.nsecsElapsed()) / 1e6);
+        // Each turn of the event loop until the store has written the load.
+        do {
+            clock.restart();
+            QCoreApplication::processEvents();
+            store_ms = std::max(store_ms, static_cast<double>(clock.nsecsElapsed()) / 1e6);
+        } while (f.form->storing());
     }
     state.counters["click ms"] = click_ms;
     state.counters["store turn ms"] = store_ms;

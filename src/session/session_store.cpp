@@ -133,7 +133,7 @@ StoreResult SessionStore::reload_order() {
     return {};
 }
 
-StoreResult SessionStore::change(const std::function<bool()>& steps) {
+StoreResult SessionStore::begin_change() {
     if (!m_in_step || m_db == nullptr) {
         return failure(StoreStatus::out_of_step, describe(StoreStatus::out_of_step));
     }
@@ -148,7 +148,11 @@ StoreResult SessionStore::change(const std::function<bool()>& steps) {
         note_files();
         return result;
     }
-    if (steps() && run(m_statements->commit.get())) {
+    return {};
+}
+
+StoreResult SessionStore::end_change(bool steps_ok) {
+    if (steps_ok && run(m_statements->commit.get())) {
         note_files();
         return {};
     }
@@ -163,6 +167,54 @@ StoreResult SessionStore::change(const std::function<bool()>& steps) {
     m_in_step = false;
     note_files();
     return result;
+}
+
+StoreResult SessionStore::change(const std::function<bool()>& steps) {
+    if (m_spreading) {
+        return failure(StoreStatus::out_of_step, "a big change is still being written");
+    }
+    if (StoreResult begun = begin_change(); !begun.ok()) {
+        return begun;
+    }
+    return end_change(steps());
+}
+
+StoreResult SessionStore::open_spread() {
+    if (m_spreading) {
+        return failure(StoreStatus::out_of_step, "a big change is still being written");
+    }
+    StoreResult begun = begin_change();
+    m_spreading = begun.ok();
+    return begun;
+}
+
+bool SessionStore::spread_clear_list() {
+    if (!m_spreading || !run(m_statements->delete_all.get())) {
+        return false;
+    }
+    m_order.clear();
+    return true;
+}
+
+bool SessionStore::spread_add(std::size_t position, std::string_view line) {
+    return m_spreading && position <= m_order.size() && insert_at(position, line);
+}
+
+StoreResult SessionStore::close_spread_adds(bool steps_ok) {
+    if (!m_spreading) {
+        return failure(StoreStatus::out_of_step, "no big change is being written");
+    }
+    m_spreading = false;
+    return end_change(steps_ok && stamp(true));
+}
+
+StoreResult SessionStore::close_spread_load(bool steps_ok, const OwnStation& station,
+                                            std::string_view log_file) {
+    if (!m_spreading) {
+        return failure(StoreStatus::out_of_step, "no big change is being written");
+    }
+    m_spreading = false;
+    return end_change(steps_ok && write_station(station) && stamp(false) && write_log_file_row(log_file));
 }
 
 bool SessionStore::stamp(bool unsaved) {
@@ -263,6 +315,10 @@ bool write_flag(sqlite3* db, sqlite3_stmt* statement, bool value) {
 }
 
 } // namespace
+
+bool SessionStore::write_log_file_row(std::string_view log_file) {
+    return write_log_file(m_db, m_statements->log_file.get(), log_file);
+}
 
 StoreResult SessionStore::add(std::size_t position, std::string_view line) {
     if (m_in_step && position > m_order.size()) {

@@ -148,6 +148,23 @@ public:
     StoreResult load(const std::vector<std::string>& lines, const OwnStation& station,
                      std::string_view log_file);
 
+    // A big change (an import, a load) spread over many calls, so that no one call holds the
+    // program long, in one transaction all the same: open_spread, then the lines in as many calls
+    // as suit, then one of the close calls commits the whole of it, or after any failure none of
+    // it. A kill before the close leaves the store as it was before open_spread. No other change
+    // is taken while it is open; the window's other changes wait until it is closed.
+    StoreResult open_spread();
+    bool spreading() const { return m_spreading; }
+    // Inside an open spread: the list emptied; one line added at the position the log gave it.
+    // False when the write failed or the position lies beyond the list: the close then rolls back.
+    bool spread_clear_list();
+    bool spread_add(std::size_t position, std::string_view line);
+    // The adds of an import: the list marked as having unsaved changes. `steps_ok` false rolls
+    // back.
+    StoreResult close_spread_adds(bool steps_ok);
+    // A loaded log file: its own-station values and its path with the lines; no unsaved changes.
+    StoreResult close_spread_load(bool steps_ok, const OwnStation& station, std::string_view log_file);
+
     // The own-station values and the band; stamps the time, leaves the unsaved mark as it is.
     StoreResult set_station(const OwnStation& station);
 
@@ -186,6 +203,10 @@ private:
     SessionStore(std::filesystem::path path, sqlite3* db, UtcClock clock);
 
     StoreResult change(const std::function<bool()>& steps);
+    StoreResult begin_change();
+    // Commits when the steps went well; else rolls back and waits for rewrite_all.
+    StoreResult end_change(bool steps_ok);
+    bool write_log_file_row(std::string_view log_file);
     StoreResult reload_order();
     bool insert_at(std::size_t position, std::string_view line);
     bool remove_at(std::size_t position);
@@ -214,6 +235,7 @@ private:
     std::vector<std::int64_t> m_order; // sequence numbers in list order
     std::int64_t m_next_sequence = 1;
     bool m_in_step = true;
+    bool m_spreading = false;          // a spread change is open
     FileMark m_store_mark, m_wal_mark; // the files as this store left them
 };
 

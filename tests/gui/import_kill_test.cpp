@@ -63,11 +63,14 @@ private Q_SLOTS:
 };
 
 // A child runs a program with three QSOs, imports the file, and tells when the kill may come:
-// 'M' inside the import (it then stops there), 'C' after a cancel, 'E' after the summary.
+// 'M' inside the import (it then stops there), 'W' when the window has the whole import and the
+// store is writing it (it stops there), 'C' after a cancel, 'E' after the summary and the store's
+// write.
 void ImportKillTest::a_kill_lands_before_the_import_or_after_all_of_it_data() {
     QTest::addColumn<char>("mark");
     QTest::addColumn<QString>("restored");
     QTest::newRow("inside the import") << 'M' << QStringLiteral("3");
+    QTest::newRow("inside the store's write") << 'W' << QStringLiteral("3");
     QTest::newRow("after the whole import") << 'E' << QString::number(kRecords + 3);
     QTest::newRow("after a cancel") << 'C' << QStringLiteral("cancelled");
 }
@@ -123,6 +126,13 @@ void ImportKillTest::a_kill_lands_before_the_import_or_after_all_of_it() {
                 [[maybe_unused]] const ssize_t written = ::write(fds[1], kept.data(), kept.size());
             }
             [[maybe_unused]] const bool waited2 = QTest::qWaitFor([&] { return !panel->importing(); }, 60000);
+            if (mark == 'W') {
+                tell(fds[1], form.storing() ? 'W' : 'x');
+                for (;;) {
+                    ::pause();
+                }
+            }
+            [[maybe_unused]] const bool waited3 = QTest::qWaitFor([&] { return !form.storing(); }, 60000);
             tell(fds[1], mark);
             for (;;) {
                 ::pause();
@@ -132,7 +142,7 @@ void ImportKillTest::a_kill_lands_before_the_import_or_after_all_of_it() {
     ::close(fds[1]);
     QVERIFY(child.started());
     std::string heard;
-    while (heard.find(mark) == std::string::npos) {
+    while (heard.find(mark) == std::string::npos && heard.find('x') == std::string::npos) {
         pollfd wait{fds[0], POLLIN, 0};
         QVERIFY2(::poll(&wait, 1, 60000) == 1, heard.c_str());
         char buffer[64];
@@ -140,6 +150,7 @@ void ImportKillTest::a_kill_lands_before_the_import_or_after_all_of_it() {
         QVERIFY2(n > 0, heard.c_str());
         heard.append(buffer, static_cast<std::size_t>(n));
     }
+    QVERIFY2(heard.find('x') == std::string::npos, "the kill did not land where the row says");
     QVERIFY(child.kill());
     ::close(fds[0]);
     if (restored == QStringLiteral("cancelled")) {

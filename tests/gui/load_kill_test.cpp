@@ -36,14 +36,16 @@ namespace {
 
 // What the child tells, one byte each.
 enum Mark : char {
-    begun = 'B',     // the load button is about to be clicked
-    last_step = 'L', // the window has the loaded log and tells the others (the known stations...)
-    finished = 'E',  // the click came back: the window shows the loaded log
-    stored = 'C',    // the event loop ran after the load: the store has taken it
+    begun = 'B',       // the load button is about to be clicked
+    last_step = 'L',   // the window has the loaded log and tells the others (the known stations...)
+    finished = 'E',    // the click came back: the window shows the loaded log
+    writing = 'W',     // the store is writing the load over turns of the event loop, not done yet
+    not_writing = 'x', // the store was not seen writing the load: the kill would not land there
+    stored = 'C',      // the event loop ran after the load: the store has taken it
 };
 
 constexpr int kLoadedQsos = 20000;
-constexpr int kKills = 9; // the first in the load's last step
+constexpr int kKills = 10; // the first in the load's last step, the second in the store's write
 
 std::string big_log_file() {
     vardex::OwnStation station;
@@ -69,8 +71,10 @@ void tell(int fd, const std::string& bytes) {
 
 // The child: its working folder's path and a newline first, then the marks.
 // With `hold_in_last_step` the load stops in its last step, as a long one (the known stations of a
-// big archive) holds it, until the kill.
-[[noreturn]] void load_in_child(const QString& file, int fd, bool hold_in_last_step) {
+// big archive) holds it, until the kill; with `hold_in_store_write` the program stops while the
+// store is writing the load.
+[[noreturn]] void load_in_child(const QString& file, int fd, bool hold_in_last_step,
+                                bool hold_in_store_write) {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication app(argc_for_qt, argv_for_qt);
     FormFixture f;
@@ -93,6 +97,13 @@ void tell(int fd, const std::string& bytes) {
     tell(fd, std::string(1, begun));
     f.click("load_log_cmd");
     tell(fd, std::string(1, finished));
+    if (hold_in_store_write) {
+        tell(fd, std::string(1, QTest::qWaitFor([&] { return f.form->storing(); }, 60000) ? writing
+                                                                                          : not_writing));
+        for (;;) {
+            ::pause();
+        }
+    }
     // The store has taken the load when its file holds the loaded QSOs: far bigger than before.
     const std::filesystem::path store =
         std::filesystem::path(f.root().toStdString()) / "TEMP" / "vardex-session.db";
@@ -187,7 +198,7 @@ void LoadKillTest::a_kill_inside_a_load_gives_back_the_log_before_it() {
         vardex::testing::TiedChild child(
             [&]() -> int {
                 ::close(fds[0]);
-                load_in_child(file, fds[1], kill == 0);
+                load_in_child(file, fds[1], kill == 0, kill == 1);
             },
             std::chrono::seconds(120));
         ::close(fds[1]);
@@ -203,6 +214,8 @@ void LoadKillTest::a_kill_inside_a_load_gives_back_the_log_before_it() {
             QVERIFY(read_until(fds[0], run.heard, stored, std::chrono::seconds(60)));
         } else if (kill == 0) {
             QVERIFY2(read_until(fds[0], run.heard, last_step, std::chrono::seconds(60)), run.heard.c_str());
+        } else if (kill == 1) {
+            QVERIFY2(read_until(fds[0], run.heard, writing, std::chrono::seconds(60)), run.heard.c_str());
         } else {
             std::uniform_int_distribution<long long> pause(0, load_time.count() * 5 / 4);
             std::this_thread::sleep_for(std::chrono::microseconds(pause(random)));
@@ -218,6 +231,9 @@ void LoadKillTest::a_kill_inside_a_load_gives_back_the_log_before_it() {
             // Inside the load: the old log with its own station, offered and restored.
             QCOMPARE(QString::fromStdString(restarted), old_log);
             ++inside;
+        } else if (told(run.heard, writing)) {
+            // Inside the store's write of the load: the state before it, whole.
+            QCOMPARE(QString::fromStdString(restarted), old_log);
         } else if (!told(run.heard, stored)) {
             // The window had finished; the store was taking the load or had just taken it.
             QVERIFY2(QString::fromStdString(restarted) == old_log ||

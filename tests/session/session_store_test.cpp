@@ -372,3 +372,48 @@ TEST(SessionStore, ManyAddsGoInTogetherOrNotAtAll) {
 }
 
 } // namespace
+
+namespace {
+
+// A big change spread over many calls: the whole of it once closed, none of it when the store is
+// closed before (as a kill leaves it) or a step fails; no other change is taken meanwhile.
+TEST(SessionStore, ASpreadChangeGoesInWholeOrNotAtAll) {
+    TempFolder folder;
+    Session s(folder.path / "session.db");
+    const std::string before = qso_line("2011-03-15/12:00:00", "HA1AA");
+    ASSERT_TRUE(s.store->add(0, before).ok());
+    const std::vector<std::string> loaded{qso_line("2011-03-15/13:00:00", "OK1AA"),
+                                          qso_line("2011-03-15/13:01:00", "OK2BB")};
+    vardex::OwnStation station;
+    station.hivojel_text = "HG0LOAD";
+
+    // Left open, then the store closed: the state before it.
+    ASSERT_TRUE(s.store->open_spread().ok());
+    ASSERT_TRUE(s.store->spread_clear_list());
+    ASSERT_TRUE(s.store->spread_add(0, loaded[0]));
+    EXPECT_EQ(s.store->add(1, "x").status, StoreStatus::out_of_step);
+    EXPECT_EQ(s.restored().lines, std::vector<std::string>{before});
+
+    // A step beyond the list: the close rolls all of it back.
+    ASSERT_TRUE(s.store->open_spread().ok());
+    ASSERT_TRUE(s.store->spread_add(1, loaded[0]));
+    EXPECT_FALSE(s.store->spread_add(3, loaded[1]));
+    EXPECT_EQ(s.store->close_spread_adds(false).status, StoreStatus::write_failed);
+    EXPECT_FALSE(s.store->in_step());
+    EXPECT_EQ(s.restored().lines, std::vector<std::string>{before});
+
+    // Closed: the whole load with its station and file, no unsaved changes.
+    ASSERT_TRUE(s.store->open_spread().ok());
+    ASSERT_TRUE(s.store->spread_clear_list());
+    for (std::size_t i = 0; i < loaded.size(); ++i) {
+        ASSERT_TRUE(s.store->spread_add(i, loaded[i]));
+    }
+    ASSERT_TRUE(s.store->close_spread_load(true, station, "LOG/big.log").ok());
+    const StoredSession read = s.restored();
+    EXPECT_EQ(read.lines, loaded);
+    EXPECT_EQ(read.station.hivojel_text, "HG0LOAD");
+    EXPECT_EQ(read.log_file, "LOG/big.log");
+    EXPECT_FALSE(read.unsaved_changes);
+}
+
+} // namespace

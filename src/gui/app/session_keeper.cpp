@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QEvent>
 
+#include <algorithm>
 #include <chrono>
 #include <system_error>
 #include <utility>
@@ -310,7 +311,8 @@ bool SessionKeeper::open_store() {
 }
 
 StoreResult SessionKeeper::rewrite_all(SessionStore& store) {
-    m_pending_import.clear(); // the whole list holds them
+    m_pending_import.clear(); // the whole list holds them, and every change still waiting
+    m_waiting.clear();
     const ContestLog& log = m_sources.contest_log();
     const OwnStation station = m_sources.station();
     const EntryState entry = m_sources.entry ? m_sources.entry() : EntryState{};
@@ -320,6 +322,7 @@ StoreResult SessionKeeper::rewrite_all(SessionStore& store) {
 
 StoreResult SessionKeeper::renew(SessionStore& store) {
     m_pending_import.clear();
+    m_waiting.clear();
     const ContestLog& log = m_sources.contest_log();
     const OwnStation station = m_sources.station();
     const EntryState entry = m_sources.entry ? m_sources.entry() : EntryState{};
@@ -356,27 +359,98 @@ void SessionKeeper::write(const std::function<StoreResult(SessionStore&)>& chang
     if (list_change) {
         store_pending_import();
     }
+    if (m_spread_work.running()) {
+        m_waiting.push_back([this, change, list_change] { write(change, list_change); });
+        return;
+    }
+    bool whole = false;
+    SessionStore* store = store_for_change(list_change, whole);
+    if (store == nullptr) {
+        return;
+    }
+    written(whole ? rewrite_all(*store) : change(*store), list_change);
+}
+
+SessionStore* SessionKeeper::store_for_change(bool list_change, bool& whole) {
     if (!ready_folder()) {
         failed(StoreResult{StoreStatus::cannot_open, {}}, list_change);
-        return;
+        return nullptr;
     }
     bool made = false;
     if (!m_store) {
         if (!open_store()) {
             failed(StoreResult{StoreStatus::cannot_open, {}}, list_change);
-            return;
+            return nullptr;
         }
         made = true;
     }
     renew_when_changed();
     // A store made now, or one out of step or not open, holds nothing of this session yet.
-    const bool whole = made || !m_store->in_step() || !m_store->is_open();
-    StoreResult result = whole ? rewrite_all(*m_store) : change(*m_store);
+    whole = made || !m_store->in_step() || !m_store->is_open();
+    return m_store.get();
+}
+
+void SessionKeeper::written(const StoreResult& result, bool list_change) {
     if (!result.ok()) {
         failed(result, list_change);
         return;
     }
     stored();
+}
+
+void SessionKeeper::write_spread(SpreadWrite spread) {
+    if (m_spread_work.running()) {
+        auto held = std::make_shared<SpreadWrite>(std::move(spread));
+        m_waiting.push_back([this, held] { write_spread(std::move(*held)); });
+        return;
+    }
+    bool whole = false;
+    SessionStore* store = store_for_change(true, whole);
+    if (store == nullptr) {
+        return;
+    }
+    if (whole) {
+        written(rewrite_all(*store), true);
+        return;
+    }
+    if (StoreResult opened = store->open_spread(); !opened.ok()) {
+        failed(opened, true);
+        return;
+    }
+    m_spread = std::make_unique<SpreadWrite>(std::move(spread));
+    m_spread_work.start({[this] { return spread_step(); }, {}, [this](bool) { spread_finished(); }});
+}
+
+bool SessionKeeper::spread_step() {
+    constexpr std::size_t kLinesInStep = 64;
+    SpreadWrite& spread = *m_spread;
+    if (spread.load && !spread.cleared) {
+        spread.cleared = true;
+        spread.ok = m_store->spread_clear_list();
+        return spread.ok;
+    }
+    const std::size_t count = spread.load ? spread.load->lines.size() : spread.adds.size();
+    for (const std::size_t end = std::min(count, spread.next + kLinesInStep); spread.ok && spread.next < end;
+         ++spread.next) {
+        spread.ok = spread.load ? m_store->spread_add(spread.next, spread.load->lines[spread.next])
+                                : m_store->spread_add(spread.adds[spread.next].position,
+                                                      spread.adds[spread.next].line);
+    }
+    return spread.ok && spread.next < count;
+}
+
+void SessionKeeper::spread_finished() {
+    const std::unique_ptr<SpreadWrite> spread = std::move(m_spread);
+    written(spread->load
+                ? m_store->close_spread_load(spread->ok, spread->load->station, spread->load->log_file)
+                : m_store->close_spread_adds(spread->ok),
+            true);
+    // The changes made meanwhile, in their order, until one of them is a big write again.
+    while (!m_waiting.empty() && !m_spread_work.running()) {
+        const std::function<void()> next = std::move(m_waiting.front());
+        m_waiting.pop_front();
+        next();
+    }
 }
 
 void SessionKeeper::failed(const StoreResult& result, bool list_change) {
@@ -420,6 +494,7 @@ void SessionKeeper::watch() {
     }
     // TEMP first: the lock file and the store live in it.
     ready_folder();
+    const bool spreading = m_spread_work.running();
     if (m_lock) {
         std::string reason;
         if (m_lock->keep_hold(reason)) {
@@ -431,12 +506,15 @@ void SessionKeeper::watch() {
                 NoticeKind::warning);
         }
     }
-    renew_when_changed();
+    // A write spread over turns grows the store's files itself: they are looked at when it is done.
+    if (!spreading) {
+        renew_when_changed();
+    }
 }
 
 void SessionKeeper::station_changed() {
     const OwnStation station = m_sources.station();
-    write([&station](SessionStore& store) { return store.set_station(station); }, false);
+    write([station](SessionStore& store) { return store.set_station(station); }, false);
 }
 
 void SessionKeeper::entry_changed() {
@@ -452,7 +530,7 @@ void SessionKeeper::entry_changed() {
     if (entry == m_entry_stored) {
         return;
     }
-    write([&entry](SessionStore& store) { return store.set_entry(entry); }, false);
+    write([entry](SessionStore& store) { return store.set_entry(entry); }, false);
     if (m_state == StoreState::on) {
         m_entry_stored = std::move(entry);
     }
@@ -461,6 +539,10 @@ void SessionKeeper::entry_changed() {
 void SessionKeeper::end(bool unsaved_qsos_dropped) {
     store_pending_load();
     store_pending_import();
+    // A big write under way ends now, and so does every change waiting behind it.
+    while (m_spread_work.running()) {
+        m_spread_work.finish_now();
+    }
     if (!m_store) {
         return;
     }
@@ -480,7 +562,7 @@ void SessionKeeper::end(bool unsaved_qsos_dropped) {
 }
 
 void SessionKeeper::added(std::size_t position, const std::string& line) {
-    write([&](SessionStore& store) { return store.add(position, line); });
+    write([position, line](SessionStore& store) { return store.add(position, line); });
 }
 
 void SessionKeeper::imported(std::size_t position, const std::string& line) {
@@ -495,17 +577,22 @@ void SessionKeeper::store_pending_import() {
     if (m_pending_import.empty()) {
         return;
     }
-    const std::vector<AddedLine> lines = std::exchange(m_pending_import, {});
-    write([&](SessionStore& store) { return store.add_all(lines); });
+    SpreadWrite spread;
+    spread.adds = std::exchange(m_pending_import, {});
+    // A load not yet stored came first.
+    store_pending_load();
+    write_spread(std::move(spread));
 }
 
 void SessionKeeper::removed(std::size_t position) {
-    write([&](SessionStore& store) { return store.remove(position); });
+    write([position](SessionStore& store) { return store.remove(position); });
 }
 
 void SessionKeeper::overwritten(std::size_t removed_position, std::size_t added_position,
                                 const std::string& line) {
-    write([&](SessionStore& store) { return store.overwrite(removed_position, added_position, line); });
+    write([removed_position, added_position, line](SessionStore& store) {
+        return store.overwrite(removed_position, added_position, line);
+    });
 }
 
 void SessionKeeper::cleared() {
@@ -530,15 +617,16 @@ void SessionKeeper::store_pending_load() {
     if (!m_pending_load) {
         return;
     }
-    const PendingLoad load = std::move(*m_pending_load);
+    SpreadWrite spread;
+    spread.load = std::move(m_pending_load);
     m_pending_load.reset();
     m_load_timer.stop();
-    write([&](SessionStore& store) { return store.load(load.lines, load.station, load.log_file); });
+    write_spread(std::move(spread));
 }
 
 void SessionKeeper::saved(const QString& file_path) {
     m_log_file = to_path(file_path).string();
-    write([this](SessionStore& store) { return store.mark_saved(m_log_file); });
+    write([file = m_log_file](SessionStore& store) { return store.mark_saved(file); });
 }
 
 } // namespace vardex::gui

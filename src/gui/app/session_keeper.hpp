@@ -15,6 +15,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <deque>
+
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -27,6 +29,7 @@
 #include "core/log/log_file.hpp"
 #include "gui/dialogs/operator_dialogs.hpp"
 #include "gui/log/log_panel.hpp"
+#include "gui/log/sliced_work.hpp"
 #include "session/instance_lock.hpp"
 #include "session/session_store.hpp"
 
@@ -101,6 +104,9 @@ public:
                 const QString& file_path) override;
     void saved(const QString& file_path) override;
 
+    // The store's write of an import or a load, spread over turns of the event loop.
+    const SlicedWork& store_work() const { return m_spread_work; }
+
 private:
     // TEMP is a real folder: whatever else stood at its name is kept aside and told.
     bool ready_folder();
@@ -109,6 +115,11 @@ private:
     // instead. `list_change` says the list of QSOs changed: a failure then tells again
     // that the QSOs are in memory only.
     void write(const std::function<StoreResult(SessionStore&)>& change, bool list_change = true);
+    // The store a change goes into, made first when there is none; null when none can be had.
+    // `whole` says the store holds nothing of this session yet or is out of step: the whole state
+    // goes in instead of the change.
+    SessionStore* store_for_change(bool list_change, bool& whole);
+    void written(const StoreResult& result, bool list_change);
     StoreResult rewrite_all(SessionStore& store);
     StoreResult renew(SessionStore& store);
     // The store's files changed under it: the whole state into a fresh store, told once.
@@ -154,6 +165,22 @@ private:
         std::string log_file;
     };
     std::optional<PendingLoad> m_pending_load;
+    // A big write (an import's lines, a loaded log) in one transaction spread over turns of the
+    // event loop, so that the window is never held long; every change made meanwhile waits behind
+    // it, in its order.
+    struct SpreadWrite {
+        std::vector<AddedLine> adds;     // an import's lines
+        std::optional<PendingLoad> load; // a load: the list replaced by its lines
+        std::size_t next = 0;
+        bool cleared = false;
+        bool ok = true;
+    };
+    void write_spread(SpreadWrite spread);
+    bool spread_step();
+    void spread_finished();
+    std::unique_ptr<SpreadWrite> m_spread;
+    SlicedWork m_spread_work;
+    std::deque<std::function<void()>> m_waiting;
     // The lines of an import not stored yet; a whole state written holds them.
     std::vector<AddedLine> m_pending_import;
     QTimer m_load_timer;

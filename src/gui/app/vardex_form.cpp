@@ -225,6 +225,14 @@ void Vardex_form::Form_Load(const std::filesystem::path& program_dir) {
 
 // The session store: a second program on the same folder stops here; a crash of the last one is
 // offered for restoring; from now on every change of the log and the own station is kept on disk.
+bool Vardex_form::storing() const {
+    return m_session && m_session->store_work().running();
+}
+
+const SlicedWork* Vardex_form::store_work() const {
+    return m_session ? &m_session->store_work() : nullptr;
+}
+
 void Vardex_form::start_session() {
     // The keeper makes TEMP when it can; without it the session is told to be in memory only.
     SessionKeeper::Sources sources;

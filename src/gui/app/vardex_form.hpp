@@ -35,6 +35,7 @@ namespace vardex::gui {
 class DataSheetPanel;
 class MapPanel;
 class SessionKeeper;
+class SlicedWork;
 class EdiPanel;
 class GuidePanel;
 class KnownStations;
@@ -74,6 +75,11 @@ public:
     // Where OperatorDialogs::notice() writes in the running program.
     QLabel* status_line() const { return m_status_line; }
     LogPanel* log_panel() const { return m_log_panel; }
+    // The session store is still writing a big change (an import, a load) over turns of the event
+    // loop: a kill now gives back the state before it.
+    bool storing() const;
+    // That write's steps; null without a session store.
+    const SlicedWork* store_work() const;
     StationControl* station() const { return m_station; }
     // The WSJT-X link with what it is tied to.
     WsjtxBridge* wsjtx() const { return m_wsjtx; }

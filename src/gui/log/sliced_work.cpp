@@ -49,6 +49,20 @@ void SlicedWork::cancel() {
     finish(true, clock);
 }
 
+void SlicedWork::finish_now() {
+    if (!m_running) {
+        return;
+    }
+    QElapsedTimer clock;
+    clock.start();
+    while (m_steps.step()) {
+    }
+    if (m_steps.slice_done) {
+        m_steps.slice_done();
+    }
+    finish(false, clock);
+}
+
 void SlicedWork::finish(bool cancelled, const QElapsedTimer& clock) {
     m_next.stop();
     m_running = false;

@@ -30,6 +30,8 @@ public:
     void start(Steps steps);
     // Ends the work where it stands: finished(true) before this returns.
     void cancel();
+    // Takes every step left at once and finishes: finished(false) before this returns.
+    void finish_now();
     bool running() const { return m_running; }
     // The longest time one slice held the thread, its finishing step included, since the last start.
     std::chrono::nanoseconds longest_slice() const { return m_longest; }
