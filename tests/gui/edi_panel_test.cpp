@@ -238,6 +238,10 @@ class EdiPanelTest : public QObject {
         return rows;
     }
     QString riport_text() const { return child<QPlainTextEdit>("edi_riport_text")->toPlainText(); }
+    static QString focus_name() {
+        const QWidget* focus = QApplication::focusWidget();
+        return focus != nullptr ? focus->objectName() : QString();
+    }
 
 private Q_SLOTS:
     // A question or a file request that no script answered fails the test that met it.
@@ -457,6 +461,29 @@ private Q_SLOTS:
         panel->set_repeat_rule(vardex::RepeatRule::refuse);
         QVERIFY(!box->isChecked());
         QCOMPARE(changes, 1);
+    }
+
+    // Tab walks the command strip in the order it stands on the screen, the repeat box between
+    // the report command and the result file commands, and Shift+Tab walks it back.
+    void tab_follows_the_command_strip() {
+        const QStringList strip = {QStringLiteral("edi_calculate_cmd"), QStringLiteral("edi_riport_cmd"),
+                                   QStringLiteral("ismetles_check"),    QStringLiteral("edi_save_cmd"),
+                                   QStringLiteral("edi_load_cmd"),      QStringLiteral("edi_erase_cmd")};
+        QWidget* first = child<QWidget>("edi_calculate_cmd");
+        first->setFocus();
+        QTRY_VERIFY(first->hasFocus());
+        QStringList forward = {focus_name()};
+        for (qsizetype i = 1; i < strip.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            forward << focus_name();
+        }
+        QCOMPARE(forward, strip);
+        QStringList back = {focus_name()};
+        for (qsizetype i = 1; i < strip.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            back.prepend(focus_name());
+        }
+        QCOMPARE(back, strip);
     }
 
     // Tab and Shift+Tab leave the report text, which stays editable.

@@ -216,8 +216,6 @@ EdiPanel::EdiPanel(OperatorDialogs& dialogs, vardex::AppPaths paths, EdiPanelSou
     }
     strip->addSpacing(16);
     add_commands(this, Place::strip_left, this, strip);
-    auto* strip_right = new QHBoxLayout;
-    add_commands(this, Place::strip_right, this, strip_right);
     m_repeat_check = new QCheckBox(tr("Ismétlés: 0 pont, D jelölés"), this);
     m_repeat_check->setObjectName(QStringLiteral("ismetles_check"));
     m_repeat_check->setToolTip(tr("Bejelölve az ismételt hívójelű QSO a LOG-ban marad, 0 pontot "
@@ -225,6 +223,9 @@ EdiPanel::EdiPanel(OperatorDialogs& dialogs, vardex::AppPaths paths, EdiPanelSou
                                   "a számolás megáll az ismétléseknél."));
     strip->addWidget(m_repeat_check);
     strip->addStretch(1);
+    // Made after the repeat box, so that Tab reaches them after it, in the order they stand.
+    auto* strip_right = new QHBoxLayout;
+    add_commands(this, Place::strip_right, this, strip_right);
     strip->addLayout(strip_right);
 
     m_result = new ResultSubPanel(this);
