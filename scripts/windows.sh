@@ -46,8 +46,9 @@ logged() {
 
 dependencies() {
   bash scripts/install-deps.sh --windows
-  # The last line names the prefix of this build's dependencies.
-  prefix=$(bash scripts/windows-deps.sh | tee /dev/stderr | tail -n 1)
+  # The last line names the prefix of this build's dependencies. tee appends: opened plainly,
+  # /dev/stderr would cut short a log file that standard error is written to.
+  prefix=$(bash scripts/windows-deps.sh | tee -a /dev/stderr | tail -n 1)
   [ -d "$prefix/lib/cmake/Qt6" ] || {
     echo "no Windows dependencies in '$prefix'" >&2
     exit 1
