@@ -30,9 +30,11 @@ stage() {
 total_start=$(date +%s)
 
 # The test runner's parallelism: the suites wait on sockets, daemons and timers much of the time.
-jobs=$(nproc)
+# Twice the cores, at least 4 and at most 8: a suite that waits leaves its core to another.
+jobs=$(($(nproc) * 2))
 [ "$jobs" -gt 8 ] && jobs=8
-[ "$jobs" -lt 2 ] && jobs=2
+[ "$jobs" -lt 4 ] && jobs=4
+export VARDEX_TEST_JOBS=$jobs
 
 run_asan() {
   cmake --preset asan >/dev/null

@@ -21,4 +21,4 @@ cmake --build --preset tsan --target vardex-cli vardex_dxcc_list "${tests[@]}"
 pattern="^($(IFS='|'; echo "${tests[*]}"))\$"
 QT_QPA_PLATFORM=offscreen \
   TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$PWD/tests/tsan.supp" \
-  ctest --preset tsan -j"$(nproc)" -R "$pattern"
+  ctest --preset tsan -j"${VARDEX_TEST_JOBS:-$(nproc)}" -R "$pattern"
