@@ -34,7 +34,7 @@ struct ReportRun {
         bad_results,            // "Bad format!"
         results_without_end,    // "End not found!"
         empty_log,              // "Előbb írja be a LOG-ot!"
-        duplicate,              // "Dupla hívójelet találtam NNNNN !", every repeat's serial
+        duplicate,              // a repeated callsign: the refusal names every repeat's serial
     };
     Status status = Status::ok;
     Message message;                       // what the operator is told for every status but ok
