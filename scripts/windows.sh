@@ -46,9 +46,10 @@ logged() {
 
 dependencies() {
   bash scripts/install-deps.sh --windows
-  # The last line names the prefix of this build's dependencies. tee appends: opened plainly,
-  # /dev/stderr would cut short a log file that standard error is written to.
-  prefix=$(bash scripts/windows-deps.sh | tee -a /dev/stderr | tail -n 1)
+  # The last line names the prefix of this build's dependencies. The copy for people goes to
+  # standard error as it is, never through /dev/stderr: opened again, that would cut short (or
+  # write over) a log file that standard error is written to.
+  prefix=$(bash scripts/windows-deps.sh | tee >(cat >&2) | tail -n 1)
   [ -d "$prefix/lib/cmake/Qt6" ] || {
     echo "no Windows dependencies in '$prefix'" >&2
     exit 1
