@@ -151,14 +151,12 @@ if [ "${1:-}" = "--print-prefix" ]; then
 fi
 
 # Runs a build step with its output in $work/LOG; on failure shows the log's end.
+# shellcheck source=scripts/logged.sh
+source "$repo/scripts/logged.sh"
 logged() {
   local log="$work/$1"
   shift
-  if ! "$@" >"$log" 2>&1; then
-    tail -n 40 "$log" >&2
-    echo "failed: $* (whole log: $log)" >&2
-    return 1
-  fi
+  run_logged "$log" "$@"
 }
 
 # Each build ends with a stamp; a run after a failure goes on from the dependency that failed.

@@ -34,14 +34,12 @@ step() {
 }
 
 # Runs a command with its output in $logs/NAME.log; on failure shows the log's end.
+# shellcheck source=scripts/logged.sh
+source "$repo/scripts/logged.sh"
 logged() {
   local log="$logs/$1.log"
   shift
-  if ! "$@" >"$log" 2>&1; then
-    tail -n 60 "$log" >&2
-    echo "failed: $* (whole log: $log)" >&2
-    return 1
-  fi
+  run_logged "$log" "$@"
 }
 
 dependencies() {

@@ -17,13 +17,11 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <random>
 #include <set>
 #include <string>
-#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -114,33 +112,17 @@ TEST(AtomicSaveKill, EveryFileIsWholeOldOrWholeNewAfterSigkill) {
         ASSERT_TRUE(vardex::save_file_atomic(folder / file.name, file.versions[0]).ok);
     }
 
-    // Kill anywhere in a round of three saves, or a little after it: the pause runs from 0 to
-    // one and a half rounds (at least 5 ms), measured here because fsync speed varies by disk.
-    const auto start = std::chrono::steady_clock::now();
-    for (int round = 0; round < 4; ++round) {
-        for (std::size_t f = 0; f < files.size(); ++f) {
-            current[f] = 1 - current[f];
-            ASSERT_TRUE(vardex::save_file_atomic(folder / files[f].name, files[f].versions[current[f]]).ok);
-        }
-    }
-    const auto round_us =
-        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start)
-            .count() /
-        4;
-    const int longest_pause_us = static_cast<int>(std::clamp<long long>(round_us * 3 / 2, 5000, 60000));
-
+    // Each kill lands right after the child tells it has completed a chosen number of saves: in
+    // the save that follows, or just after it when the disk is fast. The number spreads the kills
+    // over every file and both versions; no kill waits for a time.
     std::mt19937 random(20240611u);
-    std::uniform_int_distribution<int> pause_us(0, longest_pause_us);
-    std::uniform_int_distribution<int> saves_before_pause(0, static_cast<int>(files.size()));
+    std::uniform_int_distribution<int> saves_before_kill(0, 2 * static_cast<int>(files.size()));
     int changed = 0;
     int chosen_saves = 0;
     int inside_save = 0;
     std::set<fs::path> seen = leftovers(folder.path());
     for (int kill = 0; kill < kKills; ++kill) {
-        // The pause starts once the child has completed a chosen number of saves (none: it is about
-        // to save), not at fork: on a loaded machine, or under a sanitizer, starting the process and
-        // its first save alone may take longer than the longest pause.
-        const int saves = saves_before_pause(random);
+        const int saves = saves_before_kill(random);
         chosen_saves += saves;
         vardex::testing::ReadyChild saver = vardex::testing::fork_when_ready([&](const auto& ready) {
             std::vector<int> next = current;
@@ -160,7 +142,6 @@ TEST(AtomicSaveKill, EveryFileIsWholeOldOrWholeNewAfterSigkill) {
         });
         ASSERT_TRUE(saver.child && saver.child->started());
         ASSERT_TRUE(saver.ready) << "the saving process never started, kill " << kill;
-        std::this_thread::sleep_for(std::chrono::microseconds(pause_us(random)));
         ASSERT_TRUE(saver.child->kill()) << "the saving process stopped by itself before kill " << kill;
 
         std::vector<int> now(files.size(), -1);
@@ -210,9 +191,8 @@ TEST(AtomicSaveKill, EveryFileIsWholeOldOrWholeNewAfterSigkill) {
         EXPECT_NE(path.extension(), ".hdr") << name;
         EXPECT_NE(path.extension(), ".txt") << name;
     }
-    std::printf("%d kills (pauses up to %d us after %d saves chosen in all), %d file changes seen, %d "
-                "kills inside a save\n",
-                kKills, longest_pause_us, chosen_saves, changed, inside_save);
+    std::printf("%d kills (after %d saves chosen in all), %d file changes seen, %d kills inside a save\n",
+                kKills, chosen_saves, changed, inside_save);
 
     for (std::size_t f = 0; f < files.size(); ++f) {
         const auto path = folder / files[f].name;

@@ -59,6 +59,18 @@ void start_import(vardex::gui::testing::WidgetDriver& f, const QString& file) {
 
 } // namespace
 
+// The log panel open for the own station, the journal spy listening, and a file of kRecords
+// records: the file's path.
+QString ready_for_big_import(LogPanelFixture& f, JournalSpy& journal) {
+    f.log()->set_journal(&journal);
+    f.own_station(QStringLiteral("HG0VDX"), QStringLiteral("JN97LM"), QString(), 0);
+    f.station.tx_PBand = "145 MHZ";
+    f.open_log();
+    const QString file = f.dir.filePath(QStringLiteral("big.adi"));
+    vardex::gui::testing::write_bytes(file, vardex::testing::adif_file(kRecords));
+    return file;
+}
+
 class AdifImportTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -71,12 +83,7 @@ private Q_SLOTS:
 void AdifImportTest::a_big_import_turns_the_event_loop_and_shows_its_progress() {
     LogPanelFixture f;
     JournalSpy journal;
-    f.log()->set_journal(&journal);
-    f.own_station(QStringLiteral("HG0VDX"), QStringLiteral("JN97LM"), QString(), 0);
-    f.station.tx_PBand = "145 MHZ";
-    f.open_log();
-    const QString file = f.dir.filePath(QStringLiteral("big.adi"));
-    vardex::gui::testing::write_bytes(file, vardex::testing::adif_file(kRecords));
+    const QString file = ready_for_big_import(f, journal);
 
     start_import(f, file);
     QVERIFY(f.log()->importing());
@@ -116,12 +123,7 @@ void AdifImportTest::a_big_import_turns_the_event_loop_and_shows_its_progress() 
 void AdifImportTest::a_cancel_keeps_what_went_in_and_says_how_far() {
     LogPanelFixture f;
     JournalSpy journal;
-    f.log()->set_journal(&journal);
-    f.own_station(QStringLiteral("HG0VDX"), QStringLiteral("JN97LM"), QString(), 0);
-    f.station.tx_PBand = "145 MHZ";
-    f.open_log();
-    const QString file = f.dir.filePath(QStringLiteral("big.adi"));
-    vardex::gui::testing::write_bytes(file, vardex::testing::adif_file(kRecords));
+    const QString file = ready_for_big_import(f, journal);
 
     start_import(f, file);
     QTRY_VERIFY(!progress_taken(f.dialogs).isEmpty() && progress_taken(f.dialogs).back() > 0);
