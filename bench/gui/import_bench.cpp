@@ -65,14 +65,21 @@ struct StoredForm {
         QCoreApplication::processEvents();
     }
     // Clicks "ADIF beolvasás" and turns the event loop until the summary is shown and the store
-    // has written the import.
-    void import(const QString& file) {
+    // has written the import. Gives the longest time the click or one turn of the event loop held
+    // the window's thread, in milliseconds.
+    double import(const QString& file) {
         const auto shown = dialogs.messages.size();
         dialogs.files.enqueue(file);
+        QElapsedTimer turn;
+        turn.start();
         form->log_panel()->adif_load_cmd_Click();
+        double longest = static_cast<double>(turn.nsecsElapsed()) / 1e6;
         while (dialogs.messages.size() == shown || form->storing()) {
+            turn.restart();
             QCoreApplication::processEvents(QEventLoop::AllEvents);
+            longest = std::max(longest, static_cast<double>(turn.nsecsElapsed()) / 1e6);
         }
+        return longest;
     }
     double store_longest_ms() const {
         return std::chrono::duration<double, std::milli>(form->store_work()->longest_slice()).count();
@@ -83,12 +90,12 @@ void adif_import(benchmark::State& state, int records) {
     StoredForm f;
     const QString file = f.dir.filePath(QStringLiteral("big.adi"));
     vardex::gui::testing::write_bytes(file, vardex::testing::adif_file(records));
-    double longest_ms = 0, store_ms = 0;
+    double longest_ms = 0, store_ms = 0, turn_ms = 0;
     for (auto _ : state) {
         state.PauseTiming();
         f.new_list();
         state.ResumeTiming();
-        f.import(file);
+        const double turn = f.import(file);
         state.PauseTiming();
         if (f.form->contest_log().size() != static_cast<std::size_t>(records)) {
             state.SkipWithError("the import did not take every record");
@@ -98,8 +105,10 @@ void adif_import(benchmark::State& state, int records) {
                                               f.form->log_panel()->import_work()->longest_slice())
                                               .count());
         store_ms = std::max(store_ms, f.store_longest_ms());
+        turn_ms = std::max(turn_ms, turn);
         state.ResumeTiming();
     }
+    state.counters["longest turn ms"] = turn_ms;
     state.counters["longest slice ms"] = longest_ms;
     state.counters["store slice ms"] = store_ms;
 }
