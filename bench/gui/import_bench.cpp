@@ -47,8 +47,9 @@ struct StoredForm {
     std::unique_ptr<Vardex_form> form;
 
     StoredForm() {
+        // The bundled DXCC list, as the program has it: every QSO is looked up in it.
         form = std::make_unique<Vardex_form>(dir.filePath(QStringLiteral("Vardex")).toStdString(), dialogs,
-                                             clock, dir.path().toStdString());
+                                             clock, VARDEX_BUNDLED_DXCC_DIR);
         form->show();
         field("hivojel_text")->setText(QStringLiteral("HG0VDX"));
         field("QRA_text")->setText(QStringLiteral("JN97LM"));

@@ -46,6 +46,12 @@ void ContestLog::count_out(const std::string& line) {
     }
 }
 
+void ContestLog::reserve(std::size_t count) {
+    m_lines.reserve(count);
+    m_serial_texts.reserve(count);
+    m_dupes.reserve(count);
+}
+
 std::size_t ContestLog::add(std::string line) {
     const auto place = std::upper_bound(m_lines.begin(), m_lines.end(), line, less_ignoring_case);
     count_in(line);

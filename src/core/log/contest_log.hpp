@@ -26,6 +26,9 @@ public:
     bool empty() const { return m_lines.empty(); }
     const std::string& at(std::size_t position) const { return m_lines.at(position); }
 
+    // Room for `count` lines in all: adding up to that many moves no line and rehashes no index,
+    // so no one add of a big import takes longer than the others.
+    void reserve(std::size_t count);
     // Inserts at the line's sorted place and returns that position.
     std::size_t add(std::string line);
     void remove(std::size_t position);

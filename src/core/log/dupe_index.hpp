@@ -34,6 +34,8 @@ public:
     // Forgets one line equal to `line`; lines equal byte for byte are interchangeable.
     void remove(const std::string& line);
     void clear() { m_calls.clear(); }
+    // Room for `count` callsigns, so that adding up to that many rehashes nothing.
+    void reserve(std::size_t count) { m_calls.reserve(count); }
 
     // The callsign as a log line would hold the typed text (its first 20 characters, blanks
     // trimmed). Lines whose log serial equals `except_serial` are left out, so the QSO being

@@ -166,6 +166,11 @@ bool LogPanel::import_step() {
     // A batch lasts one slice: between slices the operator may change the log.
     m_model->begin_batch();
     RunningImport& running = *m_import;
+    if (!running.reserved && !running.import.reading()) {
+        // Room for every record once they are all read: no one add then grows the log's indexes.
+        running.reserved = true;
+        m_model->reserve(contest_log().size() + running.import.records());
+    }
     return running.import.step(contest_log(), [this, &running](const std::string& line) {
         const int row = m_model->add(line);
         running.last_row = row;
@@ -220,30 +225,33 @@ void LogPanel::import_finished(bool cancelled) {
         lines << stopped;
     }
     lines << from_core(message_text(adif_import_summary(report)));
-    QStringList reasons;
-    for (const Message& reason : report.reasons) {
-        reasons << shown_outside(from_core(message_text(reason)), kShownReasonLength);
-    }
-    for (const AdifImportReport::CheckedOut& out : report.checked_out) {
-        reasons << QStringLiteral("%1: %2").arg(shown_outside_bytes(out.callsign, kShownCallsignLength),
-                                                external_refusal_text(out.why, out.value, year));
-    }
-    QStringList repeats;
-    for (const AdifImportReport::Repeat& repeat : report.repeats) {
-        repeats << QStringLiteral("%1: %2").arg(shown_outside_bytes(repeat.callsign, kShownCallsignLength),
-                                                duplicate_warning(repeat.earlier));
-    }
-    const auto list = [&lines](const QString& heading, const QStringList& items) {
-        if (items.empty()) {
+    // Only the listed entries are put into words, so a file of many refusals is told at once.
+    const auto list = [&lines](const QString& heading, std::size_t count, const auto& entry) {
+        if (count == 0) {
             return;
         }
-        lines << heading << items.mid(0, kListedReasons);
-        if (items.size() > kListedReasons) {
-            lines << tr("... és még %n", nullptr, static_cast<int>(items.size() - kListedReasons));
+        lines << heading;
+        const std::size_t listed = std::min(count, static_cast<std::size_t>(kListedReasons));
+        for (std::size_t i = 0; i < listed; ++i) {
+            lines << entry(i);
+        }
+        if (count > listed) {
+            lines << tr("... és még %n", nullptr, static_cast<int>(count - listed));
         }
     };
-    list(tr("Elutasítva:"), reasons);
-    list(tr("Felvéve, de dupla:"), repeats);
+    list(tr("Elutasítva:"), report.reasons.size() + report.checked_out.size(), [&](std::size_t i) {
+        if (i < report.reasons.size()) {
+            return shown_outside(from_core(message_text(report.reasons[i])), kShownReasonLength);
+        }
+        const AdifImportReport::CheckedOut& out = report.checked_out[i - report.reasons.size()];
+        return QStringLiteral("%1: %2").arg(shown_outside_bytes(out.callsign, kShownCallsignLength),
+                                            external_refusal_text(out.why, out.value, year));
+    });
+    list(tr("Felvéve, de dupla:"), report.repeats.size(), [&](std::size_t i) {
+        const AdifImportReport::Repeat& repeat = report.repeats[i];
+        return QStringLiteral("%1: %2").arg(shown_outside_bytes(repeat.callsign, kShownCallsignLength),
+                                            duplicate_warning(repeat.earlier));
+    });
     if (report.refused > 0) {
         m_dialogs.beep();
     }

@@ -44,6 +44,7 @@ public:
     // end: one row insert when every line went after the lines before the batch, else one reset.
     // end_batch() tells lines_added() with the batch's lines.
     void begin_batch();
+    void reserve(std::size_t count) { m_log.reserve(count); }
     void end_batch();
     bool in_batch() const { return m_batch.has_value(); }
 

@@ -22,7 +22,8 @@ struct LogPanel::RunningImport {
     int this_year = 0;
     int added_in_slice = 0;
     int last_row = -1;
-    QString progress; // the status line's progress text as last told
+    bool reserved = false; // the log has room for every record
+    QString progress;      // the status line's progress text as last told
 };
 
 } // namespace vardex::gui
