@@ -124,8 +124,8 @@ void BM_AdifImport99999(benchmark::State& state) {
 }
 BENCHMARK(BM_AdifImport99999)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 
-// "Lista beolvasás" of 99,999 QSOs: the click, and the longest turn of the event loop while the
-// store writes the load after it.
+// "Lista beolvasás" of 99,999 QSOs: the click, and the longest turn of the event loop after it
+// until the window shows the loaded log and the store has written it.
 void BM_LoadLog99999(benchmark::State& state) {
     StoredForm f;
     std::vector<std::string> lines;
@@ -150,15 +150,19 @@ void BM_LoadLog99999(benchmark::State& state) {
         clock.start();
         f.form->log_panel()->load_log_cmd_Click();
         click_ms = std::max(click_ms, static_cast<double>(clock.nsecsElapsed()) / 1e6);
-        // Each turn of the event loop until the store has written the load.
+        // Each turn of the event loop until the window shows the load and the store has written it.
         do {
             clock.restart();
             QCoreApplication::processEvents();
             store_ms = std::max(store_ms, static_cast<double>(clock.nsecsElapsed()) / 1e6);
-        } while (f.form->storing());
+        } while (f.form->log_panel()->loading() || f.form->storing());
+        if (f.form->contest_log().size() != lines.size()) {
+            state.SkipWithError("the load did not take every line");
+            break;
+        }
     }
     state.counters["click ms"] = click_ms;
-    state.counters["store turn ms"] = store_ms;
+    state.counters["longest turn ms"] = store_ms;
 }
 BENCHMARK(BM_LoadLog99999)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 

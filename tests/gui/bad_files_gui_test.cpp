@@ -108,6 +108,8 @@ private Q_SLOTS:
         }
         f.dialogs.files.enqueue(path);
         f.click("load_log_cmd");
+        // A big file is read beside the window and refused once read.
+        QTRY_VERIFY(!f.log()->loading());
         QCOMPARE(f.dialogs.beeps, 1);
         QCOMPARE(f.dialogs.messages.size(), 1);
         QVERIFY2(f.dialogs.messages.front().contains(path), qPrintable(f.dialogs.messages.front()));

@@ -38,7 +38,7 @@ namespace {
 enum Mark : char {
     begun = 'B',       // the load button is about to be clicked
     last_step = 'L',   // the window has the loaded log and tells the others (the known stations...)
-    finished = 'E',    // the click came back: the window shows the loaded log
+    finished = 'E',    // the window shows the loaded log
     writing = 'W',     // the store is writing the load over turns of the event loop, not done yet
     not_writing = 'x', // the store was not seen writing the load: the kill would not land there
     stored = 'C',      // the event loop ran after the load: the store has taken it
@@ -96,6 +96,10 @@ void tell(int fd, const std::string& bytes) {
     }
     tell(fd, std::string(1, begun));
     f.click("load_log_cmd");
+    // A big file is made ready beside the window: the load is over once the window shows it.
+    if (!QTest::qWaitFor([&] { return !f.log()->loading(); }, 60000)) {
+        ::_exit(3);
+    }
     tell(fd, std::string(1, finished));
     if (hold_in_store_write) {
         tell(fd, std::string(1, QTest::qWaitFor([&] { return f.form->storing(); }, 60000) ? writing

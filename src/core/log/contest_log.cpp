@@ -18,7 +18,10 @@ bool less_ignoring_case(const std::string& a, const std::string& b) {
 } // namespace
 
 ContestLog::ContestLog(std::vector<std::string> lines) : m_lines(std::move(lines)) {
-    std::stable_sort(m_lines.begin(), m_lines.end(), less_ignoring_case);
+    // A log file holds its lines in order already: one pass finds that.
+    if (!std::is_sorted(m_lines.begin(), m_lines.end(), less_ignoring_case)) {
+        std::stable_sort(m_lines.begin(), m_lines.end(), less_ignoring_case);
+    }
     m_dupes = DupeIndex(m_lines);
     for (const auto& line : m_lines) {
         count_in(line);

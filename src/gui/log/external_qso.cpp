@@ -22,6 +22,7 @@
 #include "gui/dialogs/panel_files.hpp"
 #include "gui/log/log_line_view.hpp"
 #include "gui/log/running_import.hpp"
+#include "gui/log/running_load.hpp"
 #include "gui/log/sliced_work.hpp"
 #include "gui/log/typing_aids.hpp"
 #include "texts/message_text.hpp"
@@ -51,6 +52,7 @@ int LogPanel::add_external_line(const std::string& line) {
 }
 
 LogPanel::ExternalAdd LogPanel::add_external_qso(const ExternalQso& qso) {
+    finish_load();
     ExternalAdd result;
     const QString call = from_core(qso.callsign);
     if (find_same_qso(contest_log(), qso.callsign, qso.time)) {
@@ -136,6 +138,7 @@ void LogPanel::adif_load_cmd_Click() {
     if (m_import) {
         return; // one import at a time
     }
+    finish_load();
     const QString file_path = ask_file_name(m_dialogs, m_paths.root_dir, QStringLiteral("adi"), kOpenMode);
     if (file_path.isEmpty()) {
         return;
@@ -151,7 +154,7 @@ void LogPanel::adif_load_cmd_Click() {
         m_import_work = new SlicedWork(this);
     }
     m_adif_load_cmd->setEnabled(false);
-    m_import_cancel_cmd->show();
+    show_cancel(tr("Az ADIF beolvasás leáll; ami addig bekerült, a LOG-ban marad"));
     m_import_work->start({[this] { return import_step(); }, [this] { import_slice_done(); },
                           [this](bool cancelled) { import_finished(cancelled); }});
 }

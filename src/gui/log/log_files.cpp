@@ -46,16 +46,25 @@ bool save_log_file_again(OperatorDialogs& dialogs, const QString& file_path, con
                          Telling::status_line);
 }
 
-std::optional<ChosenLogFile> read_log_file(OperatorDialogs& dialogs, const AppPaths& paths) {
-    const QString file_path = ask_file_name(dialogs, paths.log_dir, kLogExtension, kOpenMode);
+std::optional<LogFileBytes> ask_log_file(OperatorDialogs& dialogs, const AppPaths& paths) {
+    QString file_path = ask_file_name(dialogs, paths.log_dir, kLogExtension, kOpenMode);
     if (file_path.isEmpty()) {
         return std::nullopt;
     }
-    const std::optional<std::string> bytes = read_or_tell(dialogs, file_path, vardex::read_limits::log_file);
+    std::optional<std::string> bytes = read_or_tell(dialogs, file_path, vardex::read_limits::log_file);
     if (!bytes) {
         return std::nullopt;
     }
-    LogFileRead file = parse_log_file(*bytes);
+    return LogFileBytes{std::move(file_path), std::move(*bytes)};
+}
+
+bool log_file_taken(const LogFileRead& file) {
+    return file.outcome != LogFileRead::Outcome::not_log_file &&
+           file.outcome != LogFileRead::Outcome::junk_line && file.has_station;
+}
+
+std::optional<ChosenLogFile> take_log_file(OperatorDialogs& dialogs, const QString& file_path,
+                                           LogFileRead file) {
     // A file that is not a log, or that ends before its own-station line, leaves the log as it was.
     if (file.outcome == LogFileRead::Outcome::not_log_file) {
         warn(dialogs, QCoreApplication::translate("LogFiles", "Nem LOG file!"));

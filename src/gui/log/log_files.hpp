@@ -35,11 +35,21 @@ struct ChosenLogFile {
     QString path;
 };
 
-// Asks for a log file in LOG and reads it. Nothing comes back after a cancel, a failed read, a
-// file that is not a log ("Nem LOG file!") or one that ends before its own-station line
-// ("File vég hiba!"). A file without its end line comes back with what it holds; the caller
-// takes it and then tells the operator with tell_missing_end().
-std::optional<ChosenLogFile> read_log_file(OperatorDialogs& dialogs, const AppPaths& paths);
+// Asks for a log file in LOG and reads its bytes; nothing after a cancel or a failed read.
+struct LogFileBytes {
+    QString path;
+    std::string bytes;
+};
+std::optional<LogFileBytes> ask_log_file(OperatorDialogs& dialogs, const AppPaths& paths);
+
+// The file as the log panel takes it (parse_log_file() read it). Nothing comes back for a file that
+// is not a log ("Nem LOG file!"), one with a junk line, or one that ends before its own-station
+// line ("File vég hiba!"), each told. A file without its end line comes back with what it holds;
+// the caller takes it and then tells the operator with tell_missing_end().
+// Whether take_log_file() takes the file.
+bool log_file_taken(const LogFileRead& file);
+std::optional<ChosenLogFile> take_log_file(OperatorDialogs& dialogs, const QString& file_path,
+                                           LogFileRead file);
 
 // "ADIF mentés": asks for a name in REPORT (extension "adi") and writes the log as ADIF; what the
 // export had to leave out is told after "Elmentve!". The file's path when it was written.

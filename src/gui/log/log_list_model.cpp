@@ -111,4 +111,18 @@ void LogListModel::replace(std::vector<std::string> lines) {
     endResetModel();
 }
 
+LogListModel::PreparedLog LogListModel::prepare(std::vector<std::string> lines,
+                                                WorkedIndex::EntityOf entity_of) {
+    PreparedLog prepared{ContestLog(std::move(lines)), {}};
+    prepared.worked.set_entity_lookup(std::move(entity_of), prepared.log.lines());
+    return prepared;
+}
+
+void LogListModel::replace(PreparedLog prepared) {
+    beginResetModel();
+    m_log = std::move(prepared.log);
+    m_worked = std::move(prepared.worked);
+    endResetModel();
+}
+
 } // namespace vardex::gui

@@ -25,8 +25,10 @@ public:
     const WorkedIndex& worked() const { return m_worked; }
     // How a callsign's DXCC entity is found; the log is counted again with it.
     void set_entity_lookup(WorkedIndex::EntityOf entity_of) {
+        m_entity_of = entity_of;
         m_worked.set_entity_lookup(std::move(entity_of), m_log.lines());
     }
+    const WorkedIndex::EntityOf& entity_lookup() const { return m_entity_of; }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
@@ -38,6 +40,16 @@ public:
     void clear();
     // Replaces every line (they are sorted on the way in).
     void replace(std::vector<std::string> lines);
+
+    // A log made ready away from the model: sorted and counted, so that taking it is one move.
+    struct PreparedLog {
+        ContestLog log;
+        WorkedIndex worked;
+    };
+    // Touches no model: it may run on another thread while the model is in use, when `entity_of`
+    // may be called from there.
+    static PreparedLog prepare(std::vector<std::string> lines, WorkedIndex::EntityOf entity_of);
+    void replace(PreparedLog prepared);
 
     // Many lines at once (an import): between begin_batch() and end_batch() add() puts each line
     // into the log at once, so the next one sees it, but the views hear of the batch once at its
@@ -62,6 +74,7 @@ private:
 
     ContestLog m_log;
     WorkedIndex m_worked;
+    WorkedIndex::EntityOf m_entity_of;
 };
 
 } // namespace vardex::gui

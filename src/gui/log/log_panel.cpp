@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include <ctime>
+#include <thread>
 #include <utility>
 
 #include "gui/common/fixed_font.hpp"
@@ -23,6 +24,7 @@
 #include "gui/log/log_files.hpp"
 #include "gui/log/log_line_view.hpp"
 #include "gui/log/running_import.hpp"
+#include "gui/log/running_load.hpp"
 #include "texts/message_text.hpp"
 
 namespace vardex::gui {
@@ -211,7 +213,6 @@ void LogPanel::build() {
 
     // Stands beside the list's buttons while an ADIF file is being read.
     m_import_cancel_cmd = button(this, QStringLiteral("import_cancel_cmd"), tr("Beolvasás leállítása"));
-    m_import_cancel_cmd->setToolTip(tr("Az ADIF beolvasás leáll; ami addig bekerült, a LOG-ban marad"));
     m_import_cancel_cmd->hide();
     qso_buttons->addWidget(m_import_cancel_cmd);
 
@@ -272,7 +273,13 @@ void LogPanel::connect_handlers() {
     connect(m_load_log_cmd, &QPushButton::clicked, this, &LogPanel::load_log_cmd_Click);
     connect(m_adif_save_cmd, &QPushButton::clicked, this, &LogPanel::adif_save_cmd_Click);
     connect(m_adif_load_cmd, &QPushButton::clicked, this, &LogPanel::adif_load_cmd_Click);
-    connect(m_import_cancel_cmd, &QPushButton::clicked, this, &LogPanel::cancel_import);
+    connect(m_import_cancel_cmd, &QPushButton::clicked, this, [this] {
+        if (loading()) {
+            cancel_load();
+        } else {
+            cancel_import();
+        }
+    });
 }
 
 void LogPanel::open_panel() {
@@ -424,6 +431,7 @@ void LogPanel::log_saved(const QString& file_path) {
 }
 
 bool LogPanel::add_from_fields(Telling telling) {
+    finish_load();
     std::optional<std::string> line = composed_line(telling);
     if (!line) {
         return false;
@@ -440,6 +448,7 @@ bool LogPanel::add_from_fields(Telling telling) {
 }
 
 void LogPanel::edit_cmd_Click() {
+    finish_load();
     m_form->hold_real_time();
     const int row = selected_row();
     if (row < 0) {
@@ -455,6 +464,7 @@ void LogPanel::log_felulir_cmd_Click() {
 }
 
 bool LogPanel::overwrite(Telling telling) {
+    finish_load();
     const QString serial = m_form->log_serial();
     const auto found = contest_log().find_serial(to_core(serial));
     if (!found) {
@@ -491,6 +501,7 @@ void LogPanel::QSO_torol_cmd_Click() {
 }
 
 bool LogPanel::delete_selected() {
+    finish_load();
     const int row = selected_row();
     if (row < 0) {
         warn(m_dialogs, nothing_selected());
@@ -517,6 +528,7 @@ void LogPanel::torles_cmd_Click() {
 }
 
 void LogPanel::uj_lista_cmd_Click() {
+    finish_load();
     if (!ask(m_dialogs, tr("Akar új listát készíteni?"))) {
         return;
     }
@@ -538,30 +550,108 @@ void LogPanel::save_log_cmd_Click() {
     save_log(Telling::box);
 }
 
+namespace {
+
+// A log file of more bytes than this (some 2,000 QSOs) is read and made ready on a worker thread;
+// a smaller one takes less than a frame and goes in before the click returns.
+constexpr std::size_t kBytesLoadedAtOnce = 256 * 1024;
+
+} // namespace
+
 void LogPanel::load_log_cmd_Click() {
+    finish_load();
     if (m_state.log_changed && !ask(m_dialogs, tr("A LOG megváltozott, folytatja?"))) {
         return;
     }
-    std::optional<ChosenLogFile> chosen = read_log_file(m_dialogs, m_paths);
-    if (!chosen) {
+    std::optional<LogFileBytes> read = ask_log_file(m_dialogs, m_paths);
+    if (!read) {
         return;
     }
     // An import still running went into the log the load replaces: it ends where it stands.
     cancel_import();
-    const LogFileRead& file = chosen->file;
+    if (read->bytes.size() <= kBytesLoadedAtOnce) {
+        std::optional<ChosenLogFile> chosen =
+            take_log_file(m_dialogs, read->path, parse_log_file(read->bytes));
+        if (chosen) {
+            std::vector<std::string> lines = std::exchange(chosen->file.lines, {});
+            put_in_loaded(std::move(*chosen),
+                          LogListModel::prepare(std::move(lines), m_model->entity_lookup()));
+        }
+        return;
+    }
+    auto load = std::make_unique<RunningLoad>();
+    load->path = read->path;
+    load->progress = tr("Lista beolvasás folyamatban...");
+    m_dialogs.notice(load->progress, NoticeKind::info);
+    show_cancel(tr("A lista beolvasása leáll; a LOG a régi marad"));
+    // The lookup answers from the DXCC list, which nothing changes while the program runs.
+    load->worker = std::thread([this, job = load.get(), entity_of = m_model->entity_lookup(),
+                                bytes = std::move(read->bytes)]() mutable {
+        LogFileRead file = parse_log_file(bytes);
+        if (log_file_taken(file)) {
+            job->prepared = LogListModel::prepare(std::exchange(file.lines, {}), std::move(entity_of));
+        }
+        job->file = std::move(file);
+        job->ready = true;
+        QMetaObject::invokeMethod(this, &LogPanel::load_ready, Qt::QueuedConnection);
+    });
+    m_load = std::move(load);
+}
+
+void LogPanel::show_cancel(const QString& what_it_does) {
+    m_import_cancel_cmd->setToolTip(what_it_does);
+    m_import_cancel_cmd->show();
+}
+
+void LogPanel::load_ready() {
+    // Loads given up are done with once their workers end.
+    std::erase_if(m_dropped_loads,
+                  [](const std::unique_ptr<RunningLoad>& load) { return load->ready.load(); });
+    if (m_load && m_load->ready) {
+        finish_load();
+    }
+}
+
+void LogPanel::finish_load() {
+    if (!m_load) {
+        return;
+    }
+    const std::unique_ptr<RunningLoad> load = std::move(m_load);
+    load->wait();
+    m_import_cancel_cmd->hide();
+    m_dialogs.withdraw_notice(load->progress);
+    // A refused file is told now and leaves the log as it was.
+    if (std::optional<ChosenLogFile> chosen = take_log_file(m_dialogs, load->path, std::move(*load->file))) {
+        put_in_loaded(std::move(*chosen), std::move(*load->prepared));
+    }
+}
+
+void LogPanel::cancel_load() {
+    if (!m_load) {
+        return;
+    }
+    m_import_cancel_cmd->hide();
+    m_dialogs.withdraw_notice(m_load->progress);
+    m_dialogs.notice(tr("Lista beolvasás leállítva; a LOG a régi maradt."), NoticeKind::info);
+    m_dropped_loads.push_back(std::move(m_load));
+}
+
+void LogPanel::put_in_loaded(ChosenLogFile chosen, LogListModel::PreparedLog prepared) {
+    const LogFileRead& file = chosen.file;
     m_station.write(file.station);
-    m_model->replace(file.lines);
+    const bool any = !prepared.log.empty();
+    m_model->replace(std::move(prepared));
     // The claimed score is taken from the total: it follows the loaded log at once.
     m_form->ossz_pontszam_szamolas(contest_log());
     m_form->aids()->check_duplicate();
-    if (!file.lines.empty()) {
+    if (any) {
         m_state.log_changed = false;
     }
-    m_log_file_path = chosen->path;
+    m_log_file_path = chosen.path;
     if (m_journal != nullptr) {
-        m_journal->loaded(contest_log().lines(), file.station, chosen->path);
+        m_journal->loaded(contest_log().lines(), file.station, chosen.path);
     }
-    Q_EMIT log_file_loaded(chosen->path);
+    Q_EMIT log_file_loaded(chosen.path);
     tell_missing_end(m_dialogs, file);
 }
 
@@ -578,6 +668,7 @@ void LogPanel::adif_save_cmd_Click() {
 }
 
 void LogPanel::restore(std::vector<std::string> lines, const QString& log_file_path) {
+    finish_load();
     cancel_import();
     m_model->replace(std::move(lines));
     m_log_file_path = log_file_path;

@@ -32,6 +32,7 @@ namespace vardex::gui {
 
 class LogLineView;
 class SlicedWork;
+struct ChosenLogFile;
 
 // Told of every change of the log before the handler that made it returns, positions as the log
 // list has them: the session store keeps each one on disk at once.
@@ -130,6 +131,15 @@ public:
     // summary says how far it got.
     void cancel_import();
 
+    // "Lista beolvasás" of a big file sorts and counts its lines on a worker thread while the
+    // window goes on with the log it has, with the progress on the status line and the cancel
+    // button; the loaded log then goes in at once. A small file is in before the click returns.
+    bool loading() const { return m_load != nullptr; }
+    // Gives up a running load: the log stays as it was.
+    void cancel_load();
+    // A change of the log goes into the loaded log: a running load is waited for and put in first.
+    void finish_load();
+
     // The highlighted row, -1 for none.
     int selected_row() const;
     // Selects and shows one line of the list.
@@ -209,6 +219,12 @@ private:
     void log_saved(const QString& file_path);
     // Adds a composed line of another program; the row.
     int add_external_line(const std::string& line);
+    // The cancel button of a running import or load, with what it does.
+    void show_cancel(const QString& what_it_does);
+    // The worker has made the loaded log ready.
+    void load_ready();
+    // The file's log into the window, the store and the others, as one step.
+    void put_in_loaded(ChosenLogFile chosen, LogListModel::PreparedLog prepared);
     // The steps of a running import.
     bool import_step();
     void import_slice_done();
@@ -237,6 +253,10 @@ private:
     struct RunningImport;
     std::unique_ptr<RunningImport> m_import;
     SlicedWork* m_import_work = nullptr;
+    struct RunningLoad;
+    std::unique_ptr<RunningLoad> m_load;
+    // Loads given up whose workers have not ended yet.
+    std::vector<std::unique_ptr<RunningLoad>> m_dropped_loads;
     QPushButton* m_tavolsag_szamolo_cmd = nullptr;
     QPushButton* m_save_log_cmd = nullptr;
     QPushButton* m_load_log_cmd = nullptr;
