@@ -1336,7 +1336,7 @@
     </message>
     <message>
         <source>Beolvasás leállítása</source>
-        <translation>Import anhalten</translation>
+        <translation>Einlesen anhalten</translation>
     </message>
     <message>
         <source>Az ADIF beolvasás leáll; ami addig bekerült, a LOG-ban marad</source>
@@ -1365,6 +1365,18 @@
     <message>
         <source>A LOG megváltozott, folytatja?</source>
         <translation>Das Log wurde geändert, fortfahren?</translation>
+    </message>
+    <message>
+        <source>Lista beolvasás folyamatban...</source>
+        <translation>Log-Datei wird geladen...</translation>
+    </message>
+    <message>
+        <source>A lista beolvasása leáll; a LOG a régi marad</source>
+        <translation>Das Laden der Log-Datei hält an; das Log bleibt, wie es war</translation>
+    </message>
+    <message>
+        <source>Lista beolvasás leállítva; a LOG a régi maradt.</source>
+        <translation>Laden der Log-Datei angehalten; das Log blieb, wie es war.</translation>
     </message>
 </context>
 <context>

@@ -1336,7 +1336,7 @@
     </message>
     <message>
         <source>Beolvasás leállítása</source>
-        <translation>Stop import</translation>
+        <translation>Stop reading</translation>
     </message>
     <message>
         <source>Az ADIF beolvasás leáll; ami addig bekerült, a LOG-ban marad</source>
@@ -1365,6 +1365,18 @@
     <message>
         <source>A LOG megváltozott, folytatja?</source>
         <translation>The log has changed, go on?</translation>
+    </message>
+    <message>
+        <source>Lista beolvasás folyamatban...</source>
+        <translation>Loading the log file...</translation>
+    </message>
+    <message>
+        <source>A lista beolvasása leáll; a LOG a régi marad</source>
+        <translation>The log file stops loading; the log stays as it was</translation>
+    </message>
+    <message>
+        <source>Lista beolvasás leállítva; a LOG a régi maradt.</source>
+        <translation>Loading the log file stopped; the log stayed as it was.</translation>
     </message>
 </context>
 <context>
@@ -1531,7 +1543,7 @@
     </message>
     <message>
         <source>A munkamenet-tár az új változat formájára alakítva; a régi félretéve: %1</source>
-        <translation>The session store was brought to the new version's form; the old one was kept aside: %1</translation>
+        <translation>The session store was brought to the new version&apos;s form; the old one was kept aside: %1</translation>
     </message>
     <message>
         <source>A munkamenet-tár nem írható:</source>
@@ -1555,7 +1567,7 @@
     </message>
     <message>
         <source>A munkamenet-tár fájljai megváltoztak (%1); a teljes LOG új tárba írva.</source>
-        <translation>The session store's files changed (%1); the whole log was written to a new store.</translation>
+        <translation>The session store&apos;s files changed (%1); the whole log was written to a new store.</translation>
     </message>
     <message>
         <source>A munkamenet-tár írása nem sikerült: %1 A program a memóriában dolgozik tovább, és újra próbálkozik; mentse a LOG-ot.</source>
@@ -1567,7 +1579,7 @@
     </message>
     <message>
         <source>A munkamappa zárolófájlja eltűnt, és nem vehető vissza: %1</source>
-        <translation>The working folder's lock file is gone and cannot be taken back: %1</translation>
+        <translation>The working folder&apos;s lock file is gone and cannot be taken back: %1</translation>
     </message>
 </context>
 <context>
