@@ -18,11 +18,13 @@
 #include <functional>
 
 #include "core/station/station_settings.hpp"
+#include "core/wsjtx/highlight.hpp"
 #include "gui/app/top_strip.hpp"
 #include "gui/support/fake_wsjtx.hpp"
 #include "gui/support/gui_fixture.hpp"
 #include "gui/wsjtx/wsjtx_bridge.hpp"
 #include "gui/wsjtx/wsjtx_link.hpp"
+#include "support/log_lines.hpp"
 
 using vardex::gui::testing::FormFixture;
 using vardex::gui::testing::text_of;
@@ -43,6 +45,7 @@ private Q_SLOTS:
 
     void a_logged_qso_goes_in_while_another_is_typed();
     void stations_get_their_highlights_and_follow_the_log();
+    void a_big_log_is_counted_over_turns_with_the_changes_made_meanwhile();
     void bad_datagrams_are_dropped_counted_and_told_once();
     void the_link_is_lost_when_the_heartbeats_stop();
     void adif_file_qsos_go_in_through_the_button();
@@ -165,6 +168,46 @@ void WsjtxLinkTest::stations_get_their_highlights_and_follow_the_log() {
     }
     regained.sort();
     QCOMPARE(regained, (QStringList{QStringLiteral("OE3ABC"), QStringLiteral("OE5XYZ")}));
+}
+
+// A log put in whole (a load, a restore) is counted again a slice at a time: the adds and deletes
+// made meanwhile, before and after the count's place, leave the same worked squares as a count of
+// the final log, and the standings are judged against the whole count. Every loaded QSO has a
+// square of its own, so a line counted twice or not at all shows.
+void WsjtxLinkTest::a_big_log_is_counted_over_turns_with_the_changes_made_meanwhile() {
+    FormFixture f;
+    contest_station(f);
+    std::vector<std::string> lines;
+    for (int i = 0; i < 20000; ++i) {
+        const std::string square{static_cast<char>('A' + i / 1800), static_cast<char>('A' + i / 100 % 18),
+                                 static_cast<char>('0' + i / 10 % 10), static_cast<char>('0' + i % 10)};
+        vardex::testing::Qso qso;
+        qso.time = "2026-05-02/13:" + std::to_string(10 + i / 600) + ":" + std::to_string(10 + i % 600 / 12);
+        qso.callsign = "OK" + std::to_string(i) + "A";
+        qso.locator = square + "AA";
+        qso.serial = i + 1;
+        lines.push_back(vardex::testing::log_line(qso));
+    }
+    vardex::gui::WsjtxBridge* bridge = f.form->wsjtx();
+    f.log()->restore(lines, QString());
+    QVERIFY(bridge->counting());
+    // Before the count's place (the earliest QSO of all), after it (the latest), and one taken out
+    // from before it: the first loaded QSO, now the second line.
+    f.add_qso(QStringLiteral("20260502010000"), QStringLiteral("DL1ABC"), QStringLiteral("JO62QM"));
+    f.add_qso(QStringLiteral("20260502235900"), QStringLiteral("SP9XYZ"), QStringLiteral("SS00AA"));
+    f.select_row(1);
+    f.dialogs.answers.enqueue(true);
+    f.click("QSO_torol_cmd");
+    QVERIFY(bridge->counting());
+    QTRY_VERIFY(!bridge->counting());
+
+    vardex::wsjtx::WorkedIndex whole;
+    whole.rebuild(f.contest_log());
+    QVERIFY(bridge->worked().same_counts(whole));
+    QCOMPARE(static_cast<int>(bridge->standing({"HA9NEW", "AA00"})),
+             static_cast<int>(vardex::wsjtx::Standing::new_square));
+    QCOMPARE(static_cast<int>(bridge->standing({"HA9NEW", "JO62"})),
+             static_cast<int>(vardex::wsjtx::Standing::plain));
 }
 
 void WsjtxLinkTest::bad_datagrams_are_dropped_counted_and_told_once() {

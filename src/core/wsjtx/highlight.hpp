@@ -45,6 +45,11 @@ public:
 
     Standing standing(const ContestLog& log, const DecodedStation& station) const;
 
+    // The same counts of squares and entities.
+    bool same_counts(const WorkedIndex& other) const {
+        return m_squares == other.m_squares && m_entities == other.m_entities;
+    }
+
 private:
     std::string entity_of(std::string_view callsign) const;
     void count(std::string_view line, int change);

@@ -7,6 +7,7 @@
 
 #include <QObject>
 
+#include <cstddef>
 #include <functional>
 
 #include "core/dxcc/dxcc.hpp"
@@ -20,6 +21,7 @@ namespace vardex::gui {
 
 class LogPanel;
 class OperatorDialogs;
+class SlicedWork;
 class WsjtxLink;
 
 class WsjtxBridge : public QObject {
@@ -37,13 +39,20 @@ public:
     // Starts or stops the link as the settings say.
     bool apply(const WsjtxSettings& settings);
 
-    // How a decoded station stands in the log now.
-    wsjtx::Standing standing(const wsjtx::DecodedStation& station) const;
+    // How a decoded station stands in the log now; a count of the log still under way is
+    // finished first.
+    wsjtx::Standing standing(const wsjtx::DecodedStation& station);
+    // The worked squares and entities are being counted again over turns of the event loop.
+    bool counting() const;
+    const wsjtx::WorkedIndex& worked() const { return m_worked; }
 
 private:
     void rows_added(int first, int last);
     void rows_leaving(int first, int last);
+    // The log was replaced: its lines are counted again a slice at a time, so a big log never
+    // holds the window; the highlights are judged again once all are counted.
     void log_rebuilt();
+    bool recount_step();
     void log_changed();
 
     LogPanel& m_panel;
@@ -53,6 +62,8 @@ private:
     QTimer* m_refresh = nullptr;
     DxccLookup m_dxcc;
     wsjtx::WorkedIndex m_worked{&m_dxcc};
+    SlicedWork* m_recount = nullptr;
+    std::size_t m_counted = 0; // while counting: the lines from the log's start counted so far
 };
 
 } // namespace vardex::gui
