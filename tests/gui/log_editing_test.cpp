@@ -2,7 +2,9 @@
 #include <QCheckBox>
 #include <QTest>
 
+#include "core/log/log_file.hpp"
 #include "gui/support/gui_fixture.hpp"
+#include "support/log_lines.hpp"
 
 using vardex::gui::testing::FormFixture;
 using vardex::gui::testing::LogPanelFixture;
@@ -56,6 +58,7 @@ private Q_SLOTS:
     void a_file_without_end_keeps_its_lines();
     void an_empty_log_file_keeps_log_changed();
     void the_total_follows_load_overwrite_and_delete();
+    void a_big_file_loads_beside_the_window();
 };
 
 void LogEditingTest::add_composes_the_line_and_moves_on() {
@@ -414,6 +417,9 @@ void LogEditingTest::a_wrong_file_leaves_the_log() {
     f.click("load_log_cmd");
     QCOMPARE(f.dialogs.told(), (QStringList{QStringLiteral("beep"), QStringLiteral("message:") + message}));
     QCOMPARE(lines(f), before);
+    // Its worker ends, and nothing of it comes in.
+    QTRY_VERIFY(!f.log()->loads_ending());
+    QCOMPARE(lines(f), before);
     QCOMPARE(f.station.hivojel_text, std::string("HA5XYZ"));
     QCOMPARE(f.log_changed(), false);
 }
@@ -473,6 +479,61 @@ void LogEditingTest::the_total_follows_load_overwrite_and_delete() {
     f.click("QSO_torol_cmd");
     QCOMPARE(f.field("ossz_pontszam_text")->text(), QStringLiteral("000040"));
     QVERIFY(!f.dialogs.unexpected);
+}
+
+// A file of thousands of QSOs is read and made ready on a worker thread: the click returns with
+// the old log still shown and the progress on the status line. The cancel button gives the load
+// up and the old log stays; a QSO added while a load runs goes into the loaded log, after it.
+void LogEditingTest::a_big_file_loads_beside_the_window() {
+    vardex::OwnStation station;
+    station.hivojel_text = "HG0LOAD";
+    station.QRA_text = "JN97LM";
+    std::vector<std::string> loaded;
+    for (int i = 1; i <= 5000; ++i) {
+        vardex::testing::Qso qso;
+        qso.time =
+            "2011-03-14/" + std::to_string(10 + i / 600) + ":" + std::to_string(10 + i % 600 / 12) + ":00";
+        qso.callsign = "OK" + std::to_string(i) + "A";
+        qso.serial = i;
+        loaded.push_back(vardex::testing::log_line(qso));
+    }
+    LogPanelFixture f;
+    f.own_station(QStringLiteral("HA5XYZ"), QStringLiteral("JN97MM"), QStringLiteral("P"), 1);
+    three_qsos(f);
+    const QStringList before = lines(f);
+    const QString path = f.root() + QStringLiteral("/LOG/big.log");
+    write_bytes(path, vardex::compose_log_file(station, loaded));
+
+    f.dialogs.answers.enqueue(true); // "A LOG megváltozott, folytatja?"
+    f.dialogs.files.enqueue(path);
+    f.click("load_log_cmd");
+    QVERIFY(f.log()->loading());
+    QCOMPARE(lines(f), before);
+    QCOMPARE(f.dialogs.status_line, QStringLiteral("Lista beolvasás folyamatban..."));
+    f.click("import_cancel_cmd");
+    QVERIFY(!f.log()->loading());
+    QCOMPARE(f.dialogs.status_line, QStringLiteral("Lista beolvasás leállítva; a LOG a régi maradt."));
+    QCOMPARE(lines(f), before);
+    // Its worker ends, and nothing of it comes in.
+    QTRY_VERIFY(!f.log()->loads_ending());
+    QCOMPARE(lines(f), before);
+    QCOMPARE(f.station.hivojel_text, std::string("HA5XYZ"));
+
+    f.dialogs.answers.enqueue(true);
+    f.dialogs.files.enqueue(path);
+    f.click("load_log_cmd");
+    QVERIFY(f.log()->loading());
+    f.add_qso(QStringLiteral("20110315120000"), QStringLiteral("HA9ZZ"));
+    QVERIFY(!f.log()->loading());
+    QCOMPARE(f.contest_log().size(), loaded.size() + 1);
+    QCOMPARE(f.station.hivojel_text, std::string("HG0LOAD"));
+    const std::string& added = f.contest_log().lines().back();
+    QVERIFY2(added.find("HA9ZZ") != std::string::npos, added.c_str());
+    QVERIFY(f.log_changed());
+    // Nothing of the load given up comes in later.
+    QTRY_VERIFY(f.dialogs.status_line.isEmpty() ||
+                !f.dialogs.status_line.startsWith(QStringLiteral("Lista")));
+    QCOMPARE(f.contest_log().size(), loaded.size() + 1);
 }
 
 QTEST_MAIN(LogEditingTest)

@@ -137,6 +137,8 @@ public:
     bool loading() const { return m_load != nullptr; }
     // Gives up a running load: the log stays as it was.
     void cancel_load();
+    // Loads given up whose workers have not ended yet.
+    bool loads_ending() const { return !m_dropped_loads.empty(); }
     // A change of the log goes into the loaded log: a running load is waited for and put in first.
     void finish_load();
 
