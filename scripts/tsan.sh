@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs under ThreadSanitizer the code that starts threads and the suites that drive it:
 # the station worker (its own suite and the station window's), the known-station build beside the
-# window, the session keeper, and the suites whose tests start threads of their own. The suites of
+# window, the log file load beside the window, the session keeper, and the suites whose tests start threads of their own. The suites of
 # single-threaded code are left out: the sanitizer would find nothing there that the address
 # sanitizer stage does not run. A new thread brings its suite into the list below.
 # Reports from inside Qt and Hamlib, which are not built with the sanitizer, are suppressed by
@@ -15,6 +15,7 @@ tests=(
   session_test         # the session keeper and the store beside the window
   save_failure_test    # a save into a FIFO that a reader thread empties
   file_valasztas_test  # the file dialog under watchdog and pipe-probe threads
+  log_editing_test     # a big log file read and made ready on its own thread
 )
 cmake --preset tsan >/dev/null
 cmake --build --preset tsan --target vardex-cli vardex_dxcc_list "${tests[@]}"
