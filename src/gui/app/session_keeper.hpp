@@ -1,13 +1,15 @@
 #pragma once
 
 // Keeps the session on disk: every change of the log and of the own-station fields goes to the
-// session store before the handler returns, a crash is found at the next start and the operator
-// is asked whether to restore, a second program on the same working folder is refused, and a
-// store that cannot be written is told once in the status line and tried again on every later
-// change. TEMP, the store's files and the lock file are watched: when one is removed, replaced or
-// written by someone else, TEMP is made again and the whole state goes into a fresh store at once,
-// and the operator is told once. When no store can be made at all, a standing notice says so
-// until one can.
+// session store before the handler returns, but for a big one (the lines of an import, a loaded
+// log), which the store writes in one transaction on a worker thread, so that the window never
+// waits on it; a change made meanwhile goes in right after it, in its order. A crash is found at
+// the next start and the operator is asked whether to restore, a second program on the same
+// working folder is refused, and a store that cannot be written is told once in the status line
+// and tried again on every later change. TEMP, the store's files and the lock file are watched:
+// when one is removed, replaced or written by someone else, TEMP is made again and the whole state
+// goes into a fresh store at once, and the operator is told once. When no store can be made at
+// all, a standing notice says so until one can.
 
 #include <QCoreApplication>
 #include <QPointer>
