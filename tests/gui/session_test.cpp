@@ -40,6 +40,18 @@ QStringList lines(const FormFixture& f) {
     return all;
 }
 
+// The QSO in row `edited` gets the callsign HA2BC, then the one in row `deleted` goes.
+void edit_then_delete(FormFixture& f, int edited, int deleted) {
+    f.select_row(edited);
+    f.click("edit_cmd");
+    f.type("kapott_hivojel_text", QStringLiteral("HA2BC"));
+    f.dialogs.answers.enqueue(true);
+    f.click("log_felulir_cmd");
+    f.select_row(deleted);
+    f.dialogs.answers.enqueue(true);
+    f.click("QSO_torol_cmd");
+}
+
 // Three QSOs, two of them with keys that sort alike, and an edit and a delete on top.
 void log_some_qsos(FormFixture& f) {
     f.own_station(QStringLiteral("HA5XYZ"), QStringLiteral("JN97MM"), QStringLiteral("PÉTER"), 2);
@@ -49,14 +61,7 @@ void log_some_qsos(FormFixture& f) {
     f.add_qso(QStringLiteral("20110315120000"), QStringLiteral("HA2BB"));
     f.add_qso(QStringLiteral("20110315110000"), QStringLiteral("DL1ABC"), QStringLiteral("JO62QM"));
     f.add_qso(QStringLiteral("20110315130000"), QStringLiteral("OK1KKK"));
-    f.select_row(2);
-    f.click("edit_cmd");
-    f.type("kapott_hivojel_text", QStringLiteral("HA2BC"));
-    f.dialogs.answers.enqueue(true);
-    f.click("log_felulir_cmd");
-    f.select_row(3);
-    f.dialogs.answers.enqueue(true);
-    f.click("QSO_torol_cmd");
+    edit_then_delete(f, 2, 3);
 }
 
 QStringList temp_files(const FormFixture& f) {
@@ -448,14 +453,7 @@ void SessionTest::a_big_write_leaves_the_window_free_and_what_waited_follows_in_
     // imported QSO and a delete, and the entry line, all of them on positions the import made.
     QVERIFY(f.form->storing());
     f.add_qso(QStringLiteral("20110315121000"), QStringLiteral("S51A"));
-    f.select_row(7);
-    f.click("edit_cmd");
-    f.type("kapott_hivojel_text", QStringLiteral("HA2BC"));
-    f.dialogs.answers.enqueue(true);
-    f.click("log_felulir_cmd");
-    f.select_row(3);
-    f.dialogs.answers.enqueue(true);
-    f.click("QSO_torol_cmd");
+    edit_then_delete(f, 7, 3);
     f.type("kapott_hivojel_text", QStringLiteral("OK1KK"));
     QTRY_VERIFY(!f.form->findChild<QTimer*>(QStringLiteral("entry_store_timer"))->isActive());
     QVERIFY(f.form->storing());
