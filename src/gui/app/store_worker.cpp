@@ -24,8 +24,10 @@ void StoreWorker::start(Job job, Done done) {
     const std::uint64_t id = ++m_job;
     m_running = true;
     m_done = std::move(done);
-    m_thread = std::thread([this, id, job = std::move(job)] {
+    m_thread = std::thread([this, id, job = std::move(job)]() mutable {
         m_result = job();
+        // What the job holds (every line of a load) is freed here, before the window joins.
+        job = nullptr;
         QMetaObject::invokeMethod(
             &m_receiver, [this, id] { deliver(id); }, Qt::QueuedConnection);
     });
