@@ -1,6 +1,7 @@
 // Big work in the main window with the session store on: "ADIF beolvasás" of 10,000 and of 99,999
 // records from the click to the summary, with the longest time one slice of it held the window's
-// thread; "Lista beolvasás" of 99,999 QSOs; and the time from a key press
+// thread and the longest time the store's big write (on its worker thread) held it at once;
+// "Lista beolvasás" of 99,999 QSOs; and the time from a key press
 // to its character in the callsign field while WSJT-X floods the link with 10,000 datagrams a
 // second from another thread on loopback. Times are real time.
 
@@ -82,8 +83,10 @@ struct StoredForm {
         }
         return longest;
     }
-    double store_longest_ms() const {
-        return std::chrono::duration<double, std::milli>(form->store_work()->longest_slice()).count();
+    // The longest time the window's thread spent on the store's big writes at once since the
+    // window was made: starting one, or taking its result.
+    double store_hold_ms() const {
+        return std::chrono::duration<double, std::milli>(form->store_longest_hold()).count();
     }
 };
 
@@ -105,13 +108,13 @@ void adif_import(benchmark::State& state, int records) {
         longest_ms = std::max(longest_ms, std::chrono::duration<double, std::milli>(
                                               f.form->log_panel()->import_work()->longest_slice())
                                               .count());
-        store_ms = std::max(store_ms, f.store_longest_ms());
+        store_ms = std::max(store_ms, f.store_hold_ms());
         turn_ms = std::max(turn_ms, turn);
         state.ResumeTiming();
     }
     state.counters["longest turn ms"] = turn_ms;
     state.counters["longest slice ms"] = longest_ms;
-    state.counters["store slice ms"] = store_ms;
+    state.counters["store hold ms"] = store_ms;
 }
 
 void BM_AdifImport10000(benchmark::State& state) {
@@ -124,8 +127,9 @@ void BM_AdifImport99999(benchmark::State& state) {
 }
 BENCHMARK(BM_AdifImport99999)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 
-// "Lista beolvasás" of 99,999 QSOs: the click, and the longest turn of the event loop after it
-// until the window shows the loaded log and the store has written it.
+// "Lista beolvasás" of 99,999 QSOs: the click, the longest turn of the event loop after it until
+// the window shows the loaded log and the store has written it, and the longest time the store's
+// write held the window's thread.
 void BM_LoadLog99999(benchmark::State& state) {
     StoredForm f;
     std::vector<std::string> lines;
@@ -163,6 +167,7 @@ void BM_LoadLog99999(benchmark::State& state) {
     }
     state.counters["click ms"] = click_ms;
     state.counters["longest turn ms"] = store_ms;
+    state.counters["store hold ms"] = f.store_hold_ms();
 }
 BENCHMARK(BM_LoadLog99999)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 

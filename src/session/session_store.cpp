@@ -179,12 +179,13 @@ StoreResult SessionStore::change(const std::function<bool()>& steps) {
     return end_change(steps());
 }
 
-StoreResult SessionStore::open_spread() {
+StoreResult SessionStore::open_spread(std::optional<std::int64_t> change_utc) {
     if (m_spreading) {
         return failure(StoreStatus::out_of_step, "a big change is still being written");
     }
     StoreResult begun = begin_change();
     m_spreading = begun.ok();
+    m_spread_utc = m_spreading ? change_utc : std::nullopt;
     return begun;
 }
 
@@ -205,7 +206,9 @@ StoreResult SessionStore::close_spread_adds(bool steps_ok) {
         return failure(StoreStatus::out_of_step, "no big change is being written");
     }
     m_spreading = false;
-    return end_change(steps_ok && stamp(true));
+    StoreResult result = end_change(steps_ok && stamp(true));
+    m_spread_utc.reset();
+    return result;
 }
 
 StoreResult SessionStore::close_spread_load(bool steps_ok, const OwnStation& station,
@@ -214,7 +217,10 @@ StoreResult SessionStore::close_spread_load(bool steps_ok, const OwnStation& sta
         return failure(StoreStatus::out_of_step, "no big change is being written");
     }
     m_spreading = false;
-    return end_change(steps_ok && write_station(station) && stamp(false) && write_log_file_row(log_file));
+    StoreResult result =
+        end_change(steps_ok && write_station(station) && stamp(false) && write_log_file_row(log_file));
+    m_spread_utc.reset();
+    return result;
 }
 
 bool SessionStore::stamp(bool unsaved) {
@@ -224,7 +230,7 @@ bool SessionStore::stamp(bool unsaved) {
     } else {
         sqlite3_bind_null(statement, 1);
     }
-    sqlite3_bind_int64(statement, 2, m_clock());
+    sqlite3_bind_int64(statement, 2, m_spread_utc ? *m_spread_utc : m_clock());
     return run(statement) && sqlite3_changes(m_db) == 1;
 }
 

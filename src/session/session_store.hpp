@@ -29,6 +29,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -152,8 +153,11 @@ public:
     // program long, in one transaction all the same: open_spread, then the lines in as many calls
     // as suit, then one of the close calls commits the whole of it, or after any failure none of
     // it. A kill before the close leaves the store as it was before open_spread. No other change
-    // is taken while it is open; the window's other changes wait until it is closed.
-    StoreResult open_spread();
+    // is taken while it is open; the window's other changes wait until it is closed. The spread
+    // calls may run on another thread than the store's other calls, one thread at a time.
+    // `change_utc` is the time the close stamps: the change's time, read where it was made, as
+    // the store's clock may belong to another thread; the store's clock at the close when not given.
+    StoreResult open_spread(std::optional<std::int64_t> change_utc = std::nullopt);
     bool spreading() const { return m_spreading; }
     // Inside an open spread: the list emptied; one line added at the position the log gave it.
     // False when the write failed or the position lies beyond the list: the close then rolls back.
@@ -235,8 +239,9 @@ private:
     std::vector<std::int64_t> m_order; // sequence numbers in list order
     std::int64_t m_next_sequence = 1;
     bool m_in_step = true;
-    bool m_spreading = false;          // a spread change is open
-    FileMark m_store_mark, m_wal_mark; // the files as this store left them
+    bool m_spreading = false;                 // a spread change is open
+    std::optional<std::int64_t> m_spread_utc; // the time the open spread change stamps
+    FileMark m_store_mark, m_wal_mark;        // the files as this store left them
 };
 
 // For people: what a status means.

@@ -1,6 +1,7 @@
 // "ADIF beolvasás" cut by SIGKILL: a program with three QSOs imports a big file and is killed
-// inside the import, after all of it, or after a cancel. The child says when the kill may come, so
-// each kill is known to have landed where the row says. A restart gives back the log before the
+// inside the import, inside the store's write of it (held on the store's worker thread just before
+// its commit), after all of it, or after a cancel. The child says when the kill may come, so each
+// kill is known to have landed where the row says. A restart gives back the log before the
 // import, the whole import, or what went in before the cancel; never a part of an import.
 //
 // Each program runs in a child process of its own with its own QApplication; this process starts
@@ -14,6 +15,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdio>
 #include <string>
 
@@ -64,8 +66,8 @@ private Q_SLOTS:
 
 // A child runs a program with three QSOs, imports the file, and tells when the kill may come:
 // 'M' inside the import (it then stops there), 'W' when the window has the whole import and the
-// store is writing it (it stops there), 'C' after a cancel, 'E' after the summary and the store's
-// write.
+// store's worker has written all of its lines but not committed them (both stop there), 'C' after
+// a cancel, 'E' after the summary and the store's write.
 void ImportKillTest::a_kill_lands_before_the_import_or_after_all_of_it_data() {
     QTest::addColumn<char>("mark");
     QTest::addColumn<QString>("restored");
@@ -107,6 +109,15 @@ void ImportKillTest::a_kill_lands_before_the_import_or_after_all_of_it() {
                     ->setText(QString::fromLatin1(call));
                 panel->log_hozzaad_cmd_Click();
             }
+            std::atomic<bool> before_commit{false};
+            if (mark == 'W') {
+                form.set_big_write_hook([&before_commit] {
+                    before_commit = true;
+                    for (;;) {
+                        ::pause();
+                    }
+                });
+            }
             dialogs.files.enqueue(file);
             panel->adif_load_cmd_Click();
             if (mark == 'M') {
@@ -127,7 +138,9 @@ void ImportKillTest::a_kill_lands_before_the_import_or_after_all_of_it() {
             }
             [[maybe_unused]] const bool waited2 = QTest::qWaitFor([&] { return !panel->importing(); }, 60000);
             if (mark == 'W') {
-                tell(fds[1], form.storing() ? 'W' : 'x');
+                [[maybe_unused]] const bool waited4 =
+                    QTest::qWaitFor([&] { return before_commit.load(); }, 60000);
+                tell(fds[1], before_commit && form.storing() ? 'W' : 'x');
                 for (;;) {
                     ::pause();
                 }

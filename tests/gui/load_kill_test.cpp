@@ -17,6 +17,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <random>
@@ -39,7 +40,7 @@ enum Mark : char {
     begun = 'B',       // the load button is about to be clicked
     last_step = 'L',   // the window has the loaded log and tells the others (the known stations...)
     finished = 'E',    // the window shows the loaded log
-    writing = 'W',     // the store is writing the load over turns of the event loop, not done yet
+    writing = 'W',     // the store's worker has written the load's lines, not committed them yet
     not_writing = 'x', // the store was not seen writing the load: the kill would not land there
     stored = 'C',      // the event loop ran after the load: the store has taken it
 };
@@ -71,8 +72,8 @@ void tell(int fd, const std::string& bytes) {
 
 // The child: its working folder's path and a newline first, then the marks.
 // With `hold_in_last_step` the load stops in its last step, as a long one (the known stations of a
-// big archive) holds it, until the kill; with `hold_in_store_write` the program stops while the
-// store is writing the load.
+// big archive) holds it, until the kill; with `hold_in_store_write` the store's worker stops in its
+// write of the load, every line written and none committed, and so does the window.
 [[noreturn]] void load_in_child(const QString& file, int fd, bool hold_in_last_step,
                                 bool hold_in_store_write) {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
@@ -86,6 +87,15 @@ void tell(int fd, const std::string& bytes) {
     f.add_qso(QStringLiteral("20110315120200"), QStringLiteral("HA3CC"));
     f.dialogs.answers.enqueue(true); // "A LOG megváltozott, folytatja?"
     f.dialogs.files.enqueue(file);
+    std::atomic<bool> before_commit{false};
+    if (hold_in_store_write) {
+        f.form->set_big_write_hook([&before_commit] {
+            before_commit = true;
+            for (;;) {
+                ::pause();
+            }
+        });
+    }
     if (hold_in_last_step) {
         QObject::connect(f.log(), &vardex::gui::LogPanel::log_file_loaded, f.log(), [fd] {
             tell(fd, std::string(1, last_step));
@@ -102,8 +112,8 @@ void tell(int fd, const std::string& bytes) {
     }
     tell(fd, std::string(1, finished));
     if (hold_in_store_write) {
-        tell(fd, std::string(1, QTest::qWaitFor([&] { return f.form->storing(); }, 60000) ? writing
-                                                                                          : not_writing));
+        const bool held = QTest::qWaitFor([&] { return before_commit.load(); }, 60000);
+        tell(fd, std::string(1, held && f.form->storing() ? writing : not_writing));
         for (;;) {
             ::pause();
         }

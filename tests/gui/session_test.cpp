@@ -1,21 +1,28 @@
 // The session store as the operator meets it: a program that ends without quitting (a crash, a
 // kill) offers its unsaved QSOs at the next start, a clean quit offers nothing, a second program
-// on the same working folder is refused, and a store that cannot be read or written never stops
-// the logging.
+// on the same working folder is refused, a store that cannot be read or written never stops
+// the logging, and the store's big writes (an import, a load) run beside the window, which logs on
+// meanwhile.
 
 #include <QCheckBox>
 #include <QDir>
 #include <QTest>
 #include <QTimer>
 
+#include <atomic>
 #include <csignal>
+#include <functional>
 #include <sys/resource.h>
 
 #include "core/log/entry_rules.hpp"
+#include "core/log/log_file.hpp"
 #include "core/results/claimed_results.hpp"
 #include "gui/log/log_entry_form.hpp"
 #include "gui/log/log_panel.hpp"
 #include "gui/support/gui_fixture.hpp"
+#include "session/session_store.hpp"
+#include "support/adif_records.hpp"
+#include "support/log_lines.hpp"
 
 using vardex::gui::Vardex_form;
 using vardex::gui::testing::FormFixture;
@@ -33,6 +40,18 @@ QStringList lines(const FormFixture& f) {
     return all;
 }
 
+// The QSO in row `edited` gets the callsign HA2BC, then the one in row `deleted` goes.
+void edit_then_delete(FormFixture& f, int edited, int deleted) {
+    f.select_row(edited);
+    f.click("edit_cmd");
+    f.type("kapott_hivojel_text", QStringLiteral("HA2BC"));
+    f.dialogs.answers.enqueue(true);
+    f.click("log_felulir_cmd");
+    f.select_row(deleted);
+    f.dialogs.answers.enqueue(true);
+    f.click("QSO_torol_cmd");
+}
+
 // Three QSOs, two of them with keys that sort alike, and an edit and a delete on top.
 void log_some_qsos(FormFixture& f) {
     f.own_station(QStringLiteral("HA5XYZ"), QStringLiteral("JN97MM"), QStringLiteral("PÉTER"), 2);
@@ -42,18 +61,60 @@ void log_some_qsos(FormFixture& f) {
     f.add_qso(QStringLiteral("20110315120000"), QStringLiteral("HA2BB"));
     f.add_qso(QStringLiteral("20110315110000"), QStringLiteral("DL1ABC"), QStringLiteral("JO62QM"));
     f.add_qso(QStringLiteral("20110315130000"), QStringLiteral("OK1KKK"));
-    f.select_row(2);
-    f.click("edit_cmd");
-    f.type("kapott_hivojel_text", QStringLiteral("HA2BC"));
-    f.dialogs.answers.enqueue(true);
-    f.click("log_felulir_cmd");
-    f.select_row(3);
-    f.dialogs.answers.enqueue(true);
-    f.click("QSO_torol_cmd");
+    edit_then_delete(f, 2, 3);
 }
 
 QStringList temp_files(const FormFixture& f) {
     return QDir(f.root() + QStringLiteral("/TEMP")).entryList(QDir::Files, QDir::Name);
+}
+
+// Holds the store's big writes on their worker thread, every line written and none committed,
+// until released; released at the latest when it goes, so that a failed test never leaves the
+// window waiting for a write held for ever.
+class HeldWrite {
+public:
+    explicit HeldWrite(Vardex_form& form) {
+        form.set_big_write_hook([this] {
+            m_entered = true;
+            m_released.wait(false);
+        });
+    }
+    ~HeldWrite() { release(); }
+    HeldWrite(const HeldWrite&) = delete;
+    HeldWrite& operator=(const HeldWrite&) = delete;
+
+    bool entered() const { return m_entered; }
+    void release() {
+        m_released = true;
+        m_released.notify_all();
+    }
+
+private:
+    std::atomic<bool> m_entered{false};
+    std::atomic<bool> m_released{false};
+};
+
+// A log file of `count` QSOs of HG0LOAD in LOG: its path.
+QString big_log_file(const FormFixture& f, int count) {
+    vardex::OwnStation station;
+    station.hivojel_text = "HG0LOAD";
+    station.QRA_text = "JN97LM";
+    std::vector<std::string> qsos;
+    for (int i = 1; i <= count; ++i) {
+        vardex::testing::Qso qso;
+        qso.callsign = "OK" + std::to_string(i) + "A";
+        qso.serial = i;
+        qsos.push_back(vardex::testing::log_line(qso));
+    }
+    const QString file = f.root() + QStringLiteral("/LOG/big.log");
+    write_bytes(file, vardex::compose_log_file(station, qsos));
+    return file;
+}
+
+bool write_failure_told(const ScriptedDialogs& dialogs) {
+    return std::any_of(dialogs.notices.begin(), dialogs.notices.end(), [](const auto& notice) {
+        return notice.first.startsWith(QStringLiteral("A munkamenet-tár írása nem sikerült"));
+    });
 }
 
 } // namespace
@@ -73,6 +134,8 @@ private Q_SLOTS:
     void a_second_program_is_refused_even_without_the_lock_file();
     void a_restore_brings_back_the_entry_line();
     void the_repeat_rule_rules_the_total_and_is_restored();
+    void a_big_write_leaves_the_window_free_and_what_waited_follows_in_order();
+    void a_quit_during_a_big_write_waits_for_it_and_what_waited();
 };
 
 void SessionTest::a_crash_offers_the_unsaved_log_back() {
@@ -367,6 +430,96 @@ void SessionTest::the_repeat_rule_rules_the_total_and_is_restored() {
     // Unticked, the total counts every QSO again.
     f.find<QCheckBox>("ismetles_check")->click();
     QCOMPARE(total(), text_of(vardex::ossz_pontszam_szamolas(f.contest_log())));
+}
+
+// While the store's worker writes an import, the window logs on: its changes wait behind the
+// import and go in after it, in their order, once the result has come back through the event loop.
+void SessionTest::a_big_write_leaves_the_window_free_and_what_waited_follows_in_order() {
+    FormFixture f;
+    f.own_station(QStringLiteral("HG0VDX"), QStringLiteral("JN97LM"), QString(), 0);
+    f.field("tx_PBand")->setText(QStringLiteral("145 MHZ"));
+    f.open_log();
+    f.add_qso(QStringLiteral("20110315120000"), QStringLiteral("HA1AA"));
+    HeldWrite held(*f.form);
+    const QString file = f.dir.filePath(QStringLiteral("big.adi"));
+    write_bytes(file, vardex::testing::adif_file(300));
+    f.dialogs.files.enqueue(file);
+    f.log()->adif_load_cmd_Click();
+    QTRY_VERIFY(held.entered());
+    QVERIFY(!f.log()->importing());
+    QCOMPARE(f.contest_log().size(), std::size_t{301});
+
+    // The store's transaction is open on the worker; the window takes an add, an edit of an
+    // imported QSO and a delete, and the entry line, all of them on positions the import made.
+    QVERIFY(f.form->storing());
+    f.add_qso(QStringLiteral("20110315121000"), QStringLiteral("S51A"));
+    edit_then_delete(f, 7, 3);
+    f.type("kapott_hivojel_text", QStringLiteral("OK1KK"));
+    QTRY_VERIFY(!f.form->findChild<QTimer*>(QStringLiteral("entry_store_timer"))->isActive());
+    QVERIFY(f.form->storing());
+    const QStringList expected = lines(f);
+    QCOMPARE(expected.size(), 301);
+    const vardex::EntryState entry = f.form->log_panel()->entry_state();
+
+    // Its result comes through the event loop, never before it turns.
+    held.release();
+    QVERIFY(f.form->storing());
+    QTRY_VERIFY(!f.form->storing());
+    QVERIFY(!write_failure_told(f.dialogs));
+
+    f.form.reset(); // the program ends without quitting
+    f.dialogs.reset();
+    f.dialogs.answers.enqueue(true);
+    f.start();
+    QCOMPARE(f.dialogs.questions.size(), 1);
+    QVERIFY(f.dialogs.questions.front().question_text.contains(QStringLiteral(" 301 QSO")));
+    QCOMPARE(lines(f), expected);
+    QCOMPARE(f.form->log_panel()->entry_state(), entry);
+}
+
+// The quit while the store's worker writes a load waits for it and writes every change that
+// waited behind it before the clean end; the delivery still on its way afterwards does nothing.
+void SessionTest::a_quit_during_a_big_write_waits_for_it_and_what_waited() {
+    FormFixture f;
+    f.own_station(QStringLiteral("HA5XYZ"), QStringLiteral("JN97MM"), QString(), 0);
+    f.open_log();
+    f.add_qso(QStringLiteral("20110315120000"), QStringLiteral("HA1AA"));
+    HeldWrite held(*f.form);
+    const QString file = big_log_file(f, 500);
+    f.dialogs.answers.enqueue(true); // "A LOG megváltozott, folytatja?"
+    f.dialogs.files.enqueue(file);
+    f.click("load_log_cmd");
+    QTRY_VERIFY(held.entered());
+    f.add_qso(QStringLiteral("20110315121000"), QStringLiteral("S51A"));
+    const QStringList expected = lines(f);
+    QCOMPARE(expected.size(), 501);
+
+    held.release();
+    QVERIFY(f.form->storing());
+    f.dialogs.answers.enqueue(true); // "A LOG megváltozott, folytatja?": the QSO added is dropped
+    f.form->quit_Click();
+    QVERIFY(!f.form->storing());
+    // The result the worker sent is taken already: its delivery makes no store again.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    QVERIFY(!temp_files(f).contains(QStringLiteral("vardex-session.db")));
+    QVERIFY(!write_failure_told(f.dialogs));
+
+    // The store kept aside as the previous generation holds the load, the QSO after it and the
+    // clean end.
+    const vardex::StoreOpen kept =
+        vardex::SessionStore::open(f.root().toStdString() + "/TEMP/vardex-session-previous.db");
+    QCOMPARE(kept.status, vardex::StoreStatus::ok);
+    const vardex::StoreRead read = kept.store->read();
+    QVERIFY(read.result.ok());
+    QStringList stored;
+    for (const std::string& line : read.session.lines) {
+        stored.append(vardex::gui::testing::text_of(line));
+    }
+    QCOMPARE(stored, expected);
+    QVERIFY(read.session.clean_end);
+    QCOMPARE(QString::fromStdString(read.session.log_file), file);
+    QCOMPARE(read.session.station.hivojel_text, std::string("HG0LOAD"));
 }
 
 QTEST_MAIN(SessionTest)

@@ -402,8 +402,9 @@ TEST(SessionStore, ASpreadChangeGoesInWholeOrNotAtAll) {
     EXPECT_FALSE(s.store->in_step());
     EXPECT_EQ(s.restored().lines, std::vector<std::string>{before});
 
-    // Closed: the whole load with its station and file, no unsaved changes.
-    ASSERT_TRUE(s.store->open_spread().ok());
+    // Closed: the whole load with its station and file, no unsaved changes, stamped with the time
+    // the change was made, not the clock's at the close.
+    ASSERT_TRUE(s.store->open_spread(1797453000).ok());
     ASSERT_TRUE(s.store->spread_clear_list());
     for (std::size_t i = 0; i < loaded.size(); ++i) {
         ASSERT_TRUE(s.store->spread_add(i, loaded[i]));
@@ -414,6 +415,11 @@ TEST(SessionStore, ASpreadChangeGoesInWholeOrNotAtAll) {
     EXPECT_EQ(read.station.hivojel_text, "HG0LOAD");
     EXPECT_EQ(read.log_file, "LOG/big.log");
     EXPECT_FALSE(read.unsaved_changes);
+    EXPECT_EQ(read.last_change_utc, 1797453000);
+
+    // The next change stamps the clock's time again.
+    ASSERT_TRUE(s.store->add(0, before).ok());
+    EXPECT_EQ(s.restored().last_change_utc, *s.now);
 }
 
 } // namespace

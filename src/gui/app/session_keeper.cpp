@@ -71,6 +71,11 @@ bool worth_restoring(const StoredSession& kept) {
     return !kept.clean_end && kept.unsaved_changes && !kept.lines.empty();
 }
 
+// An import or a load of no more lines than this costs the window about what one QSO's change
+// costs (its commit): it is written at once, before the handler returns, as one QSO is, and so is
+// a change made right after it. A bigger one goes to the store's worker thread.
+constexpr std::size_t kLinesWrittenAtOnce = 256;
+
 } // namespace
 
 std::filesystem::path session_store_path(const AppPaths& paths) {
@@ -359,7 +364,7 @@ void SessionKeeper::write(const std::function<StoreResult(SessionStore&)>& chang
     if (list_change) {
         store_pending_import();
     }
-    if (m_spread_work.running()) {
+    if (storing()) {
         m_waiting.push_back([this, change, list_change] { write(change, list_change); });
         return;
     }
@@ -399,7 +404,7 @@ void SessionKeeper::written(const StoreResult& result, bool list_change) {
 }
 
 void SessionKeeper::write_spread(SpreadWrite spread) {
-    if (m_spread_work.running()) {
+    if (storing()) {
         auto held = std::make_shared<SpreadWrite>(std::move(spread));
         m_waiting.push_back([this, held] { write_spread(std::move(*held)); });
         return;
@@ -413,40 +418,39 @@ void SessionKeeper::write_spread(SpreadWrite spread) {
         written(rewrite_all(*store), true);
         return;
     }
-    if (StoreResult opened = store->open_spread(); !opened.ok()) {
-        failed(opened, true);
+    // The store's clock reads the window's: the time is taken here, on the window's thread.
+    spread.change_utc = now();
+    if (spread_lines(spread) <= kLinesWrittenAtOnce) {
+        written(write_big(*store, spread, {}), true);
         return;
     }
-    m_spread = std::make_unique<SpreadWrite>(std::move(spread));
-    m_spread_work.start({[this] { return spread_step(); }, {}, [this](bool) { spread_finished(); }});
+    auto job = std::make_shared<const SpreadWrite>(std::move(spread));
+    m_worker.start([store, job, hook = m_before_commit] { return write_big(*store, *job, hook); },
+                   [this](const StoreResult& result) { spread_finished(result); });
 }
 
-bool SessionKeeper::spread_step() {
-    constexpr std::size_t kLinesInStep = 64;
-    SpreadWrite& spread = *m_spread;
-    if (spread.load && !spread.cleared) {
-        spread.cleared = true;
-        spread.ok = m_store->spread_clear_list();
-        return spread.ok;
+StoreResult SessionKeeper::write_big(SessionStore& store, const SpreadWrite& spread,
+                                     const std::function<void()>& before_commit) {
+    if (StoreResult opened = store.open_spread(spread.change_utc); !opened.ok()) {
+        return opened;
     }
-    const std::size_t count = spread.load ? spread.load->lines.size() : spread.adds.size();
-    for (const std::size_t end = std::min(count, spread.next + kLinesInStep); spread.ok && spread.next < end;
-         ++spread.next) {
-        spread.ok = spread.load ? m_store->spread_add(spread.next, spread.load->lines[spread.next])
-                                : m_store->spread_add(spread.adds[spread.next].position,
-                                                      spread.adds[spread.next].line);
+    bool ok = !spread.load || store.spread_clear_list();
+    const std::size_t count = spread_lines(spread);
+    for (std::size_t i = 0; ok && i < count; ++i) {
+        ok = spread.load ? store.spread_add(i, spread.load->lines[i])
+                         : store.spread_add(spread.adds[i].position, spread.adds[i].line);
     }
-    return spread.ok && spread.next < count;
+    if (before_commit) {
+        before_commit();
+    }
+    return spread.load ? store.close_spread_load(ok, spread.load->station, spread.load->log_file)
+                       : store.close_spread_adds(ok);
 }
 
-void SessionKeeper::spread_finished() {
-    const std::unique_ptr<SpreadWrite> spread = std::move(m_spread);
-    written(spread->load
-                ? m_store->close_spread_load(spread->ok, spread->load->station, spread->load->log_file)
-                : m_store->close_spread_adds(spread->ok),
-            true);
+void SessionKeeper::spread_finished(const StoreResult& result) {
+    written(result, true);
     // The changes made meanwhile, in their order, until one of them is a big write again.
-    while (!m_waiting.empty() && !m_spread_work.running()) {
+    while (!m_waiting.empty() && !storing()) {
         const std::function<void()> next = std::move(m_waiting.front());
         m_waiting.pop_front();
         next();
@@ -494,7 +498,7 @@ void SessionKeeper::watch() {
     }
     // TEMP first: the lock file and the store live in it.
     ready_folder();
-    const bool spreading = m_spread_work.running();
+    const bool spreading = storing();
     if (m_lock) {
         std::string reason;
         if (m_lock->keep_hold(reason)) {
@@ -506,7 +510,8 @@ void SessionKeeper::watch() {
                 NoticeKind::warning);
         }
     }
-    // A write spread over turns grows the store's files itself: they are looked at when it is done.
+    // The store is the worker's while it writes a big change, and that write grows the store's
+    // files itself: they are looked at when it is done.
     if (!spreading) {
         renew_when_changed();
     }
@@ -539,9 +544,9 @@ void SessionKeeper::entry_changed() {
 void SessionKeeper::end(bool unsaved_qsos_dropped) {
     store_pending_load();
     store_pending_import();
-    // A big write under way ends now, and so does every change waiting behind it.
-    while (m_spread_work.running()) {
-        m_spread_work.finish_now();
+    // A big write under way is waited for, and every change waiting behind it is written now.
+    while (storing()) {
+        m_worker.finish_now();
     }
     if (!m_store) {
         return;

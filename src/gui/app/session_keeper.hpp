@@ -1,13 +1,15 @@
 #pragma once
 
 // Keeps the session on disk: every change of the log and of the own-station fields goes to the
-// session store before the handler returns, a crash is found at the next start and the operator
-// is asked whether to restore, a second program on the same working folder is refused, and a
-// store that cannot be written is told once in the status line and tried again on every later
-// change. TEMP, the store's files and the lock file are watched: when one is removed, replaced or
-// written by someone else, TEMP is made again and the whole state goes into a fresh store at once,
-// and the operator is told once. When no store can be made at all, a standing notice says so
-// until one can.
+// session store before the handler returns, but for a big one (the lines of an import, a loaded
+// log), which the store writes in one transaction on a worker thread, so that the window never
+// waits on it; a change made meanwhile goes in right after it, in its order. A crash is found at
+// the next start and the operator is asked whether to restore, a second program on the same
+// working folder is refused, and a store that cannot be written is told once in the status line
+// and tried again on every later change. TEMP, the store's files and the lock file are watched:
+// when one is removed, replaced or written by someone else, TEMP is made again and the whole state
+// goes into a fresh store at once, and the operator is told once. When no store can be made at
+// all, a standing notice says so until one can.
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -15,8 +17,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <chrono>
 #include <deque>
-
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -27,9 +29,9 @@
 #include "core/app/app_paths.hpp"
 #include "core/log/contest_log.hpp"
 #include "core/log/log_file.hpp"
+#include "gui/app/store_worker.hpp"
 #include "gui/dialogs/operator_dialogs.hpp"
 #include "gui/log/log_panel.hpp"
-#include "gui/log/sliced_work.hpp"
 #include "session/instance_lock.hpp"
 #include "session/session_store.hpp"
 
@@ -104,8 +106,17 @@ public:
                 const QString& file_path) override;
     void saved(const QString& file_path) override;
 
-    // The store's write of an import or a load, spread over turns of the event loop.
-    const SlicedWork& store_work() const { return m_spread_work; }
+    // The store is writing a big change (an import's lines, a loaded log) on its worker thread;
+    // every change made meanwhile waits behind it. A kill now gives back the state before it.
+    bool storing() const { return m_worker.running(); }
+    // The longest time the window's thread spent on a big write at once: starting it, or taking
+    // its result with the changes that waited behind it.
+    std::chrono::nanoseconds store_longest_hold() const { return m_worker.longest_hold(); }
+    // For tests: runs on the worker thread inside each big write, after its lines and before its
+    // commit, so that a test can hold the write open there.
+    void set_big_write_hook(std::function<void()> before_commit) {
+        m_before_commit = std::move(before_commit);
+    }
 
 private:
     // TEMP is a real folder: whatever else stood at its name is kept aside and told.
@@ -165,28 +176,35 @@ private:
         std::string log_file;
     };
     std::optional<PendingLoad> m_pending_load;
-    // A big write (an import's lines, a loaded log) in one transaction spread over turns of the
-    // event loop, so that the window is never held long; every change made meanwhile waits behind
-    // it, in its order.
+    // A big write (an import's lines, a loaded log) in one transaction on the worker thread, so
+    // that the window is never held by it (a small one is written at once); every change made meanwhile waits
+    // behind it, in its order. While it runs the store is the worker's: the window's thread does not touch
+    // it.
     struct SpreadWrite {
         std::vector<AddedLine> adds;     // an import's lines
         std::optional<PendingLoad> load; // a load: the list replaced by its lines
-        std::size_t next = 0;
-        bool cleared = false;
-        bool ok = true;
+        std::int64_t change_utc = 0;     // when the window made the change
     };
     void write_spread(SpreadWrite spread);
-    bool spread_step();
-    void spread_finished();
-    std::unique_ptr<SpreadWrite> m_spread;
-    SlicedWork m_spread_work;
+    static std::size_t spread_lines(const SpreadWrite& spread) {
+        return spread.load ? spread.load->lines.size() : spread.adds.size();
+    }
+    // On the worker thread (or at once on the window's for a small one): the whole big write, its begin,
+    // lines and commit.
+    static StoreResult write_big(SessionStore& store, const SpreadWrite& spread,
+                                 const std::function<void()>& before_commit);
+    // Back on the window's thread: the result, then the changes that waited, in their order.
+    void spread_finished(const StoreResult& result);
     std::deque<std::function<void()>> m_waiting;
+    std::function<void()> m_before_commit;
     // The lines of an import not stored yet; a whole state written holds them.
     std::vector<AddedLine> m_pending_import;
     QTimer m_load_timer;
     QPointer<QWidget> m_map_window;
     std::unique_ptr<QObject> m_map_watch; // goes with the keeper, so no event reaches a keeper gone
     bool m_map_open_stored = false;
+    // Last, so that it goes first: a big write still running ends before the store it writes.
+    StoreWorker m_worker;
 };
 
 } // namespace vardex::gui

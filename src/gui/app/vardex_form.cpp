@@ -226,11 +226,17 @@ void Vardex_form::Form_Load(const std::filesystem::path& program_dir) {
 // The session store: a second program on the same folder stops here; a crash of the last one is
 // offered for restoring; from now on every change of the log and the own station is kept on disk.
 bool Vardex_form::storing() const {
-    return m_session && m_session->store_work().running();
+    return m_session && m_session->storing();
 }
 
-const SlicedWork* Vardex_form::store_work() const {
-    return m_session ? &m_session->store_work() : nullptr;
+std::chrono::nanoseconds Vardex_form::store_longest_hold() const {
+    return m_session ? m_session->store_longest_hold() : std::chrono::nanoseconds{0};
+}
+
+void Vardex_form::set_big_write_hook(std::function<void()> before_commit) {
+    if (m_session) {
+        m_session->set_big_write_hook(std::move(before_commit));
+    }
 }
 
 void Vardex_form::start_session() {

@@ -7,7 +7,9 @@
 #include <QLabel>
 #include <QWidget>
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -35,7 +37,6 @@ namespace vardex::gui {
 class DataSheetPanel;
 class MapPanel;
 class SessionKeeper;
-class SlicedWork;
 class EdiPanel;
 class GuidePanel;
 class KnownStations;
@@ -75,11 +76,14 @@ public:
     // Where OperatorDialogs::notice() writes in the running program.
     QLabel* status_line() const { return m_status_line; }
     LogPanel* log_panel() const { return m_log_panel; }
-    // The session store is still writing a big change (an import, a load) over turns of the event
-    // loop: a kill now gives back the state before it.
+    // The session store is still writing a big change (an import, a load) on its worker thread:
+    // a kill now gives back the state before it.
     bool storing() const;
-    // That write's steps; null without a session store.
-    const SlicedWork* store_work() const;
+    // The longest time the window's thread spent on such a write at once: starting it, or taking
+    // its result; zero without a session store.
+    std::chrono::nanoseconds store_longest_hold() const;
+    // For tests: runs on the store's worker thread inside each big write, before its commit.
+    void set_big_write_hook(std::function<void()> before_commit);
     StationControl* station() const { return m_station; }
     // The WSJT-X link with what it is tied to.
     WsjtxBridge* wsjtx() const { return m_wsjtx; }
