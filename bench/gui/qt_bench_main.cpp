@@ -4,7 +4,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include "platform/process.hpp"
+
 int main(int argc, char** argv) {
+    // As the program sets it up.
+    vardex::platform::tune_allocator();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }

@@ -8,6 +8,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -355,6 +358,12 @@ std::filesystem::path home_folder() {
 
 std::int64_t process_id() {
     return ::getpid();
+}
+
+void tune_allocator() {
+#ifdef __GLIBC__
+    ::mallopt(M_MXFAST, 0);
+#endif
 }
 
 std::tm utc_time(std::time_t moment) {

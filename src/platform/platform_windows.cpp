@@ -475,6 +475,10 @@ std::int64_t process_id() {
     return ::GetCurrentProcessId();
 }
 
+void tune_allocator() {
+    // The Windows heap has no such merging to wait for.
+}
+
 std::tm utc_time(std::time_t moment) {
     std::tm parts{};
     ::gmtime_s(&parts, &moment);

@@ -15,6 +15,14 @@ std::filesystem::path home_folder();
 // The process's own id.
 std::int64_t process_id();
 
+// Sets up the memory allocator for a program whose threads hand big structures to each other (a
+// log of 100,000 QSOs made on a worker, freed later by the window). With the GNU C library the
+// small-block caches that are merged in one go are turned off: merging the hundreds of thousands
+// of blocks such a log leaves behind held the allocator's lock for up to a tenth of a second,
+// and a window thread waiting for it missed its frames. Elsewhere it does nothing. Call it first
+// in main(), before any thread starts.
+void tune_allocator();
+
 // A moment broken down into its UTC calendar date and time of day.
 std::tm utc_time(std::time_t moment);
 

@@ -7,6 +7,7 @@
 #include "gui/app/language.hpp"
 #include "gui/app/vardex_form.hpp"
 #include "gui/dialogs/qt_operator_dialogs.hpp"
+#include "platform/process.hpp"
 #include "station/station_worker.hpp"
 
 #ifdef _WIN32
@@ -32,6 +33,7 @@ void choose_font_engine() {
 #endif
 
 int main(int argc, char** argv) {
+    vardex::platform::tune_allocator();
     // The two options every program answers, before any window or display is needed.
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--version") == 0) {

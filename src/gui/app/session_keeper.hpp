@@ -109,6 +109,9 @@ public:
     // The store is writing a big change (an import's lines, a loaded log) on its worker thread;
     // every change made meanwhile waits behind it. A kill now gives back the state before it.
     bool storing() const { return m_worker.running(); }
+    // A load or an import the store has not taken whole yet: waiting for the event loop, or being
+    // written.
+    bool big_write_due() const { return storing() || m_pending_load || !m_pending_import.empty(); }
     // The longest time the window's thread spent on a big write at once: starting it, or taking
     // its result with the changes that waited behind it.
     std::chrono::nanoseconds store_longest_hold() const { return m_worker.longest_hold(); }

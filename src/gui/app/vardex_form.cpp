@@ -226,7 +226,7 @@ void Vardex_form::Form_Load(const std::filesystem::path& program_dir) {
 // The session store: a second program on the same folder stops here; a crash of the last one is
 // offered for restoring; from now on every change of the log and the own station is kept on disk.
 bool Vardex_form::storing() const {
-    return m_session && m_session->storing();
+    return m_session && m_session->big_write_due();
 }
 
 std::chrono::nanoseconds Vardex_form::store_longest_hold() const {

@@ -76,8 +76,9 @@ public:
     // Where OperatorDialogs::notice() writes in the running program.
     QLabel* status_line() const { return m_status_line; }
     LogPanel* log_panel() const { return m_log_panel; }
-    // The session store is still writing a big change (an import, a load) on its worker thread:
-    // a kill now gives back the state before it.
+    // The session store has not yet taken a big change (an import, a load) whole: it waits for the
+    // event loop or is being written on the store's worker thread. A kill now gives back the state
+    // before it.
     bool storing() const;
     // The longest time the window's thread spent on such a write at once: starting it, or taking
     // its result; zero without a session store.
