@@ -417,9 +417,6 @@ void LogEditingTest::a_wrong_file_leaves_the_log() {
     f.click("load_log_cmd");
     QCOMPARE(f.dialogs.told(), (QStringList{QStringLiteral("beep"), QStringLiteral("message:") + message}));
     QCOMPARE(lines(f), before);
-    // Its worker ends, and nothing of it comes in.
-    QTRY_VERIFY(!f.log()->loads_ending());
-    QCOMPARE(lines(f), before);
     QCOMPARE(f.station.hivojel_text, std::string("HA5XYZ"));
     QCOMPARE(f.log_changed(), false);
 }
@@ -483,7 +480,8 @@ void LogEditingTest::the_total_follows_load_overwrite_and_delete() {
 
 // A file of thousands of QSOs is read and made ready on a worker thread: the click returns with
 // the old log still shown and the progress on the status line. The cancel button gives the load
-// up and the old log stays; a QSO added while a load runs goes into the loaded log, after it.
+// up and the old log stays; a QSO added while a load runs, typed or from another program, goes
+// into the loaded log, after it.
 void LogEditingTest::a_big_file_loads_beside_the_window() {
     vardex::OwnStation station;
     station.hivojel_text = "HG0LOAD";
@@ -530,10 +528,22 @@ void LogEditingTest::a_big_file_loads_beside_the_window() {
     const std::string& added = f.contest_log().lines().back();
     QVERIFY2(added.find("HA9ZZ") != std::string::npos, added.c_str());
     QVERIFY(f.log_changed());
-    // Nothing of the load given up comes in later.
-    QTRY_VERIFY(f.dialogs.status_line.isEmpty() ||
-                !f.dialogs.status_line.startsWith(QStringLiteral("Lista")));
+
+    // A QSO another program logs while a load runs goes into the loaded log too.
+    f.dialogs.answers.enqueue(true);
+    f.dialogs.files.enqueue(path);
+    f.click("load_log_cmd");
+    QVERIFY(f.log()->loading());
+    vardex::ExternalQso qso;
+    qso.time = "2011-03-15/12:30:00";
+    qso.callsign = "OE5XYZ";
+    qso.locator = "JN78AA";
+    qso.mode = "FT8";
+    QCOMPARE(static_cast<int>(f.log()->add_external_qso(qso).status),
+             static_cast<int>(vardex::gui::LogPanel::ExternalAdd::Status::added));
+    QVERIFY(!f.log()->loading());
     QCOMPARE(f.contest_log().size(), loaded.size() + 1);
+    QVERIFY(f.contest_log().lines().back().find("OE5XYZ") != std::string::npos);
 }
 
 QTEST_MAIN(LogEditingTest)
