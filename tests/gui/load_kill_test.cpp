@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -257,7 +258,8 @@ void LoadKillTest::a_kill_inside_a_load_gives_back_the_log_before_it() {
         } else {
             QCOMPARE(QString::fromStdString(restarted), loaded_log);
         }
-        QDir(QString::fromStdString(run.root)).removeRecursively();
+        // The killed child's temporary folder, which held its working folder, goes too.
+        QFileInfo(QString::fromStdString(run.root)).dir().removeRecursively();
     }
     qInfo("one load of %d QSOs takes %lld us; %d of %d kills landed inside the load, %d after it "
           "before the store was seen to take it",
