@@ -12,6 +12,7 @@
 #include <malloc.h>
 #endif
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -358,6 +359,14 @@ std::filesystem::path home_folder() {
 
 std::int64_t process_id() {
     return ::getpid();
+}
+
+void lower_this_thread_priority() {
+#ifdef __linux__
+    // On Linux each thread has its own nice value; elsewhere this would lower the whole process.
+    errno = 0;
+    [[maybe_unused]] const int done = ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), 10);
+#endif
 }
 
 void tune_allocator() {

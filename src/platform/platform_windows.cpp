@@ -475,6 +475,10 @@ std::int64_t process_id() {
     return ::GetCurrentProcessId();
 }
 
+void lower_this_thread_priority() {
+    ::SetThreadPriority(::GetCurrentThread(), THREAD_PRIORITY_BELOW_NORMAL);
+}
+
 void tune_allocator() {
     // The Windows heap has no such merging to wait for.
 }

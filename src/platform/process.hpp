@@ -23,6 +23,11 @@ std::int64_t process_id();
 // in main(), before any thread starts.
 void tune_allocator();
 
+// The calling thread yields the processor to the window's: a worker making a big log ready or
+// writing it to the session store calls it first, so that on a machine of few cores the window
+// still gets its frames. Where the system cannot set it for one thread, nothing changes.
+void lower_this_thread_priority();
+
 // A moment broken down into its UTC calendar date and time of day.
 std::tm utc_time(std::time_t moment);
 

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/process.hpp"
+
 namespace vardex::gui {
 
 StoreWorker::~StoreWorker() {
@@ -25,6 +27,7 @@ void StoreWorker::start(Job job, Done done) {
     m_running = true;
     m_done = std::move(done);
     m_thread = std::thread([this, id, job = std::move(job)]() mutable {
+        platform::lower_this_thread_priority();
         m_result = job();
         // What the job holds (every line of a load) is freed here, before the window joins.
         job = nullptr;

@@ -25,6 +25,7 @@
 #include "gui/log/log_line_view.hpp"
 #include "gui/log/running_import.hpp"
 #include "gui/log/running_load.hpp"
+#include "platform/process.hpp"
 #include "texts/message_text.hpp"
 
 namespace vardex::gui {
@@ -587,6 +588,7 @@ void LogPanel::load_log_cmd_Click() {
     // The lookup answers from the DXCC list, which nothing changes while the program runs.
     load->worker = std::thread([this, job = load.get(), entity_of = m_model->entity_lookup(),
                                 bytes = std::move(read->bytes)]() mutable {
+        platform::lower_this_thread_priority();
         LogFileRead file = parse_log_file(bytes);
         if (log_file_taken(file)) {
             job->prepared = LogListModel::prepare(std::exchange(file.lines, {}), std::move(entity_of));

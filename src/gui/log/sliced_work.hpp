@@ -21,7 +21,7 @@ public:
         std::function<void(bool cancelled)> finished; // once, after the last slice or a cancel
     };
     // A slice takes steps until this much time went by.
-    static constexpr std::chrono::milliseconds kSliceBudget{4};
+    static constexpr std::chrono::milliseconds kSliceBudget{3};
 
     explicit SlicedWork(QObject* parent = nullptr);
 
