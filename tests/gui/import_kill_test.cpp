@@ -21,6 +21,7 @@
 
 #include "gui/app/vardex_form.hpp"
 #include "gui/log/log_panel.hpp"
+#include "gui/support/restart_child.hpp"
 #include "gui/support/scripted_dialogs.hpp"
 #include "gui/support/test_files.hpp"
 #include "support/adif_records.hpp"
@@ -39,20 +40,6 @@ char* argv_for_qt[] = {program_name, nullptr};
 
 void tell(int fd, char mark) {
     [[maybe_unused]] const ssize_t written = ::write(fd, &mark, 1);
-}
-
-// What a restart on `root` gives: the QSOs it restores.
-std::string restart_report(const std::string& root) {
-    const vardex::testing::ChildReport report = vardex::testing::run_in_child([&] {
-        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        QApplication app(argc_for_qt, argv_for_qt);
-        ScriptedDialogs dialogs;
-        ScriptedClock clock;
-        dialogs.answers.enqueue(true);
-        vardex::gui::Vardex_form form(root, dialogs, clock, root + "/program");
-        return std::to_string(form.contest_log().size());
-    });
-    return report.finished ? report.text : "no restart: " + report.text;
 }
 
 } // namespace
@@ -170,7 +157,12 @@ void ImportKillTest::a_kill_lands_before_the_import_or_after_all_of_it() {
         restored = QString::fromStdString(heard.substr(0, heard.find('\n')));
         QVERIFY(restored.toInt() > 3 && restored.toInt() < kRecords + 3);
     }
-    QCOMPARE(QString::fromStdString(restart_report(root)), restored);
+    // A restart on `root` restores the QSOs.
+    const std::string restarted = vardex::gui::testing::restart_report(
+        root, root + "/program", [](const vardex::gui::Vardex_form& form, const ScriptedDialogs&) {
+            return std::to_string(form.contest_log().size());
+        });
+    QCOMPARE(QString::fromStdString(restarted), restored);
 }
 
 QTEST_APPLESS_MAIN(ImportKillTest)

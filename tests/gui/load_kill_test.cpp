@@ -18,14 +18,15 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <random>
-#include <thread>
 
 #include "core/log/log_file.hpp"
 #include "gui/support/gui_fixture.hpp"
+#include "gui/support/restart_child.hpp"
 #include "support/child_process.hpp"
 #include "support/log_lines.hpp"
 
@@ -44,6 +45,7 @@ enum Mark : char {
     writing = 'W',     // the store's worker has written the load's lines, not committed them yet
     not_writing = 'x', // the store was not seen writing the load: the kill would not land there
     stored = 'C',      // the event loop ran after the load: the store has taken it
+    turn = 't',        // the child's event loop turned (every millisecond or so, from the click on)
 };
 
 constexpr int kLoadedQsos = 20000;
@@ -105,6 +107,11 @@ void tell(int fd, const std::string& bytes) {
             }
         });
     }
+    // The turns of the event loop are the clock the parent kills by.
+    QTimer turns;
+    turns.setInterval(1);
+    QObject::connect(&turns, &QTimer::timeout, [fd] { tell(fd, std::string(1, turn)); });
+    turns.start();
     tell(fd, std::string(1, begun));
     f.click("load_log_cmd");
     // A big file is made ready beside the window: the load is over once the window shows it.
@@ -134,31 +141,25 @@ void tell(int fd, const std::string& bytes) {
     ::_exit(0);
 }
 
-// What a restart on `root` gives: the number of questions asked, the QSOs and the own callsign.
-std::string restart_report(const std::string& root, const std::string& program_dir) {
-    const vardex::testing::ChildReport report = vardex::testing::run_in_child([&] {
-        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        QApplication app(argc_for_qt, argv_for_qt);
-        ScriptedDialogs dialogs;
-        ScriptedClock clock;
-        dialogs.answers.enqueue(true);
-        Vardex_form form(root, dialogs, clock, program_dir);
-        return std::to_string(dialogs.questions.size()) + " " + std::to_string(form.contest_log().size()) +
-               " " + form.own_station().hivojel_text;
-    });
-    return report.finished ? report.text : "no restart: " + report.text;
-}
-
 // Whether the child told `mark`: the marks come after the working folder's line.
 bool told(const std::string& heard, char mark) {
     const std::size_t line_end = heard.find('\n');
     return line_end != std::string::npos && heard.find(mark, line_end + 1) != std::string::npos;
 }
 
-// Reads what the child said until `wanted` came, or until `limit` passed or the child ended.
-bool read_until(int fd, std::string& heard, char wanted, std::chrono::milliseconds limit) {
+// How many turns of its event loop the child has told.
+long long turns_told(const std::string& heard) {
+    const std::size_t line_end = heard.find('\n');
+    return line_end == std::string::npos
+               ? 0
+               : std::count(heard.begin() + static_cast<std::ptrdiff_t>(line_end), heard.end(), turn);
+}
+
+// Reads what the child said until `done` holds of it, or until `limit` passed or the child ended.
+template <class Done>
+bool read_until_said(int fd, std::string& heard, const Done& done, std::chrono::milliseconds limit) {
     const auto deadline = std::chrono::steady_clock::now() + limit;
-    while (!told(heard, wanted)) {
+    while (!done(heard)) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
             deadline - std::chrono::steady_clock::now());
         pollfd wait{fd, POLLIN, 0};
@@ -173,6 +174,11 @@ bool read_until(int fd, std::string& heard, char wanted, std::chrono::millisecon
         heard.append(buffer, static_cast<std::size_t>(n));
     }
     return true;
+}
+
+bool read_until(int fd, std::string& heard, char wanted, std::chrono::milliseconds limit) {
+    return read_until_said(
+        fd, heard, [wanted](const std::string& text) { return told(text, wanted); }, limit);
 }
 
 void read_rest(int fd, std::string& heard) {
@@ -202,9 +208,12 @@ void LoadKillTest::a_kill_inside_a_load_gives_back_the_log_before_it() {
     vardex::gui::testing::write_bytes(file, big_log_file());
     const std::string program_dir = files.path().toStdString();
 
-    // One load to its end measures how long a load takes here. The next is killed in the load's last
-    // step, and the others from its start to a little past its end.
+    // One load to its end measures how long a load takes here, and how many turns of its event loop
+    // the child tells meanwhile. The next is killed in the load's last step, the one after in the
+    // store's write, and the others after a random number of turns from the load's start to a little
+    // past its end: each kill lands where the child has said it is, never after a fixed time.
     std::chrono::microseconds load_time{0};
+    long long load_turns = 0;
     std::mt19937 random(20261216u);
     int inside = 0, after = 0;
     for (int kill = -1; kill < kKills; ++kill) {
@@ -227,19 +236,30 @@ void LoadKillTest::a_kill_inside_a_load_gives_back_the_log_before_it() {
             load_time = std::chrono::duration_cast<std::chrono::microseconds>(
                 std::chrono::steady_clock::now() - start);
             QVERIFY(read_until(fds[0], run.heard, stored, std::chrono::seconds(60)));
+            load_turns = turns_told(run.heard);
         } else if (kill == 0) {
             QVERIFY2(read_until(fds[0], run.heard, last_step, std::chrono::seconds(60)), run.heard.c_str());
         } else if (kill == 1) {
             QVERIFY2(read_until(fds[0], run.heard, writing, std::chrono::seconds(60)), run.heard.c_str());
         } else {
-            std::uniform_int_distribution<long long> pause(0, load_time.count() * 5 / 4);
-            std::this_thread::sleep_for(std::chrono::microseconds(pause(random)));
+            std::uniform_int_distribution<long long> pick(0, load_turns * 5 / 4);
+            const long long wanted = pick(random);
+            QVERIFY2(read_until_said(
+                         fds[0], run.heard,
+                         [wanted](const std::string& text) { return turns_told(text) >= wanted; },
+                         std::chrono::seconds(60)),
+                     run.heard.c_str());
         }
         QVERIFY2(child.kill(), "the program ended by itself");
         read_rest(fds[0], run.heard);
         ::close(fds[0]);
 
-        const std::string restarted = restart_report(run.root, program_dir);
+        // A restart: the number of questions asked, the QSOs and the own callsign.
+        const std::string restarted = vardex::gui::testing::restart_report(
+            run.root, program_dir, [](const Vardex_form& form, const ScriptedDialogs& dialogs) {
+                return std::to_string(dialogs.questions.size()) + " " +
+                       std::to_string(form.contest_log().size()) + " " + form.own_station().hivojel_text;
+            });
         const QString old_log = QStringLiteral("1 3 HA5XYZ");
         const QString loaded_log = QStringLiteral("0 0 "); // in its file: nothing to offer
         if (!told(run.heard, finished)) {
@@ -261,9 +281,9 @@ void LoadKillTest::a_kill_inside_a_load_gives_back_the_log_before_it() {
         // The killed child's temporary folder, which held its working folder, goes too.
         QFileInfo(QString::fromStdString(run.root)).dir().removeRecursively();
     }
-    qInfo("one load of %d QSOs takes %lld us; %d of %d kills landed inside the load, %d after it "
-          "before the store was seen to take it",
-          kLoadedQsos, static_cast<long long>(load_time.count()), inside, kKills, after);
+    qInfo("one load of %d QSOs takes %lld us and %lld turns; %d of %d kills landed inside the load, %d "
+          "after it before the store was seen to take it",
+          kLoadedQsos, static_cast<long long>(load_time.count()), load_turns, inside, kKills, after);
     QVERIFY(inside > 0);
 }
 
