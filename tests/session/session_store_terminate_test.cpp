@@ -121,12 +121,22 @@ public:
         startup.hStdOutput = write_end;
         startup.hStdError = nullptr;
         PROCESS_INFORMATION process{};
-        const bool created =
-            ::CreateProcessW(nullptr, command.data(), nullptr, nullptr, TRUE,
-                             CREATE_SUSPENDED | CREATE_NO_WINDOW, nullptr, nullptr, &startup, &process);
+        // Wine's server, on a busy machine, now and then refuses a start with an internal error
+        // (1359) that the next attempt does not meet: a start is tried a few times for that one.
+        bool created = false;
+        DWORD start_error = 0;
+        for (int attempt = 0; attempt < 5 && !created; ++attempt) {
+            created = ::CreateProcessW(nullptr, command.data(), nullptr, nullptr, TRUE,
+                                       CREATE_SUSPENDED | CREATE_NO_WINDOW, nullptr, nullptr, &startup,
+                                       &process) != 0;
+            start_error = created ? 0 : ::GetLastError();
+            if (start_error != ERROR_INTERNAL_ERROR) {
+                break;
+            }
+        }
         ::CloseHandle(write_end);
         if (!created) {
-            m_error = "CreateProcessW: error " + std::to_string(::GetLastError());
+            m_error = "CreateProcessW: error " + std::to_string(start_error);
             return;
         }
         m_process = process.hProcess;
