@@ -97,14 +97,26 @@ run_tests() {
     echo "ctest lists ${listed:-no} suites, $expected expected" >&2
     exit 1
   fi
+  # One Wine server for the whole run, kept until the last suite ends. Left to itself the server
+  # quits a moment after its last program; on a busy machine a suite starting just then met the
+  # server on its way out and failed at once ("recvmsg: Connection reset by peer"). The prefix is
+  # made first; Wine's own services are then started once, outside ctest, so that no service a
+  # suite would start holds ctest's output open after the suites end.
+  bash cmake/wine-run.sh cmd /c exit >/dev/null 2>&1 || true
+  WINEPREFIX="$VARDEX_WINEPREFIX" wineserver --wait || true
+  WINEPREFIX="$VARDEX_WINEPREFIX" wineserver -p || true
+  bash cmake/wine-run.sh cmd /c exit >/dev/null 2>&1 </dev/null || true
+  local suites_ok=1
   # No X display: every window of the tests is on the offscreen platform.
-  if ! (cd "$build" && env -u DISPLAY -u WAYLAND_DISPLAY ctest -j "$jobs" --output-on-failure \
-    --timeout 600 --output-log "$logs/ctest.log" >"$logs/ctest-summary.log" 2>&1); then
+  (cd "$build" && env -u DISPLAY -u WAYLAND_DISPLAY ctest -j "$jobs" --output-on-failure \
+    --timeout 600 --output-log "$logs/ctest.log" >"$logs/ctest-summary.log" 2>&1) || suites_ok=0
+  WINEPREFIX="$VARDEX_WINEPREFIX" wineserver -k || true
+  WINEPREFIX="$VARDEX_WINEPREFIX" wineserver --wait || true
+  if [ "$suites_ok" -eq 0 ]; then
     grep -E 'tests passed|Failed|\*\*\*' "$logs/ctest-summary.log" >&2 || true
     echo "the Windows suites failed under Wine (whole log: $logs/ctest.log)" >&2
     exit 1
   fi
-  WINEPREFIX="$VARDEX_WINEPREFIX" wineserver --wait || true
   # Each suite's own report: a GoogleTest XML or a QtTest log with its totals, nothing failed.
   local name passed=0 cases=0 count failures
   while read -r name; do
